@@ -1,0 +1,39 @@
+#include "game/game_main.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_manager.hpp"
+#include "game/launch_options.hpp"
+#include "platform/app/app.hpp"
+#include "platform/core/world.hpp"
+#include "player/weapon_type.hpp"
+
+namespace game {
+
+platform::GameHooks MakeGameHooks() {
+    platform::GameHooks hooks;
+    hooks.beforeFirstScene = [](platform::World& world, const platform::CommandLine& options) {
+        if (!options.level && !options.difficulty) return;
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = options.level;
+        launch->difficulty = options.difficulty;
+    };
+    hooks.summary = [](platform::World&, nlohmann::json& summary) {
+        GameManager& gm = GameManager::Instance();
+        summary["level"] = gm.level;
+        summary["max_level"] = gm.max_level;
+        summary["weapon"] = static_cast<int>(CurrentWeapon::weaponType);
+    };
+    return hooks;
+}
+
+int RunGame(int argc, char** argv) {
+    auto parsed = platform::ParseCommandLine(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    platform::App app(*parsed.options, MakeGameHooks());
+    return app.Run();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/game_manager.hpp"
+
+#include "game/mission.hpp"
+#include "game/save_load.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+
+EVAC_DESCRIBE(GameManager) {
+    // Before everything else: its start hook loads the saved progress that level set-up reads.
+    c.order(-100);
+    c.field("LevelCount", &GameManager::LevelCount);
+    c.field("_missionList", &GameManager::_missionList);
+    c.field("currentLevelOfDDifficult", &GameManager::currentLevelOfDDifficult);
+    c.field("target", &GameManager::target);
+    c.field("InvisibleForEnemy", &GameManager::InvisibleForEnemy);
+    c.field("Undying", &GameManager::Undying);
+    c.field("engLanguage", &GameManager::engLanguage);
+    c.field("AdIsWorking", &GameManager::AdIsWorking);
+    c.field("mainThemeClip", &GameManager::mainThemeClip);
+    c.op("LoadingNextLevel", &GameManager::LoadingNextLevel);
+}
+
+void GameManager::OnCreate() {
+    instance.Register(this);
+    // Both for the kept instance and for a copy that is on its way out, as the pattern says.
+    world().time().sleepTimeout = platform::Time::kNeverSleep;
+    world().KeepAcrossLoads(&gameObject());
+}
+
+void GameManager::OnStart() {
+    world().time().vSyncCount = 0;
+    world().time().targetFrameRate = target;
+    SaveLoad::Load();
+}
+
+const Mission* GameManager::GetCurrentMission() const {
+    if (level < 0 || level >= static_cast<int>(_missionList.size())) {
+        platform::Log::Error("no mission for level " + std::to_string(level));
+        return nullptr;
+    }
+    return _missionList[static_cast<std::size_t>(level)];
+}
+
+void GameManager::OnStateChange(GameSates newState) {
+    if (newState == currentGameState) return;
+    auto& time = world().time();
+    if (newState == GameSates::Play && time.timeScale == 0.0f) time.timeScale = 1.0f;
+    if (newState == GameSates::Pause) time.timeScale = 0.0f;
+    currentGameState = newState;
+}
+
+void GameManager::LoadingNextLevel() {
+    if (platform::AudioListener::pause) platform::AudioListener::pause = false;
+    SaveLoad::SaveLevel();
+    level += 1;
+    max_level += 1;
+    SaveLoad::Save();
+    world().LoadScene("mission");
+}

@@ -1,0 +1,12 @@
+#include "game/launch_options.hpp"
+
+#include "game/game_manager.hpp"
+#include "platform/core/describe.hpp"
+
+EVAC_DESCRIBE(LaunchOptions) { c.order(-99); }
+
+void LaunchOptions::OnStart() {
+    GameManager& gm = GameManager::Instance();
+    if (level) gm.level = *level;
+    if (difficulty) gm.currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(*difficulty);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+
+#include "platform/core/component.hpp"
+
+// Applies --level and --difficulty from the command line: its start hook runs right after the game
+// manager's (which loads saved progress) and before any level set-up.
+class LaunchOptions : public platform::Component {
+public:
+    std::optional<int> level;
+    std::optional<int> difficulty;
+
+    void OnStart() override;
+};

@@ -1,0 +1,114 @@
+#include "game/resources_controller.hpp"
+
+#include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "player/weapon_type.hpp"
+
+EVAC_DESCRIBE(ResourcesController) {
+    c.order(-100);
+    using R = ResourcesController;
+    c.field("shot", &R::shot).field("shotRifle", &R::shotRifle).field("shotPistol", &R::shotPistol);
+    c.field("shotShootgun", &R::shotShootgun).field("blockSmash", &R::blockSmash).field("blockHit", &R::blockHit);
+    c.field("takeSample", &R::takeSample).field("missionComplete", &R::missionComplete).field("jump", &R::jump);
+    c.field("explode", &R::explode).field("reload", &R::reload).field("playerDamage", &R::playerDamage);
+    c.field("emptyAmmo", &R::emptyAmmo).field("plane", &R::plane).field("step_1", &R::step_1);
+    c.field("landing", &R::landing).field("enemyDeath", &R::enemyDeath).field("ShootInGround", &R::ShootInGround);
+    c.field("GranadeImpact", &R::GranadeImpact).field("TakeHealth", &R::TakeHealth);
+    c.field("BreakWindows", &R::BreakWindows).field("looseSound", &R::looseSound).field("winSound", &R::winSound);
+    c.field("helicopterSound", &R::helicopterSound);
+    c.field("enemyDeathSounds", &R::enemyDeathSounds).field("enemyScreamSounds", &R::enemyScreamSounds);
+    c.field("enemyAttackSounds", &R::enemyAttackSounds);
+    c.field("missionUnfinishedComments", &R::missionUnfinishedComments);
+    c.field("missionIsfinishedComments", &R::missionIsfinishedComments);
+    c.field("commentPossibility", &R::commentPossibility).field("enemyComments", &R::enemyComments);
+    c.field("playerComments", &R::playerComments);
+    c.field("ammoPistol", &R::ammoPistol).field("ammoShootgun", &R::ammoShootgun).field("ammoRifle", &R::ammoRifle);
+    c.field("RandomActionCount", &R::RandomActionCount).field("randomActionArray", &R::randomActionArray);
+    c.field("enemyBehavior", &R::enemyBehavior).field("EnemyDamage", &R::EnemyDamage);
+    c.field("PlayerDamagePistol", &R::PlayerDamagePistol).field("PlayerDamageShootGun", &R::PlayerDamageShootGun);
+    c.field("PlayerDamageRifleAuto", &R::PlayerDamageRifleAuto).field("granadeDamage", &R::granadeDamage);
+    c.field("mineDamage", &R::mineDamage).field("EnemySpeed", &R::EnemySpeed).field("EnemySpeedY", &R::EnemySpeedY);
+    c.field("enemyMaxSpeedY", &R::enemyMaxSpeedY).field("enemyMinSpeedY", &R::enemyMinSpeedY);
+    c.field("enemyMaxSpeedX", &R::enemyMaxSpeedX).field("enemyMinSpeedX", &R::enemyMinSpeedX);
+    c.field("maxEnemyInit", &R::maxEnemyInit).field("maxEnemyLimit", &R::maxEnemyLimit);
+    c.field("enemySpawnAtOnceCount", &R::enemySpawnAtOnceCount);
+    c.op("IncreaseDifficult", &R::IncreaseDifficult);
+}
+
+namespace {
+// An empty designer list is a data fault; the game reports it and carries on with nothing.
+template <class T>
+T Pick(const std::vector<T>& list, platform::Random& random, const char* what) {
+    if (list.empty()) {
+        platform::Log::Error(std::string("ResourcesController: ") + what + " is empty");
+        return T{};
+    }
+    return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+}
+}  // namespace
+
+void ResourcesController::OnCreate() {
+    _instance.Register(this);
+    world().KeepAcrossLoads(&gameObject());
+}
+
+ResourcesController::Clip ResourcesController::GetShotSound() const {
+    switch (CurrentWeapon::weaponType) {
+        case WeaponType::rifle:
+            return shotRifle;
+        case WeaponType::shootgun:
+            return shotShootgun;
+        default:
+            return shotPistol;
+    }
+}
+
+ResourcesController::Clip ResourcesController::GetEnemyDeathSound() {
+    return Pick(enemyDeathSounds, world().random(), "enemyDeathSounds");
+}
+ResourcesController::Clip ResourcesController::GetEnemyScreamSound() {
+    return Pick(enemyScreamSounds, world().random(), "enemyScreamSounds");
+}
+ResourcesController::Clip ResourcesController::GetEnemyAttackSound() {
+    return Pick(enemyAttackSounds, world().random(), "enemyAttackSounds");
+}
+std::u16string ResourcesController::GetMissionUnfinishedCommentsText() {
+    return Pick(missionUnfinishedComments, world().random(), "missionUnfinishedComments");
+}
+std::u16string ResourcesController::GetMissionIsFinishedCommentsText() {
+    return Pick(missionIsfinishedComments, world().random(), "missionIsfinishedComments");
+}
+std::u16string ResourcesController::GetPlayerComment() {
+    return Pick(playerComments, world().random(), "playerComments");
+}
+
+std::u16string ResourcesController::GetEnemyComment() {
+    if (commentPossibility.empty()) {
+        platform::Log::Error("ResourcesController: commentPossibility is empty");
+        return {};
+    }
+    auto& random = world().random();
+    const int chance = commentPossibility[static_cast<std::size_t>(random.Range(0, static_cast<int>(commentPossibility.size())))];
+    if (chance == 0) return {};
+    return Pick(enemyComments, random, "enemyComments");
+}
+
+int ResourcesController::GetDamageByType(EntityType type) const {
+    switch (type) {
+        case EntityType::character:
+        case EntityType::expolives:
+            return 100;
+        default:
+            return granadeDamage;
+    }
+}
+
+void ResourcesController::IncreaseDifficult(int level) {
+    if (level < 3) return;
+    if (randomActionArray.size() < 3) {
+        platform::Log::Error("ResourcesController: randomActionArray needs at least 3 elements");
+        return;
+    }
+    randomActionArray[2] += level <= 5 ? 10 : 20;
+}

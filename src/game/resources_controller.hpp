@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/singleton.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/core/component.hpp"
+#include "platform/render/sprite.hpp"
+#include "player/entity_type.hpp"
+
+// The registry of shared clips, speech-bubble texts, ammunition pictures and gameplay numbers. Survives
+// scene loads; nine numbers are rewritten from the mission at every level start.
+class ResourcesController : public platform::Component {
+public:
+    using Clip = const platform::AudioClip*;
+
+    Clip shot = nullptr, shotRifle = nullptr, shotPistol = nullptr, shotShootgun = nullptr;
+    Clip blockSmash = nullptr, blockHit = nullptr, takeSample = nullptr, missionComplete = nullptr;
+    Clip jump = nullptr, explode = nullptr, reload = nullptr, playerDamage = nullptr, emptyAmmo = nullptr;
+    Clip plane = nullptr, step_1 = nullptr, landing = nullptr, enemyDeath = nullptr, ShootInGround = nullptr;
+    Clip GranadeImpact = nullptr, TakeHealth = nullptr, BreakWindows = nullptr, looseSound = nullptr;
+    Clip winSound = nullptr, helicopterSound = nullptr;
+    std::vector<Clip> enemyDeathSounds, enemyScreamSounds, enemyAttackSounds;
+
+    std::vector<std::u16string> missionUnfinishedComments;
+    std::vector<std::u16string> missionIsfinishedComments;
+    std::vector<int> commentPossibility;
+    std::vector<std::u16string> enemyComments;
+    std::vector<std::u16string> playerComments;
+
+    const platform::Sprite* ammoPistol = nullptr;
+    const platform::Sprite* ammoShootgun = nullptr;
+    const platform::Sprite* ammoRifle = nullptr;
+
+    int RandomActionCount = 0;
+    std::vector<int> randomActionArray;
+    std::vector<int> enemyBehavior;
+    int EnemyDamage = 0;
+    int PlayerDamagePistol = 0;
+    int PlayerDamageShootGun = 0;
+    int PlayerDamageRifleAuto = 0;
+    int granadeDamage = 0;
+    int mineDamage = 0;
+    float EnemySpeed = 0.0f;
+    float EnemySpeedY = 0.0f;
+    float enemyMaxSpeedY = 0.0f;
+    float enemyMinSpeedY = 0.0f;
+    float enemyMaxSpeedX = 0.0f;
+    float enemyMinSpeedX = 0.0f;
+    int maxEnemyInit = 0;
+    int maxEnemyLimit = 0;
+    int enemySpawnAtOnceCount = 0;
+
+    static ResourcesController& _Instance() { return _instance.Get(); }
+    static inline SingletonSlot<ResourcesController> _instance;
+
+    Clip GetShotSound() const;
+    // Random picks; an empty list gives no clip (null) or the empty text, with an error line.
+    Clip GetEnemyDeathSound();
+    Clip GetEnemyScreamSound();
+    Clip GetEnemyAttackSound();
+    std::u16string GetMissionUnfinishedCommentsText();
+    std::u16string GetMissionIsFinishedCommentsText();
+    std::u16string GetPlayerComment();
+    std::u16string GetEnemyComment();
+    int GetDamageByType(EntityType type) const;
+    void IncreaseDifficult(int level);
+
+    void OnCreate() override;
+};

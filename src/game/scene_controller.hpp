@@ -1,0 +1,46 @@
+#pragma once
+#include "game/singleton.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/routine.hpp"
+
+class DifficultyController;
+class MissionsManager;
+
+// The per-level singleton: registry of the level's pools, managers and soldier, the level set-up, the
+// heads-up display and the level's end. Runs after the mission manager and before the enemy pool, the
+// spawner and the camera.
+class SceneController : public platform::Component {
+public:
+    enum class levelState : int { levelWon = 0, levelFailed = 1, levelIsPlaying = 2 };
+
+    platform::Ref<DifficultyController> _difficulty;
+    platform::Ref<MissionsManager> _missionManager;
+    int score = 0;
+    levelState currentLevelState = levelState::levelIsPlaying;
+    float timeBeforeLevelFaild = 0.0f;  // seconds
+    int totalItemsInScene = 0;
+
+    static SceneController& Instance() { return instance.Get(); }
+    static inline SingletonSlot<SceneController> instance;
+
+    static constexpr int kExecutionOrder = -10;
+
+    int Score() const { return score; }
+    void SetScore(int value);
+
+    void onStartLevel();
+    void UpdateUI();
+    void LevelIsWon();
+    void Failed();
+    platform::Routine LevelIsFailed();
+    void AddScore(int value);
+    platform::Routine addScoreOneByOne(int count);
+    void OnStateChange(levelState newState);
+
+    // How many times UpdateUI ran (the display is redrawn on every call).
+    int uiUpdates = 0;
+
+    void OnCreate() override;
+    void OnStart() override;
+};

@@ -1,0 +1,3 @@
+#include "game/game_main.hpp"
+
+int main(int argc, char** argv) { return game::RunGame(argc, argv); }

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/app/command_line.hpp"
+
+namespace platform {
+
+class World;
+class SettingsStore;
+
+// What the game tells the application: how to prepare a world before its first scene, what to add to
+// the closing summary, and when a headless autoplay run is over.
+struct GameHooks {
+    std::string bootScene = "MainMenu";
+    // Template copied into the world before a --scene other than the boot scene, standing in for the
+    // persistent objects the boot scene would have made.
+    std::string persistentTemplate = "Persistent";
+    std::function<void(World&, const CommandLine&)> beforeFirstScene;
+    std::function<void(World&, nlohmann::json& summary)> summary;
+    std::function<bool(World&)> finished;  // autoplay: the scene was won or failed
+    std::function<void(World&)> installAutoplay;
+};
+
+// The main loop: window or headless, the command line, the trace.
+class App {
+public:
+    App(CommandLine options, GameHooks hooks);
+    ~App();
+    // Returns the process exit status.
+    int Run();
+
+private:
+    int Fail(const std::string& line);
+
+    CommandLine options_;
+    GameHooks hooks_;
+};
+
+// Finds the data folder: --data, else $EVAC_DATA, else data/ beside the program, else the source tree's.
+std::string FindDataDir(const std::string& requested, const char* argv0);
+
+}  // namespace platform

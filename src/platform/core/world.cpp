@@ -1,0 +1,410 @@
+#include "platform/core/world.hpp"
+
+#include <algorithm>
+
+#include "platform/audio/audio_listener.hpp"
+#include "platform/core/class_info.hpp"
+#include "platform/core/log.hpp"
+#include "platform/scenes/clone.hpp"
+#include "platform/scenes/scene_build.hpp"
+#include "platform/scenes/scene_loader.hpp"
+#include "platform/scenes/template_library.hpp"
+
+namespace platform {
+
+namespace {
+World*& CurrentSlot() {
+    static World* current = nullptr;
+    return current;
+}
+
+bool ByOrder(const Component* a, const Component* b) {
+    return a->classInfo() && b->classInfo() ? (a->classInfo()->executionOrder != b->classInfo()->executionOrder
+                                                   ? a->classInfo()->executionOrder < b->classInfo()->executionOrder
+                                                   : a->serial() < b->serial())
+                                             : a->serial() < b->serial();
+}
+
+void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (GameObject* child : root.transform().children()) CollectTree(*child, out);
+}
+}  // namespace
+
+World* World::Current() { return CurrentSlot(); }
+
+World::World(std::filesystem::path dataDir, std::uint64_t seed)
+    : dataDir_(std::move(dataDir)),
+      random_(seed),
+      assets_(dataDir_),
+      templates_(std::make_unique<TemplateLibrary>(*this)) {
+    try {
+        layers_.Load(dataDir_ / "physics.json");
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
+    AudioListener::pause = false;
+    previousCurrent_ = CurrentSlot();
+    CurrentSlot() = this;
+}
+
+World::~World() {
+    // Objects go first (their components may detach from systems), then the systems.
+    for (auto& o : objects_) {
+        o->life_->alive = false;
+        for (auto& c : o->components_) c->life_->alive = false;
+    }
+    scheduler_.Clear();
+    components_.clear();
+    incoming_.clear();
+    startQueue_.clear();
+    objects_.clear();
+    templates_.reset();
+    systems_.clear();
+    if (CurrentSlot() == this) CurrentSlot() = previousCurrent_;
+}
+
+// --- objects -------------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* raw = owned.get();
+    objects_.push_back(std::move(owned));
+    Register(*raw, parent ? &parent->gameObject() : nullptr);
+    if (parent) parent->children_.push_back(raw);
+    raw->transform_.parent_ = parent ? &parent->gameObject() : nullptr;
+    raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    raw->creationDone_ = true;
+    return raw;
+}
+
+void World::Register(GameObject& object, GameObject* /*parent*/) {
+    object.world_ = this;
+    object.live_ = true;
+    object.isTemplate_ = false;
+    object.serial_ = nextSerial_++;
+    for (auto& c : object.components_) RegisterComponent(*c);
+}
+
+void World::RegisterComponent(Component& c) {
+    c.serial_ = nextSerial_++;
+    incoming_.push_back(&c);
+}
+
+void World::Commit(SceneBuild& build) {
+    std::vector<GameObject*> all;
+    all.reserve(build.objects.size());
+    for (auto& o : build.objects) {
+        all.push_back(o.get());
+        objects_.push_back(std::move(o));
+    }
+    build.objects.clear();
+    for (GameObject* o : all) Register(*o, nullptr);
+    // Active flags top-down (parents come before children in a build).
+    for (GameObject* o : all) {
+        GameObject* parent = o->transform_.parent_;
+        o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    }
+    std::vector<Component*> batch;
+    for (GameObject* o : all)
+        for (auto& c : o->components_) batch.push_back(c.get());
+    RunCreation(batch);
+    for (GameObject* o : all) o->creationDone_ = true;
+}
+
+void World::RunCreation(std::vector<Component*>& batch) {
+    std::stable_sort(batch.begin(), batch.end(), ByOrder);
+    for (Component* c : batch) {
+        GameObject& o = *c->object_;
+        if (!o.alive() || !o.activeInHierarchy_ || c->created_) continue;
+        c->created_ = true;
+        c->OnCreate();
+        if (!o.alive() || !o.activeInHierarchy_) continue;
+        if (c->enabled_ && !c->active_) ActivateComponent(*c);
+    }
+}
+
+void World::ActivateComponent(Component& c) {
+    c.active_ = true;
+    c.OnActivate();
+    if (!c.started_ && !c.startQueued_ && c.active_) {
+        c.startQueued_ = true;
+        startQueue_.push_back(&c);
+    }
+}
+
+void World::DeactivateComponent(Component& c) {
+    if (!c.active_) return;
+    c.active_ = false;
+    scheduler_.Cancel(c);
+    scheduler_.Stop(c);
+    c.OnDeactivate();
+}
+
+void World::Activate(GameObject& root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    // The newly active part: objects whose own flag is on and whose parents are all active.
+    std::vector<GameObject*> waking;
+    for (GameObject* o : tree) {
+        GameObject* parent = o->transform_.parent_;
+        const bool active = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+        if (active && !o->activeInHierarchy_) {
+            o->activeInHierarchy_ = true;
+            waking.push_back(o);
+        }
+    }
+    // Platform parts are reset before any activation hook runs, so that hooks see a clean object.
+    for (GameObject* o : waking)
+        for (auto& c : o->components_) c->ResetForActivation();
+    for (GameObject* o : waking) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!o->alive() || !o->activeInHierarchy_) break;
+            if (!c.created_) {
+                c.created_ = true;
+                c.OnCreate();
+                if (!o->alive() || !o->activeInHierarchy_) break;
+            }
+            if (c.enabled_ && !c.active_) ActivateComponent(c);
+        }
+    }
+}
+
+void World::Deactivate(GameObject& root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::vector<GameObject*> sleeping;
+    for (GameObject* o : tree) {
+        if (o->activeInHierarchy_) {
+            o->activeInHierarchy_ = false;
+            sleeping.push_back(o);
+        }
+    }
+    for (GameObject* o : sleeping)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) DeactivateComponent(*o->components_[i]);
+}
+
+GameObject* World::CloneTree(const GameObject& original, Transform* parent, Vec3 position, float rotation,
+                             bool placeAtPosition) {
+    SceneBuild build;
+    CloneMap map;
+    GameObject* root = CloneIntoBuild(*this, original, build, map);
+    build.roots.push_back(root);
+    if (parent) root->transform().SetParent(parent, false);
+    if (placeAtPosition) {
+        root->transform().setPosition(position);
+        root->transform().setRotation(rotation);
+    }
+    Commit(build);
+    return root;
+}
+
+GameObject* World::Instantiate(const Template& original, Vec3 position, float rotation, Transform* parent) {
+    if (!original.root) {
+        Log::Error("Instantiate: the template is not set");
+        return nullptr;
+    }
+    return CloneTree(*original.root, parent, position, rotation, true);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
+    return CloneTree(original, parent, position, rotation, true);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    return CloneTree(original, parent, {}, 0.0f, false);
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || !object->alive() || object->isTemplate_) return;
+    std::vector<GameObject*> tree;
+    CollectTree(*object, tree);
+    for (GameObject* o : tree) {
+        o->life_->alive = false;
+        for (auto& c : o->components_) c->life_->alive = false;
+    }
+    object->destroyQueued_ = true;
+    destroyPending_ = true;
+}
+
+void World::KeepAcrossLoads(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->transform_.parent_) root = root->transform_.parent_;
+    root->persistent_ = true;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->alive() && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    for (const auto& o : objects_)
+        if (o->alive() && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+}
+
+GameObject* World::FindByName(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->alive() && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+void World::NotifyLayerChanged(GameObject& object) {
+    for (auto& s : systems_) s->OnLayerChanged(object);
+}
+
+// --- destruction ---------------------------------------------------------------------------------
+
+void World::FinishDestruction(GameObject& object) {
+    if (!object.live_) return;  // a child destroyed on its own earlier in this flush
+    object.live_ = false;
+    for (GameObject* child : object.transform_.children_) FinishDestruction(*child);
+    const bool ranCreation = object.creationDone_;
+    for (auto& c : object.components_) {
+        if (c->active_) {
+            c->active_ = false;
+            c->OnDeactivate();
+        }
+        if (c->created_ && ranCreation) c->OnDestroyed();
+    }
+    object.activeInHierarchy_ = false;
+}
+
+void World::FlushDestroyed() {
+    // Hooks run from here may destroy more objects; repeat until none is left.
+    while (destroyPending_) {
+        destroyPending_ = false;
+        std::vector<GameObject*> roots;
+        for (auto& o : objects_)
+            if (o->destroyQueued_ && o->live_) roots.push_back(o.get());
+        for (GameObject* r : roots) FinishDestruction(*r);
+        for (GameObject* r : roots) {
+            if (GameObject* parent = r->transform_.parent_) std::erase(parent->transform_.children_, r);
+            r->transform_.parent_ = nullptr;
+        }
+    }
+    PurgeDeadPointers();
+}
+
+void World::PurgeDeadPointers() {
+    auto dead = [](const Component* c) { return !c->alive(); };
+    std::erase_if(components_, dead);
+    std::erase_if(incoming_, dead);
+    std::erase_if(startQueue_, dead);
+    scheduler_.PurgeDead();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+}
+
+// --- scenes --------------------------------------------------------------------------------------
+
+void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void World::TearDownScene() {
+    for (auto& o : objects_)
+        if (!o->transform_.parent_ && !o->persistent_ && o->alive()) Destroy(o.get());
+    FlushDestroyed();
+    for (auto& s : systems_) s->OnSceneUnloaded(*this);
+}
+
+std::optional<DataError> World::LoadSceneNow(const std::string& name) {
+    SceneBuild build;
+    try {
+        build = LoadSceneFile(*this, name);
+    } catch (const DataError& e) {
+        lastLoadError_ = e;
+        return e;
+    }
+    lastLoadError_.reset();
+    TearDownScene();
+    sceneName_ = name;
+    Commit(build);
+    if (trace_.enabled()) trace_.Emit("scene_loaded", {{"scene", name}});
+    return std::nullopt;
+}
+
+// --- the frame -----------------------------------------------------------------------------------
+
+void World::MergeIncoming() {
+    if (incoming_.empty()) return;
+    std::stable_sort(incoming_.begin(), incoming_.end(), ByOrder);
+    scratch_.clear();
+    scratch_.reserve(components_.size() + incoming_.size());
+    std::merge(components_.begin(), components_.end(), incoming_.begin(), incoming_.end(),
+               std::back_inserter(scratch_), ByOrder);
+    components_.swap(scratch_);
+    incoming_.clear();
+}
+
+void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    std::vector<Component*> ready;
+    ready.swap(startQueue_);
+    std::stable_sort(ready.begin(), ready.end(), ByOrder);
+    for (Component* c : ready) {
+        if (!c->alive()) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->OnStart();
+    }
+}
+
+template <class Fn>
+void World::ForEachRunning(Fn&& fn) {
+    MergeIncoming();
+    // Components added during this pass wait in `incoming_` until the next phase.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->active_ && c->alive()) fn(*c);
+    }
+}
+
+void World::RunDrawingHooks() {
+    ForEachRunning([](Component& c) { c.OnDrawGui(); });
+}
+
+void World::Step(float unscaledDelta) {
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.deltaTime = unscaledDelta * time_.timeScale;
+    time_.unscaledTime += unscaledDelta;
+    time_.time += static_cast<double>(time_.deltaTime);
+    ++time_.frameCount;
+    trace_.SetClock(time_.frameCount, time_.time);
+
+    for (auto& s : systems_) s->BeginFrame(*this);
+
+    MergeIncoming();
+    RunStarts();
+
+    physicsAccumulator_ += static_cast<double>(time_.deltaTime);
+    const double step = static_cast<double>(time_.fixedDeltaTime);
+    // A small tolerance keeps 1/60 s frames from losing a step to rounding.
+    while (time_.timeScale > 0.0f && physicsAccumulator_ + 1e-7 >= step) {
+        physicsAccumulator_ -= step;
+        ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
+        for (auto& s : systems_) s->PhysicsStep(*this, time_.fixedDeltaTime);
+    }
+
+    ForEachRunning([](Component& c) { c.OnFrame(); });
+
+    if (time_.timeScale > 0.0f) scheduler_.Run(time_.time, time_.frameCount);
+
+    for (auto& s : systems_) s->Animate(*this, time_.deltaTime);
+
+    ForEachRunning([](Component& c) { c.OnLateFrame(); });
+
+    for (auto& s : systems_) s->Present(*this);
+
+    FlushDestroyed();
+    if (pendingScene_) {
+        std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        if (auto error = LoadSceneNow(name)) Log::Error(error->what());
+    }
+}
+
+}  // namespace platform

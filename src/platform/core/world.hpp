@@ -1,0 +1,184 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/layers.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scheduler.hpp"
+#include "platform/core/system.hpp"
+#include "platform/core/template.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/trace.hpp"
+#include "platform/scenes/asset_library.hpp"
+#include "platform/scenes/data_error.hpp"
+
+namespace platform {
+
+class SettingsStore;
+class TemplateLibrary;
+struct SceneBuild;
+
+// Everything that runs: scene objects, their hooks, time, timers, systems and scene loading.
+//
+// The frame (Step):
+//   1. systems: BeginFrame (input)
+//   2. start hooks of components that became ready
+//   3. fixed steps of 0.02 s scaled time: physics-step hooks, then systems' PhysicsStep (Box2D, contacts)
+//   4. frame hooks
+//   5. delayed calls, then timed routines (not while the time scale is 0)
+//   6. systems: Animate
+//   7. late-frame hooks
+//   8. systems: Present (audio, drawing with the drawing hooks)
+//   9. deferred destruction, then a pending scene load
+// Within every hook phase components run by execution order (lower first), then by creation.
+class World {
+public:
+    explicit World(std::filesystem::path dataDir, std::uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The most recently made world that still exists; serves unattached class-wide default instances.
+    static World* Current();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Trace& trace() { return trace_; }
+    AssetLibrary& assets() { return assets_; }
+    TemplateLibrary& templates() { return *templates_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const LayerNames& layers() const { return layers_; }
+
+    // The settings store is owned by the application (or a test); may be null.
+    SettingsStore* store() const { return store_; }
+    void setStore(SettingsStore* store) { store_ = store; }
+
+    // --- objects -------------------------------------------------------------------------------
+    // A new, empty, active object (hooks of components added later run as they are added).
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Copies a template or a live object with its whole tree; the copy's creation and activation hooks
+    // run before this returns. References inside the copied tree lead to the copy.
+    GameObject* Instantiate(const Template& original, Vec3 position, float rotation = 0.0f,
+                            Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation = 0.0f,
+                            Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // Marks the object and its tree destroyed now (handles read absent, lookups skip it); the
+    // deactivation and destruction hooks run and memory is freed at the end of the frame.
+    void Destroy(GameObject* object);
+    // Keeps a root object (and its tree) through scene loads.
+    void KeepAcrossLoads(GameObject* object);
+
+    GameObject* FindWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    GameObject* FindByName(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (o->alive() && (includeInactive || o->activeInHierarchy()))
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (o->alive() && (includeInactive || o->activeInHierarchy())) o->GetComponents<T>(out);
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- scenes --------------------------------------------------------------------------------
+    // Loads data/scenes/NAME.json at the end of this frame. A scene with a data error is refused: the
+    // old scene stays and lastLoadError() tells why.
+    void LoadScene(std::string name);
+    // Loads now (between frames): builds the new scene completely, then tears the old one down (its
+    // deactivation hooks run, its pending calls are dropped), then runs the new creation hooks.
+    std::optional<DataError> LoadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    const std::optional<DataError>& lastLoadError() const { return lastLoadError_; }
+    bool hasPendingLoad() const { return pendingScene_.has_value(); }
+
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- systems -------------------------------------------------------------------------------
+    template <class S>
+    S* AddSystem(std::unique_ptr<S> system) {
+        S* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class S>
+    S* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // --- the frame -----------------------------------------------------------------------------
+    // Runs one frame of `unscaledDelta` real seconds.
+    void Step(float unscaledDelta);
+    // Calls the drawing hooks (the render system does this while drawing).
+    void RunDrawingHooks();
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Scene loaders hand over a fully built tree here (not for game code).
+    void Commit(SceneBuild& build);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(GameObject& object, GameObject* parent);
+    void RegisterComponent(Component& c);
+    void RunCreation(std::vector<Component*>& batch);
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void MergeIncoming();
+    void RunStarts();
+    template <class Fn>
+    void ForEachRunning(Fn&& fn);
+    void FlushDestroyed();
+    void FinishDestruction(GameObject& object);
+    void PurgeDeadPointers();
+    void TearDownScene();
+    GameObject* CloneTree(const GameObject& original, Transform* parent, Vec3 position, float rotation,
+                          bool placeAtPosition);
+    void NotifyLayerChanged(GameObject& object);
+
+    std::filesystem::path dataDir_;
+    Time time_;
+    Random random_;
+    Trace trace_;
+    AssetLibrary assets_;
+    LayerNames layers_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    Scheduler scheduler_;
+    SettingsStore* store_ = nullptr;
+    std::vector<std::unique_ptr<System>> systems_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // sorted by (execution order, serial)
+    std::vector<Component*> incoming_;    // added since the last merge
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> scratch_;
+    bool destroyPending_ = false;
+    std::uint64_t nextSerial_ = 1;
+    double physicsAccumulator_ = 0.0;
+
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    std::optional<DataError> lastLoadError_;
+    bool quitRequested_ = false;
+    World* previousCurrent_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#include "platform/scenes/file_loader.hpp"
+
+#include <fstream>
+
+#include "platform/core/class_info.hpp"
+#include "platform/core/field_codec.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scenes/clone.hpp"
+#include "platform/scenes/data_error.hpp"
+#include "platform/scenes/template_library.hpp"
+
+namespace platform {
+
+namespace {
+// Keys of an object spec; anything else is a fault (a misspelt key must not be ignored).
+bool IsObjectKey(const std::string& k) {
+    return k == "id" || k == "name" || k == "tag" || k == "layer" || k == "active" || k == "position" ||
+           k == "rotation" || k == "scale" || k == "components" || k == "children" || k == "template" ||
+           k == "override" || k == "comment";
+}
+
+std::string Relative(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    auto rel = std::filesystem::relative(file, dataDir.parent_path(), ec);
+    return ec || rel.empty() ? file.string() : rel.string();
+}
+}  // namespace
+
+FileLoader::FileLoader(World& world, std::filesystem::path file)
+    : world_(world), file_(std::move(file)), fileLabel_(Relative(file_, world.dataDir())) {}
+
+const nlohmann::json& FileLoader::document() {
+    if (parsed_) return doc_;
+    std::ifstream in(file_);
+    if (!in) throw MissingFileError(fileLabel_, "", "", "file not found");
+    try {
+        doc_ = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw DataError(fileLabel_, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    if (!doc_.is_object()) throw DataError(fileLabel_, "", "", "expected a JSON object at the top");
+    parsed_ = true;
+    return doc_;
+}
+
+void FileLoader::CheckVersion() {
+    const auto& d = document();
+    if (d.contains("version") && (!d["version"].is_number_integer() || d["version"].get<int>() != 1))
+        throw DataError(fileLabel_, "", "version", "unsupported version (this game reads version 1)");
+}
+
+void FileLoader::Fail(const std::string& message) { throw DataError(fileLabel_, object_, field_, message); }
+
+AssetLibrary& FileLoader::assets() { return world_.assets(); }
+
+GameObject* FileLoader::FindObject(std::string_view id) {
+    auto it = ids_.find(id);
+    return it != ids_.end() ? it->second : nullptr;
+}
+
+void FileLoader::Defer(std::function<void()> fixup) { deferred_.push_back({object_, field_, std::move(fixup)}); }
+
+GameObject* FileLoader::LoadTemplate(std::string_view name) { return world_.templates().Get(name); }
+
+int FileLoader::LayerByName(std::string_view name) { return world_.layers().Find(name); }
+
+void FileLoader::Finish() {
+    for (auto& d : deferred_) {
+        object_ = d.object;
+        field_ = d.field;
+        d.fn();
+    }
+    deferred_.clear();
+    object_.clear();
+    field_.clear();
+}
+
+void FileLoader::RegisterId(const std::string& id, GameObject& o) {
+    field_ = "id";
+    if (!ids_.emplace(id, &o).second) Fail("the id '" + id + "' is used twice in this file");
+    field_.clear();
+}
+
+void FileLoader::ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec,
+                                      bool skipType) {
+    for (auto& [key, value] : spec.items()) {
+        if (skipType && key == "type") continue;
+        field_ = info.name + "." + key;
+        if (key == "enabled") {
+            if (!value.is_boolean()) Fail("expected true or false");
+            c.setEnabled(value.get<bool>());
+            continue;
+        }
+        const FieldInfo* f = info.FindField(key);
+        if (!f) Fail("unknown field");
+        ReadField(*f, static_cast<void*>(&c), value);
+    }
+    field_.clear();
+}
+
+void FileLoader::ReadField(const FieldInfo& f, void* object, const nlohmann::json& value) {
+    try {
+        f.read(object, value, *this);
+    } catch (const MissingFileError& e) {
+        // The referring field holds the bad name; say so here rather than in the missing file's name.
+        Fail("refers to " + e.file() + ", which does not exist");
+    }
+}
+
+void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list) {
+    field_ = "components";
+    if (!list.is_array()) Fail("expected a list of components");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& spec = list[i];
+        field_ = "components[" + std::to_string(i) + "]";
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+            Fail("expected an object with a \"type\"");
+        const std::string type = spec["type"].get<std::string>();
+        const ClassInfo* info = ClassRegistry::Get().Find(type);
+        if (!info || !info->makeComponent) Fail("unknown component type '" + type + "'");
+        Component* c = o.Attach(info->CreateComponent());
+        ApplyComponentFields(*c, *info, spec, true);
+    }
+    field_.clear();
+}
+
+void FileLoader::ApplyObjectProperties(GameObject& o, const nlohmann::json& spec) {
+    for (auto& [key, value] : spec.items()) {
+        field_ = key;
+        if (!IsObjectKey(key)) Fail("unknown key of an object");
+        if (key == "name") {
+            if (!value.is_string()) Fail("expected a text");
+            o.setName(value.get<std::string>());
+            object_ = o.path();
+        } else if (key == "tag") {
+            if (!value.is_string()) Fail("expected a text");
+            o.setTag(value.get<std::string>());
+        } else if (key == "layer") {
+            int layer = -1;
+            if (value.is_number_integer()) layer = value.get<int>();
+            if (value.is_string()) layer = LayerByName(value.get<std::string>());
+            if (layer < 0 || layer > 31) Fail("expected a layer name of data/physics.json or a number 0-31");
+            o.setLayer(layer);
+        } else if (key == "active") {
+            if (!value.is_boolean()) Fail("expected true or false");
+            o.SetActive(value.get<bool>());
+        } else if (key == "position") {
+            Vec3 p;
+            FieldCodec<Vec3>::Read(p, value, *this);
+            o.transform().setLocalPosition(p);
+        } else if (key == "rotation") {
+            if (!value.is_number()) Fail("expected degrees");
+            o.transform().setLocalRotation(value.get<float>());
+        } else if (key == "scale") {
+            Vec3 s{1, 1, 1};
+            if (value.is_number()) {
+                const float f = value.get<float>();
+                s = {f, f, 1};
+            } else {
+                float f[3] = {1, 1, 1};
+                ReadFloats(value, *this, f, 2, 3);
+                s = {f[0], f[1], f[2]};
+            }
+            o.transform().setLocalScale(s);
+        }
+    }
+    field_.clear();
+}
+
+void FileLoader::ApplyOverrides(GameObject& root, const nlohmann::json& overrides) {
+    field_ = "override";
+    if (!overrides.is_object()) Fail("expected an object of \"Type\" or \"child/path:Type\" keys");
+    for (auto& [key, fields] : overrides.items()) {
+        field_ = "override." + key;
+        GameObject* target = &root;
+        std::string type = key;
+        if (auto colon = key.find(':'); colon != std::string::npos) {
+            type = key.substr(colon + 1);
+            std::string path = key.substr(0, colon);
+            std::size_t start = 0;
+            while (target && start <= path.size()) {
+                const auto slash = path.find('/', start);
+                const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                GameObject* next = nullptr;
+                for (GameObject* child : target->transform().children())
+                    if (child->name() == part) next = child;
+                target = next;
+                if (slash == std::string::npos) break;
+                start = slash + 1;
+            }
+            if (!target) Fail("the template has no child '" + path + "'");
+        }
+        const ClassInfo* info = ClassRegistry::Get().Find(type);
+        if (!info) Fail("unknown component type '" + type + "'");
+        Component* c = nullptr;
+        for (const auto& comp : target->components())
+            if (comp->classInfo() == info) c = comp.get();
+        if (!c) Fail("the template object has no " + type);
+        if (!fields.is_object()) Fail("expected an object of fields");
+        ApplyComponentFields(*c, *info, fields, false);
+    }
+    field_.clear();
+}
+
+GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* parent, SceneBuild& build,
+                                    bool asTemplate) {
+    const std::string outer = object_;
+    if (!spec.is_object()) Fail("expected an object");
+    const std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>()
+                             : spec.contains("template") && spec["template"].is_string()
+                                 ? spec["template"].get<std::string>()
+                                 : "Object";
+    object_ = (parent ? parent->path() + "/" : std::string()) + name;
+
+    GameObject* o = nullptr;
+    if (spec.contains("template")) {
+        field_ = "template";
+        if (!spec["template"].is_string()) Fail("expected the name of a template");
+        GameObject* original = nullptr;
+        try {
+            original = LoadTemplate(spec["template"].get<std::string>());
+        } catch (const MissingFileError& e) {
+            Fail("refers to " + e.file() + ", which does not exist");
+        }
+        CloneMap map;
+        o = CloneIntoBuild(world_, *original, build, map);
+        if (parent) o->transform().SetParent(&parent->transform(), false);
+        field_.clear();
+    } else {
+        if (spec.contains("override")) {
+            field_ = "override";
+            Fail("only a template instance takes overrides");
+        }
+        auto owned = std::make_unique<GameObject>(&world_, name);
+        o = owned.get();
+        build.objects.push_back(std::move(owned));
+        if (parent) o->transform().SetParent(&parent->transform(), false);
+    }
+    (void)asTemplate;
+    if (!parent) build.roots.push_back(o);
+
+    ApplyObjectProperties(*o, spec);
+    object_ = o->path();
+    if (spec.contains("id")) {
+        field_ = "id";
+        if (!spec["id"].is_string()) Fail("expected a text");
+        RegisterId(spec["id"].get<std::string>(), *o);
+    }
+    if (spec.contains("components")) AddComponents(*o, spec["components"]);
+    if (spec.contains("override")) ApplyOverrides(*o, spec["override"]);
+    if (spec.contains("children")) {
+        field_ = "children";
+        if (!spec["children"].is_array()) Fail("expected a list of objects");
+        field_.clear();
+        for (const auto& child : spec["children"]) BuildObject(child, o, build, asTemplate);
+        object_ = o->path();
+    }
+    object_ = outer;
+    return o;
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/load_context.hpp"
+#include "platform/scenes/scene_build.hpp"
+
+namespace platform {
+
+class World;
+class GameObject;
+class Component;
+struct ClassInfo;
+struct FieldInfo;
+
+// Reads one scene or template file into a SceneBuild. Keeps track of the object and field being read, so
+// that every fault names the file, the object and the field.
+class FileLoader : public LoadContext {
+public:
+    FileLoader(World& world, std::filesystem::path file);
+
+    // Parses the file; throws DataError when it is missing or not JSON.
+    const nlohmann::json& document();
+    // Builds one object spec (and its children) under `parent`.
+    GameObject* BuildObject(const nlohmann::json& spec, GameObject* parent, SceneBuild& build,
+                            bool asTemplate);
+    // Runs the deferred reference fix-ups.
+    void Finish();
+    void CheckVersion();
+
+    [[noreturn]] void Fail(const std::string& message) override;
+    AssetLibrary& assets() override;
+    GameObject* FindObject(std::string_view id) override;
+    void Defer(std::function<void()> fixup) override;
+    GameObject* LoadTemplate(std::string_view name) override;
+    int LayerByName(std::string_view name) override;
+
+private:
+    void ReadField(const FieldInfo& f, void* object, const nlohmann::json& value);
+    void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec, bool skipType);
+    void ApplyObjectProperties(GameObject& o, const nlohmann::json& spec);
+    void AddComponents(GameObject& o, const nlohmann::json& list);
+    void ApplyOverrides(GameObject& root, const nlohmann::json& overrides);
+    void RegisterId(const std::string& id, GameObject& o);
+
+    World& world_;
+    std::filesystem::path file_;
+    std::string fileLabel_;
+    nlohmann::json doc_;
+    bool parsed_ = false;
+    std::map<std::string, GameObject*, std::less<>> ids_;
+    std::string object_;  // path of the object being read
+    std::string field_;   // field being read
+    struct Deferred {
+        std::string object, field;
+        std::function<void()> fn;
+    };
+    std::vector<Deferred> deferred_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class World;
+class GameObject;
+
+// Object templates from data/templates/NAME.json, loaded once and kept for the world's life. Their objects
+// never run hooks; World::Instantiate copies them into the scene.
+class TemplateLibrary {
+public:
+    explicit TemplateLibrary(World& world) : world_(world) {}
+    ~TemplateLibrary();
+
+    // The template's root; throws DataError naming the template file when it cannot be built.
+    GameObject* Get(std::string_view name);
+
+private:
+    World& world_;
+    std::map<std::string, GameObject*, std::less<>> roots_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::set<std::string, std::less<>> loading_;  // catches a template that contains itself
+};
+
+}  // namespace platform
