@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/vec.hpp"
+
+namespace platform {
+
+class Sprite;
+
+// Screen rectangle in pixels of the output (window or screenshot), y down from the top-left corner.
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// A sprite in the world, drawn through the main camera.
+struct WorldSpriteDraw {
+    const Sprite* sprite = nullptr;  // null: a solid rectangle of `color`
+    Vec2 center;                     // world units
+    Vec2 size;                       // world units
+    float rotation = 0.0f;           // degrees
+    Color color;
+    bool flipX = false, flipY = false;
+    int sortingLayer = 0;  // index in data/render.json's sorting layers
+    int order = 0;         // order in layer
+    unsigned long long sequence = 0;  // submission order, the last tie-break
+};
+
+enum class TextAlign { left, center, right };
+enum class FillMethod { none, horizontal, vertical, radial };
+
+// Interface pieces, already laid out in output pixels, drawn in submission order over the world.
+struct UiDraw {
+    enum class Kind { image, text } kind = Kind::image;
+    ScreenRect rect;
+    Color color;
+    const Sprite* sprite = nullptr;  // images; null = solid colour
+    float fillAmount = 1.0f;
+    FillMethod fill = FillMethod::none;
+    std::string text;  // UTF-8
+    int fontSize = 24;  // pixels
+    TextAlign align = TextAlign::left;
+};
+
+// What one frame draws; filled by sprite renderers and the interface, consumed by a back end.
+struct DrawList {
+    Color clear{0.1f, 0.1f, 0.12f, 1.0f};
+    std::vector<WorldSpriteDraw> sprites;  // sorted by (sortingLayer, order, sequence) before drawing
+    std::vector<UiDraw> ui;
+    void Clear() {
+        sprites.clear();
+        ui.clear();
+    }
+};
+
+}  // namespace platform
