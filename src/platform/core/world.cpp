@@ -109,7 +109,9 @@ void World::Commit(SceneBuild& build) {
     for (GameObject* o : all)
         for (auto& c : o->components_) batch.push_back(c.get());
     RunCreation(batch);
-    for (GameObject* o : all) o->creationDone_ = true;
+    // An object destroyed during its own creation never counts as created: it gets no destruction hook.
+    for (GameObject* o : all)
+        if (o->alive()) o->creationDone_ = true;
 }
 
 void World::RunCreation(std::vector<Component*>& batch) {

@@ -20,10 +20,11 @@ bool IsObjectKey(const std::string& k) {
            k == "override" || k == "comment";
 }
 
+// Files are named as "data/..." whatever the data folder is called, so messages read the same everywhere.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
     std::error_code ec;
-    auto rel = std::filesystem::relative(file, dataDir.parent_path(), ec);
-    return ec || rel.empty() ? file.string() : rel.string();
+    auto rel = std::filesystem::relative(file, dataDir, ec);
+    return ec || rel.empty() ? file.string() : "data/" + rel.string();
 }
 }  // namespace
 

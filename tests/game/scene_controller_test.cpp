@@ -1,0 +1,88 @@
+#include "game/scene_controller.hpp"
+
+#include "game/difficulty_controller.hpp"
+#include "game/missions_manager.hpp"
+#include "game/save_load.hpp"
+#include "game_fixture.hpp"
+#include "platform/core/log.hpp"
+
+namespace {
+
+class SceneControllerTest : public GameFixture {
+protected:
+    SceneControllerTest() {
+        gm->_missionList = {world.assets().Get<Mission>("0")};
+        level = world.CreateObject("SceneController");
+        missions = level->AddComponent<MissionsManager>();
+        controller = level->AddComponent<SceneController>();
+        controller->_missionManager = missions;
+    }
+    platform::GameObject* level = nullptr;
+    MissionsManager* missions = nullptr;
+    SceneController* controller = nullptr;
+};
+
+TEST_F(SceneControllerTest, ASecondControllerRemovesItsOwnObject) {
+    auto* other = world.CreateObject("other");
+    other->AddComponent<SceneController>();
+    EXPECT_FALSE(other->alive());
+    EXPECT_EQ(&SceneController::Instance(), controller);
+}
+
+TEST_F(SceneControllerTest, MissionManagerStartsBeforeTheLevelSetUp) {
+    platform::LogCapture log;
+    world.time().timeScale = 0.0f;
+    Step();
+    EXPECT_EQ(missions->curruntMission, gm->_missionList[0]);
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f) << "set-up lifts a pause left from the previous scene";
+    EXPECT_TRUE(log.contains(platform::LogLevel::info, "difficulty  = null"));
+}
+
+TEST_F(SceneControllerTest, AddScoreDipsThenCountsUpTheLastThreePoints) {
+    Step();
+    controller->score = 10;
+    const int updatesBefore = controller->uiUpdates;
+    controller->AddScore(1);
+    EXPECT_EQ(controller->score, 8);
+    Step(1);
+    EXPECT_EQ(controller->score, 9);
+    Step(3);
+    EXPECT_EQ(controller->score, 11);
+    EXPECT_EQ(controller->uiUpdates - updatesBefore, 4);
+    controller->AddScore(0);
+    EXPECT_EQ(controller->score, 8);
+    Step(5);
+    EXPECT_EQ(controller->score, 11);
+}
+
+TEST_F(SceneControllerTest, LevelIsWonUnlocksTheNextLevelAndSaves) {
+    Step();
+    store.SetInt("max_level", 6);
+    gm->level = 2;
+    gm->max_level = 6;
+    controller->LevelIsWon();
+    EXPECT_EQ(gm->max_level, 3) << "in memory it follows the level won";
+    EXPECT_EQ(store.GetInt("max_level"), 6) << "the store keeps the higher value";
+    SaveLoad::Load();
+    EXPECT_EQ(gm->max_level, 6);
+}
+
+TEST_F(SceneControllerTest, FailureWaitStandsStillWhilePaused) {
+    controller->timeBeforeLevelFaild = 1.0f;
+    Step();
+    controller->Failed();
+    EXPECT_EQ(world.scheduler().runningRoutines(), 1u);
+    world.time().timeScale = 0.0f;
+    Step(120);
+    EXPECT_EQ(world.scheduler().runningRoutines(), 1u);
+    world.time().timeScale = 1.0f;
+    Step(62);
+    EXPECT_EQ(world.scheduler().runningRoutines(), 0u);
+}
+
+TEST_F(SceneControllerTest, OnStateChangeStoresANewState) {
+    controller->OnStateChange(SceneController::levelState::levelWon);
+    EXPECT_EQ(controller->currentLevelState, SceneController::levelState::levelWon);
+}
+
+}  // namespace
