@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/system.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/key.hpp"
+
+namespace platform {
+
+class World;
+
+// One line of an input script: "SECONDS ACTION ARG".
+//   down KEY / up KEY      a key (names of KeyFromName)
+//   click NAME             a full click on the control of the object named NAME
+//   press NAME             pointer enter and down on that control
+//   release NAME           pointer up and exit on that control
+// NAME is the rest of the line, so object names may hold spaces. "#" starts a comment; blank lines are
+// allowed; times are seconds of game time, never decreasing.
+struct InputCommand {
+    enum class Action { down, up, click, press, release };
+    double time = 0.0;
+    Action action = Action::down;
+    Key key = Key::space;  // down, up
+    std::string name;      // click, press, release
+    int line = 0;          // in the file, from 1
+};
+
+// Strict: the first bad line stops the parse with "FILE:LINE: problem" in `error`.
+bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
+                      std::string& error);
+
+// Applies each command in the first frame whose game time has reached the command's time, before that
+// frame's input is sampled. Clicks and presses go to a shown control of that name (an error is logged
+// when there is none, and the run goes on, as a tap on an empty spot would).
+class InputScript : public System, public Input::Feeder {
+public:
+    InputScript(std::string fileName, std::vector<InputCommand> commands);
+
+    // Scaled game time by default: a script is written against the game's clock. With the time scale at 0
+    // (a paused game) that clock stands still; scripts that must act during a pause use real time.
+    bool useUnscaledTime = false;
+
+    bool finished() const { return next_ >= commands_.size(); }
+    void Feed(World& world) override;
+
+private:
+    void Apply(World& world, const InputCommand& command);
+
+    std::string fileName_;
+    std::vector<InputCommand> commands_;
+    std::size_t next_ = 0;
+};
+
+// Reads and parses PATH, then adds an InputScript to the world (with the world's Input and interface
+// systems). False, with "PATH:LINE: problem" (or "PATH: cannot read the file") in `error`, and nothing
+// added, when the file is bad.
+bool InstallInputScript(World& world, const std::string& path, std::string& error);
+
+}  // namespace platform

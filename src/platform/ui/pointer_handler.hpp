@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/event.hpp"
+#include "platform/ui/operation_call.hpp"
+#include "platform/ui/pointer_target.hpp"
+
+namespace platform {
+
+// One authored reaction of a PointerHandler:
+//   {"event": "enter", "target": "soldier", "operation": "MoveForward"}
+// "event" is one of enter, exit, down, up, click; the other keys are those of OperationCall.
+struct PointerTrigger {
+    PointerEventKind event = PointerEventKind::click;
+    OperationCall call;
+};
+
+template <>
+struct FieldCodec<PointerTrigger> {
+    static void Read(PointerTrigger& out, const nlohmann::json& v, LoadContext& ctx);
+    static void Copy(const PointerTrigger& from, PointerTrigger& to, const CloneMap& map);
+};
+
+// Pointer hooks of a control. Game code adds them at run time, tied to its own life:
+//   forward->onPointerEnter.Subscribe(this, [this](const PointerData&) { controller->MoveForward(); });
+// Authored triggers run first, then the subscribers.
+class PointerHandler : public Component, public PointerTarget {
+public:
+    std::vector<PointerTrigger> triggers;
+
+    Event<const PointerData&> onPointerEnter;
+    Event<const PointerData&> onPointerExit;
+    Event<const PointerData&> onPointerDown;
+    Event<const PointerData&> onPointerUp;
+    Event<const PointerData&> onPointerClick;
+
+    void OnPointer(PointerEventKind kind, const PointerData& data) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/vec.hpp"
+#include "platform/render/draw_list.hpp"
+
+namespace platform {
+
+// A text drawn in its rectangle. Game texts are 16-bit code units.
+class Text : public Component {
+public:
+    std::u16string text;
+    int fontSize = 24;  // reference pixels
+    Color color;
+    TextAlign alignment = TextAlign::left;  // data: 0 left, 1 centre, 2 right
+    bool raycastTarget = false;             // true: blocks pointers to what lies under it
+
+    // The text as UTF-8, converted again only after a change.
+    const std::string& utf8() const;
+
+private:
+    mutable std::u16string converted_;
+    mutable std::string utf8_;
+};
+
+}  // namespace platform

@@ -1,0 +1,290 @@
+#include "platform/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace platform {
+
+namespace {
+PointerTarget* TargetOn(const GameObject& object) {
+    const auto& components = object.components();
+    for (const auto& c : components)
+        if (c->isActiveAndEnabled())
+            if (auto* t = dynamic_cast<PointerTarget*>(c.get())) return t;
+    return nullptr;
+}
+
+GameObject* ParentOf(const GameObject& object) {
+    Transform* parent = object.transform().parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+bool HasCanvasAbove(const GameObject& object) {
+    for (GameObject* o = ParentOf(object); o; o = ParentOf(*o))
+        if (o->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+UiSystem& UiSystem::Of(World& world) {
+    if (auto* s = world.system<UiSystem>()) return *s;
+    Input::Of(world);  // pointer events must be sampled before we replay them
+    return *world.AddSystem(std::make_unique<UiSystem>(world));
+}
+
+UiSystem::UiSystem(World& world) : world_(&world) {
+    elements_.reserve(64);
+    tracked_.reserve(8);
+}
+
+void UiSystem::Register(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+    dirty_ = true;
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+    std::erase(roots_, canvas);
+    dirty_ = true;
+}
+
+bool UiSystem::IsShown(const GameObject& object) const {
+    if (!object.alive() || !object.activeInHierarchy()) return false;
+    bool underCanvas = false;
+    for (const GameObject* o = &object; o; o = ParentOf(*o)) {
+        if (const auto* canvas = o->GetComponent<Canvas>()) {
+            if (!canvas->enabled()) return false;
+            underCanvas = true;
+        }
+    }
+    return underCanvas;
+}
+
+// --- layout ---------------------------------------------------------------------------------------
+
+void UiSystem::LayOut(DrawList* out) {
+    const auto* render = world_->system<RenderSystem>();
+    const float outW = render ? static_cast<float>(render->outputWidth()) : 1280.0f;
+    const float outH = render ? static_cast<float>(render->outputHeight()) : 720.0f;
+
+    roots_.clear();
+    for (Canvas* c : canvases_)
+        if (c->alive() && c->shown() && !HasCanvasAbove(c->gameObject())) roots_.push_back(c);
+    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial() < b->serial();
+    });
+
+    elements_.clear();
+    for (Canvas* c : roots_) {
+        const CanvasFrame frame = FitCanvas(c->referenceResolution, c->fit, outW, outH);
+        Walk(c->gameObject(), c->gameObject(), frame.root, frame.map, out);
+    }
+    dirty_ = false;
+}
+
+void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& parent, const UiMapping& map,
+                    DrawList* out) {
+    if (!object.alive() || !object.activeInHierarchy()) return;
+    const bool isRoot = &object == &root;
+    if (!isRoot)
+        if (const auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+
+    const auto* rt = isRoot ? nullptr : object.GetComponent<RectTransform>();
+    const UiRect rect = LayOutRect(rt, parent);
+    UiMapping m = map;
+    const Vec3 scale = object.transform().localScale();
+    if (!isRoot && (scale.x != 1.0f || scale.y != 1.0f)) {
+        const Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+        m = map.Scaled({rect.x + pivot.x * rect.w, rect.y + pivot.y * rect.h}, scale.x, scale.y);
+    }
+    const ScreenRect screen = m.ToScreen(rect);
+
+    bool hittable = false;
+    const auto& components = object.components();
+    for (const auto& owned : components) {
+        Component* c = owned.get();
+        if (!c->alive() || !c->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(c)) {
+            hittable = hittable || image->raycastTarget;
+            if (!out) continue;
+            UiDraw d;
+            d.kind = UiDraw::Kind::image;
+            d.rect = screen;
+            d.color = image->color;
+            if (const auto* button = object.GetComponent<Button>(); button && button->enabled())
+                d.color = d.color * button->tint();
+            d.sprite = image->sprite;
+            d.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
+            d.fill = image->fillMethod;
+            out->ui.push_back(std::move(d));
+        } else if (auto* text = dynamic_cast<Text*>(c)) {
+            hittable = hittable || text->raycastTarget;
+            if (!out || text->text.empty()) continue;
+            UiDraw d;
+            d.kind = UiDraw::Kind::text;
+            d.rect = screen;
+            d.color = text->color;
+            d.text = text->utf8();
+            d.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(m.sy))));
+            d.align = text->alignment;
+            out->ui.push_back(std::move(d));
+        } else if (dynamic_cast<PointerTarget*>(c)) {
+            hittable = true;
+        }
+    }
+    elements_.push_back({&object, &root, screen, hittable});
+
+    const auto& children = object.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], root, rect, m, out);
+}
+
+std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
+    if (dirty_) LayOut(nullptr);
+    for (const Element& e : elements_)
+        if (e.object == &object) return e.rect;
+    return std::nullopt;
+}
+
+// --- pointers -------------------------------------------------------------------------------------
+
+GameObject* UiSystem::ReceiverFrom(GameObject& hit, const GameObject& root) const {
+    for (GameObject* o = &hit; o; o = ParentOf(*o)) {
+        if (TargetOn(*o)) return o;
+        if (o == &root) break;
+    }
+    return nullptr;  // something that only blocks
+}
+
+GameObject* UiSystem::ReceiverAt(Vec2 position) {
+    if (dirty_) LayOut(nullptr);
+    for (std::size_t i = elements_.size(); i-- > 0;) {
+        const Element& e = elements_[i];
+        if (!e.hittable || !e.object->alive() || !e.rect.Contains(position.x, position.y)) continue;
+        return ReceiverFrom(*e.object, *e.root);
+    }
+    return nullptr;
+}
+
+void UiSystem::Send(GameObject* object, PointerEventKind kind, const PointerData& data) {
+    if (!object || !object->alive()) return;
+    dirty_ = true;  // a handler may change anything
+    const auto& components = object->components();
+    // Handlers may add components: go by index over the count at the start.
+    const std::size_t n = components.size();
+    for (std::size_t i = 0; i < n && i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* target = dynamic_cast<PointerTarget*>(c)) target->OnPointer(kind, data);
+    }
+}
+
+void UiSystem::UpdateHover(Tracked& p) {
+    GameObject* now = ReceiverAt(p.position);
+    GameObject* before = p.hovered.get();
+    if (now == before) return;
+    p.hovered = now;
+    const PointerData data{p.id, p.position};
+    Send(before, PointerEventKind::exit, data);
+    Send(now, PointerEventKind::enter, data);
+}
+
+void UiSystem::Handle(const PointerEvent& e) {
+    auto it = std::find_if(tracked_.begin(), tracked_.end(), [&](const Tracked& t) { return t.id == e.id; });
+    if (it == tracked_.end()) {
+        // A finger that is not down is not on the screen.
+        if (e.id != kMousePointer && e.kind != PointerEvent::Kind::down) return;
+        tracked_.push_back({e.id, e.position, false, nullptr, nullptr});
+        it = tracked_.end() - 1;
+    }
+    const std::size_t index = static_cast<std::size_t>(it - tracked_.begin());
+    tracked_[index].position = e.position;
+    const PointerData data{e.id, e.position};
+    switch (e.kind) {
+        case PointerEvent::Kind::move: UpdateHover(tracked_[index]); break;
+        case PointerEvent::Kind::down: {
+            if (tracked_[index].held) break;
+            UpdateHover(tracked_[index]);
+            Tracked& p = tracked_[index];
+            p.held = true;
+            p.pressed = p.hovered;
+            Send(p.pressed.get(), PointerEventKind::down, data);
+            break;
+        }
+        case PointerEvent::Kind::up: {
+            if (!tracked_[index].held) break;
+            UpdateHover(tracked_[index]);
+            Tracked& p = tracked_[index];
+            GameObject* pressed = p.pressed.get();
+            p.held = false;
+            p.pressed = nullptr;
+            Send(pressed, PointerEventKind::up, data);
+            if (pressed && pressed == tracked_[index].hovered.get()) Send(pressed, PointerEventKind::click, data);
+            if (e.id != kMousePointer) {
+                GameObject* hovered = tracked_[index].hovered.get();
+                tracked_.erase(tracked_.begin() + static_cast<std::ptrdiff_t>(index));
+                Send(hovered, PointerEventKind::exit, data);
+            }
+            break;
+        }
+    }
+}
+
+void UiSystem::BeginFrame(World& world) {
+    dirty_ = true;
+    const auto& events = Input::Of(world).pointerEvents();
+    for (std::size_t i = 0; i < events.size(); ++i) Handle(events[i]);
+    for (std::size_t i = 0; i < tracked_.size(); ++i)
+        if (tracked_[i].id == kMousePointer || tracked_[i].held) UpdateHover(tracked_[i]);
+    dirty_ = true;  // the frame's hooks come next
+}
+
+void UiSystem::Present(World& world) {
+    auto* render = world.system<RenderSystem>();
+    LayOut(render ? &render->drawList() : nullptr);
+    dirty_ = true;
+}
+
+// --- scripted input -------------------------------------------------------------------------------
+
+PointerData UiSystem::ScriptData(const GameObject& control) {
+    const auto rect = ScreenRectOf(control);
+    return {kScriptPointer, rect ? Vec2{rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f} : Vec2{}};
+}
+
+bool UiSystem::Click(GameObject& control) {
+    if (!IsShown(control) || !TargetOn(control)) return false;
+    const PointerData data = ScriptData(control);
+    for (PointerEventKind kind : {PointerEventKind::enter, PointerEventKind::down, PointerEventKind::up,
+                                  PointerEventKind::click, PointerEventKind::exit})
+        Send(&control, kind, data);
+    return true;
+}
+
+bool UiSystem::Press(GameObject& control) {
+    if (!IsShown(control) || !TargetOn(control)) return false;
+    const PointerData data = ScriptData(control);
+    Send(&control, PointerEventKind::enter, data);
+    Send(&control, PointerEventKind::down, data);
+    return true;
+}
+
+bool UiSystem::Release(GameObject& control) {
+    if (!control.alive() || !TargetOn(control)) return false;
+    const PointerData data = ScriptData(control);
+    Send(&control, PointerEventKind::up, data);
+    Send(&control, PointerEventKind::exit, data);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "platform/core/ref.hpp"
+#include "platform/core/system.hpp"
+#include "platform/input/pointer.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/ui/layout.hpp"
+#include "platform/ui/pointer_target.hpp"
+
+namespace platform {
+
+class Canvas;
+class GameObject;
+class World;
+
+// Lays out the shown canvases, routes pointers to controls and hands the laid-out pictures and texts to
+// the render system's DrawList::ui.
+//
+// BeginFrame (after Input's): lays out, then replays this frame's pointer events: the topmost hittable
+// object under the pointer (highest canvas sortOrder, then the later canvas, then later in the hierarchy)
+// decides which control receives them (see PointerTarget). Hover is checked again once the events are
+// done, so a control that moves away or is hidden under a still pointer gets its exit.
+// Present: lays out again and appends the draws. It must run before the render system draws the list.
+class UiSystem : public System {
+public:
+    // The world's interface system, added (after the world's Input) when there is none yet. Not from
+    // inside a system phase of a world that has none.
+    static UiSystem& Of(World& world);
+    explicit UiSystem(World& world);
+
+    // Canvases register themselves while shown.
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+
+    // Active, under at least one canvas, and every canvas above it is shown.
+    bool IsShown(const GameObject& object) const;
+    // The control that a pointer at `position` (output pixels, y down) would reach now, or null.
+    GameObject* ReceiverAt(Vec2 position);
+    // Where a shown interface object is on the output now.
+    std::optional<ScreenRect> ScreenRectOf(const GameObject& object);
+
+    // Scripted input, straight to a named control as one finger would (no hit test, nothing over it
+    // matters). False when the control is not shown or takes no pointer events.
+    bool Click(GameObject& control);    // enter, down, up, click, exit
+    bool Press(GameObject& control);    // enter, down
+    bool Release(GameObject& control);  // up, exit
+
+    void BeginFrame(World& world) override;
+    void Present(World& world) override;
+
+private:
+    struct Element {
+        GameObject* object;
+        const GameObject* root;  // the root canvas's object
+        ScreenRect rect;
+        bool hittable;
+    };
+    struct Tracked {
+        PointerId id;
+        Vec2 position;
+        bool held;
+        Ref<GameObject> hovered;
+        Ref<GameObject> pressed;
+    };
+
+    void LayOut(DrawList* out);
+    void Walk(GameObject& object, const GameObject& root, const UiRect& parent, const UiMapping& map,
+              DrawList* out);
+    void Handle(const PointerEvent& event);
+    void UpdateHover(Tracked& pointer);
+    void Send(GameObject* object, PointerEventKind kind, const PointerData& data);
+    GameObject* ReceiverFrom(GameObject& hit, const GameObject& root) const;
+    PointerData ScriptData(const GameObject& control);
+
+    World* world_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> roots_;
+    std::vector<Element> elements_;
+    std::vector<Tracked> tracked_;
+    bool dirty_ = true;  // elements_ may be out of date
+};
+
+}  // namespace platform
