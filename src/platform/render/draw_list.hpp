@@ -22,12 +22,14 @@ struct WorldSpriteDraw {
     float rotation = 0.0f;           // degrees
     Color color;
     bool flipX = false, flipY = false;
-    int sortingLayer = 0;  // index in data/render.json's sorting layers
-    int order = 0;         // order in layer
+    int sortingLayer = 0;             // index in data/render.json's sorting layers
+    int order = 0;                    // order in layer
     unsigned long long sequence = 0;  // submission order, the last tie-break
 };
 
 enum class TextAlign { left, center, right };
+enum class VerticalAlign { top, middle, bottom };
+// Partial images: horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
 enum class FillMethod { none, horizontal, vertical, radial };
 
 // Interface pieces, already laid out in output pixels, drawn in submission order over the world.
@@ -38,9 +40,12 @@ struct UiDraw {
     const Sprite* sprite = nullptr;  // images; null = solid colour
     float fillAmount = 1.0f;
     FillMethod fill = FillMethod::none;
-    std::string text;  // UTF-8
+    std::string text;   // UTF-8
     int fontSize = 24;  // pixels
     TextAlign align = TextAlign::left;
+    VerticalAlign verticalAlign = VerticalAlign::top;
+    bool wrap = false;      // texts: break lines at the rectangle's width
+    float rotation = 0.0f;  // images: degrees counter-clockwise about the rectangle's centre
 };
 
 // What one frame draws; filled by sprite renderers and the interface, consumed by a back end.

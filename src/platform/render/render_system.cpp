@@ -1,13 +1,238 @@
-// Placeholder; the render back ends replace this file.
 #include "platform/render/render_system.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/offscreen_target.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/render/render_target.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace platform {
 
+RenderSystem::RenderSystem(World& world) {
+    try {
+        sortingLayers_.Load(world.dataDir() / "render.json");
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
+    renderers_.reserve(256);
+    changes_.reserve(64);
+    drawList_.sprites.reserve(256);
+    drawList_.ui.reserve(64);
+}
+
+RenderSystem::~RenderSystem() {
+    for (SpriteRenderer* r : renderers_)
+        if (r) r->system_ = nullptr;
+    for (Camera* c : cameras_)
+        if (c) c->system_ = nullptr;
+}
+
 RenderSystem& RenderSystem::Of(World& world) {
     if (auto* s = world.system<RenderSystem>()) return *s;
-    return *world.AddSystem(std::make_unique<RenderSystem>());
+    return *world.AddSystem(std::make_unique<RenderSystem>(world));
+}
+
+void RenderSystem::setOutputSize(int width, int height) {
+    outputWidth_ = std::max(1, width);
+    outputHeight_ = std::max(1, height);
+}
+
+void RenderSystem::SetTarget(std::unique_ptr<RenderTarget> target) {
+    painter_.reset();
+    target_ = std::move(target);
+    if (target_) {
+        painter_ = std::make_unique<Painter>(target_->renderer());
+        setOutputSize(target_->width(), target_->height());
+    }
+}
+
+Vec2 RenderSystem::WindowToOutput(Vec2 windowPoint) const {
+    return target_ ? target_->WindowToOutput(windowPoint) : windowPoint;
+}
+
+void RenderSystem::CaptureAt(std::string file, double seconds) {
+    captureFile_ = std::move(file);
+    captureAt_ = seconds;
+    captureState_ = CaptureState::pending;
+    captureError_.clear();
+}
+
+void RenderSystem::Track(SpriteRenderer& renderer) {
+    if (renderer.system_ == this) return;
+    renderer.system_ = this;
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Forget(SpriteRenderer& renderer) {
+    renderer.system_ = nullptr;
+    renderer.isVisible_ = false;
+    if (auto it = std::find(renderers_.begin(), renderers_.end(), &renderer); it != renderers_.end()) {
+        *it = nullptr;
+        compact_ = true;
+    }
+    for (VisibilityChange& c : changes_)
+        if (c.renderer == &renderer) c.renderer = nullptr;
+}
+
+void RenderSystem::Track(Camera& camera) {
+    if (camera.system_ == this) return;
+    camera.system_ = this;
+    cameras_.push_back(&camera);
+}
+
+void RenderSystem::Forget(Camera& camera) {
+    camera.system_ = nullptr;
+    std::erase(cameras_, &camera);
+}
+
+Camera* RenderSystem::mainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* c : cameras_) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+View RenderSystem::mainView() const {
+    if (const Camera* c = mainCamera()) return c->view();
+    View v;
+    v.width = outputWidth_;
+    v.height = outputHeight_;
+    return v;
+}
+
+void RenderSystem::CollectSprites(const Camera* camera) {
+    drawList_.sprites.clear();
+    changes_.clear();
+    const View view = camera ? camera->view() : View{};
+    const std::size_t n = renderers_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        SpriteRenderer* r = renderers_[i];
+        if (!r) continue;
+        bool visible = false;
+        if (camera && r->isActiveAndEnabled()) {
+            const Transform& t = r->transform();
+            const Vec3 scale = t.lossyScale();
+            const Vec2 size = r->drawnSize();
+            const int layer = sortingLayers_.IndexOfName(r->sortingLayerName);
+            if (size.x > 0.0f && size.y > 0.0f && layer >= 0) {
+                // The pivot sits on the object's position; a flip (or a negative scale) mirrors about it.
+                const bool flipX = r->flipX != (scale.x < 0.0f);
+                const bool flipY = r->flipY != (scale.y < 0.0f);
+                const Vec2 pivot = r->sprite ? r->sprite->pivot : Vec2{0.5f, 0.5f};
+                const Vec2 fromPivot{((flipX ? pivot.x : 1.0f - pivot.x) - 0.5f) * size.x,
+                                     ((flipY ? pivot.y : 1.0f - pivot.y) - 0.5f) * size.y};
+                const float degrees = t.rotation();
+                const float rad = degrees * static_cast<float>(M_PI) / 180.0f;
+                const float cs = std::cos(rad), sn = std::sin(rad);
+                const Vec2 center = t.position().xy() + Vec2{fromPivot.x * cs - fromPivot.y * sn,
+                                                             fromPivot.x * sn + fromPivot.y * cs};
+                const Vec2 half{(std::fabs(size.x * cs) + std::fabs(size.y * sn)) * 0.5f,
+                                (std::fabs(size.x * sn) + std::fabs(size.y * cs)) * 0.5f};
+                visible = view.Overlaps(center, half);
+                if (visible) {
+                    WorldSpriteDraw& d = drawList_.sprites.emplace_back();
+                    d.sprite = r->sprite;
+                    d.center = center;
+                    d.size = size;
+                    d.rotation = degrees;
+                    d.color = r->color;
+                    d.flipX = flipX;
+                    d.flipY = flipY;
+                    d.sortingLayer = layer;
+                    d.order = r->sortingOrder;
+                }
+            }
+        }
+        if (visible != r->isVisible_) {
+            r->isVisible_ = visible;
+            changes_.push_back({r, visible});
+        }
+    }
+}
+
+void RenderSystem::NotifyVisibility() {
+    // Hooks may add or destroy objects; the list is only read by index and destroyed renderers are
+    // cleared from it by Forget.
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+        const VisibilityChange change = changes_[i];
+        if (!change.renderer || !change.renderer->alive()) continue;
+        GameObject& object = change.renderer->gameObject();
+        for (std::size_t k = 0; k < object.components().size(); ++k) {
+            Component* c = object.components()[k].get();
+            if (!c->isActiveAndEnabled()) continue;
+            if (change.visible) {
+                c->OnBecameVisible();
+            } else {
+                c->OnBecameInvisible();
+            }
+        }
+    }
+    changes_.clear();
+}
+
+void RenderSystem::SortSprites() {
+    auto& sprites = drawList_.sprites;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        sprites[i].sequence = i;
+    std::sort(sprites.begin(), sprites.end(), [](const WorldSpriteDraw& a, const WorldSpriteDraw& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+}
+
+void RenderSystem::Present(World& world) {
+    if (compact_) {
+        std::erase(renderers_, nullptr);
+        compact_ = false;
+    }
+    if (target_) {
+        target_->BeginFrame();
+        setOutputSize(target_->width(), target_->height());
+    }
+    const Camera* camera = mainCamera();
+    drawList_.clear = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
+    CollectSprites(camera);
+    NotifyVisibility();
+    world.RunDrawingHooks();
+    SortSprites();
+
+    const View view = mainView();
+    if (target_ && painter_) {
+        painter_->Draw(drawList_, view);
+        target_->EndFrame();
+    }
+    if (captureState_ == CaptureState::pending && world.time().time + 1e-9 >= captureAt_) WriteCapture(world);
+    drawList_.ui.clear();
+}
+
+bool RenderSystem::WriteCapture(World&) {
+    OffscreenTarget picture(outputWidth_, outputHeight_);
+    if (!picture.ok()) {
+        captureState_ = CaptureState::failed;
+        captureError_ = "cannot make an off-screen picture: " + picture.error();
+        return false;
+    }
+    {
+        Painter painter(picture.renderer());
+        painter.Draw(drawList_, mainView());
+    }
+    if (!picture.SavePng(captureFile_)) {
+        captureState_ = CaptureState::failed;
+        captureError_ = "cannot write " + captureFile_ + ": " + picture.error();
+        return false;
+    }
+    captureState_ = CaptureState::written;
+    return true;
 }
 
 }  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/render/sprite_index.hpp"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scenes/data_error.hpp"
+
+namespace platform {
+
+namespace {
+float PositiveNumber(const nlohmann::json& v, const std::string& label, const std::string& field) {
+    if (!v.is_number() || v.get<float>() <= 0.0f)
+        throw DataError(label, "", field, "expected a number above 0");
+    return v.get<float>();
+}
+}  // namespace
+
+std::unique_ptr<SpriteIndex> SpriteIndex::LoadAsset(AssetLibrary& library, std::string_view name) {
+    auto index = std::make_unique<SpriteIndex>();
+    const std::string label = "data/sprites/" + std::string(name) + ".json";
+    std::ifstream in(library.dataDir() / "sprites" / (std::string(name) + ".json"));
+    if (!in) return index;
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw DataError(label, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    if (!doc.is_object()) throw DataError(label, "", "", "expected a JSON object at the top");
+    if (doc.contains("pixelsPerUnit"))
+        index->pixelsPerUnit = PositiveNumber(doc["pixelsPerUnit"], label, "pixelsPerUnit");
+    if (!doc.contains("sprites")) return index;
+    if (!doc["sprites"].is_object())
+        throw DataError(label, "", "sprites", "expected an object of sprites by name");
+    for (auto& [key, spec] : doc["sprites"].items()) {
+        const std::string at = "sprites." + key;
+        if (!spec.is_object()) throw DataError(label, key, at, "expected an object");
+        Entry e;
+        e.file = key + ".png";
+        for (auto& [field, v] : spec.items()) {
+            const std::string where = at + "." + field;
+            if (field == "file") {
+                if (!v.is_string()) throw DataError(label, key, where, "expected a file name");
+                e.file = v.get<std::string>();
+                if (e.file.find_first_of("/\\") != std::string::npos)
+                    throw DataError(label, key, where, "a file of data/sprites/ itself, without folders");
+            } else if (field == "rect") {
+                if (!v.is_array() || v.size() != 4)
+                    throw DataError(label, key, where, "expected [x, y, w, h]");
+                for (const auto& n : v)
+                    if (!n.is_number_integer() || n.get<int>() < 0)
+                        throw DataError(label, key, where, "expected whole pixel numbers");
+                e.x = v[0].get<int>();
+                e.y = v[1].get<int>();
+                e.width = v[2].get<int>();
+                e.height = v[3].get<int>();
+            } else if (field == "pixelsPerUnit") {
+                e.pixelsPerUnit = PositiveNumber(v, label, where);
+            } else if (field == "pivot") {
+                if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+                    throw DataError(label, key, where, "expected [x, y] fractions");
+                e.pivot = {v[0].get<float>(), v[1].get<float>()};
+            } else if (field != "comment" && field != "tags") {
+                throw DataError(label, key, where, "unknown field");
+            }
+        }
+        index->entries.emplace(key, std::move(e));
+    }
+    return index;
+}
+
+}  // namespace platform
