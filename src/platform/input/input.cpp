@@ -14,18 +14,30 @@ namespace platform {
 namespace {
 std::optional<Key> FromSdl(SDL_Keycode code) {
     switch (code) {
-        case SDLK_SPACE: return Key::space;
-        case SDLK_RIGHT: return Key::right;
-        case SDLK_LEFT: return Key::left;
-        case SDLK_UP: return Key::up;
-        case SDLK_DOWN: return Key::down;
-        case SDLK_LCTRL: return Key::lctrl;
-        case SDLK_LSHIFT: return Key::lshift;
-        case SDLK_RETURN: return Key::enter;
-        case SDLK_ESCAPE: return Key::escape;
-        case SDLK_TAB: return Key::tab;
-        case SDLK_q: return Key::q;
-        default: return std::nullopt;
+        case SDLK_SPACE:
+            return Key::space;
+        case SDLK_RIGHT:
+            return Key::right;
+        case SDLK_LEFT:
+            return Key::left;
+        case SDLK_UP:
+            return Key::up;
+        case SDLK_DOWN:
+            return Key::down;
+        case SDLK_LCTRL:
+            return Key::lctrl;
+        case SDLK_LSHIFT:
+            return Key::lshift;
+        case SDLK_RETURN:
+            return Key::enter;
+        case SDLK_ESCAPE:
+            return Key::escape;
+        case SDLK_TAB:
+            return Key::tab;
+        case SDLK_q:
+            return Key::q;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -75,9 +87,15 @@ void Input::SetKey(Key key, bool down) {
 void Input::Queue(PointerEvent::Kind kind, PointerId id, float x, float y) {
     pointerQueue_.push_back({kind, id, {x, y}});
 }
-void Input::PointerDown(PointerId id, float x, float y) { Queue(PointerEvent::Kind::down, id, x, y); }
-void Input::PointerUp(PointerId id, float x, float y) { Queue(PointerEvent::Kind::up, id, x, y); }
-void Input::PointerMove(PointerId id, float x, float y) { Queue(PointerEvent::Kind::move, id, x, y); }
+void Input::PointerDown(PointerId id, float x, float y) {
+    Queue(PointerEvent::Kind::down, id, x, y);
+}
+void Input::PointerUp(PointerId id, float x, float y) {
+    Queue(PointerEvent::Kind::up, id, x, y);
+}
+void Input::PointerMove(PointerId id, float x, float y) {
+    Queue(PointerEvent::Kind::move, id, x, y);
+}
 
 void Input::ReleaseAll() {
     for (int i = 0; i < kKeyCount; ++i)
@@ -147,7 +165,9 @@ void Input::AddFeeder(Feeder* feeder) {
     if (std::find(feeders_.begin(), feeders_.end(), feeder) == feeders_.end()) feeders_.push_back(feeder);
 }
 
-void Input::RemoveFeeder(Feeder* feeder) { std::erase(feeders_, feeder); }
+void Input::RemoveFeeder(Feeder* feeder) {
+    std::erase(feeders_, feeder);
+}
 
 PointerState& Input::StateOf(PointerId id) {
     for (auto& p : pointers_)
@@ -157,7 +177,8 @@ PointerState& Input::StateOf(PointerId id) {
 }
 
 void Input::BeginFrame(World& world) {
-    for (std::size_t i = 0; i < feeders_.size(); ++i) feeders_[i]->Feed(world);
+    for (std::size_t i = 0; i < feeders_.size(); ++i)
+        feeders_[i]->Feed(world);
 
     down_.fill(false);
     up_.fill(false);
@@ -171,7 +192,8 @@ void Input::BeginFrame(World& world) {
 
     // A finger that lifted last frame is gone; the mouse stays, hovering.
     std::erase_if(pointers_, [](const PointerState& p) { return p.id != kMousePointer && !p.held; });
-    for (auto& p : pointers_) p.wentDown = p.wentUp = false;
+    for (auto& p : pointers_)
+        p.wentDown = p.wentUp = false;
     frameEvents_.swap(pointerQueue_);
     pointerQueue_.clear();
     for (const PointerEvent& e : frameEvents_) {

@@ -17,11 +17,11 @@ class World;
 // scripts and the autoplay driver) and are queued; BeginFrame turns the queue into this frame's state, so
 // a key pressed and released between two frames still reads as "went down" (and "went up") for one frame.
 class Input : public System {
-public:
+  public:
     // Something that produces input each frame (the input script); fed first thing in BeginFrame, so its
     // events count for the frame being started.
     class Feeder {
-    public:
+      public:
         virtual ~Feeder() = default;
         virtual void Feed(World& world) = 0;
     };
@@ -63,7 +63,7 @@ public:
 
     void BeginFrame(World& world) override;
 
-private:
+  private:
     struct KeyEvent {
         Key key;
         bool down;

@@ -72,7 +72,8 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
         std::string_view rest = line;
         const std::string_view timeWord = NextWord(rest);
         const auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), c.time);
-        if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || !std::isfinite(c.time) || c.time < 0)
+        if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || !std::isfinite(c.time) ||
+            c.time < 0)
             return fail("'" + std::string(timeWord) + "' is not a time in seconds");
         if (!out.empty() && c.time < out.back().time)
             return fail("time " + std::string(timeWord) + " is earlier than the line before (" +
@@ -109,7 +110,8 @@ InputScript::InputScript(std::string fileName, std::vector<InputCommand> command
 void InputScript::Feed(World& world) {
     const double now = useUnscaledTime ? world.time().unscaledTime : world.time().time;
     // Frame times are sums of 1/60 s: allow for their rounding.
-    while (next_ < commands_.size() && commands_[next_].time <= now + 1e-6) Apply(world, commands_[next_++]);
+    while (next_ < commands_.size() && commands_[next_].time <= now + 1e-6)
+        Apply(world, commands_[next_++]);
 }
 
 void InputScript::Apply(World& world, const InputCommand& c) {
@@ -133,9 +135,15 @@ void InputScript::Apply(World& world, const InputCommand& c) {
     bool done = false;
     if (control && ui) {
         switch (c.action) {
-            case InputCommand::Action::click: done = ui->Click(*control); break;
-            case InputCommand::Action::press: done = ui->Press(*control); break;
-            default: done = ui->Release(*control); break;
+            case InputCommand::Action::click:
+                done = ui->Click(*control);
+                break;
+            case InputCommand::Action::press:
+                done = ui->Press(*control);
+                break;
+            default:
+                done = ui->Release(*control);
+                break;
         }
     }
     if (!done)

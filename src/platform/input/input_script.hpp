@@ -35,7 +35,7 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
 // frame's input is sampled. Clicks and presses go to a shown control of that name (an error is logged
 // when there is none, and the run goes on, as a tap on an empty spot would).
 class InputScript : public System, public Input::Feeder {
-public:
+  public:
     InputScript(std::string fileName, std::vector<InputCommand> commands);
 
     // Scaled game time by default: a script is written against the game's clock. With the time scale at 0
@@ -45,7 +45,7 @@ public:
     bool finished() const { return next_ >= commands_.size(); }
     void Feed(World& world) override;
 
-private:
+  private:
     void Apply(World& world, const InputCommand& command);
 
     std::string fileName_;

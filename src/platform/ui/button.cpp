@@ -7,7 +7,8 @@ namespace platform {
 void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;
     // A listener may hide or destroy the button; the remaining listeners still run, as authored.
-    for (std::size_t i = 0; i < onClick.size(); ++i) onClick[i].Call();
+    for (std::size_t i = 0; i < onClick.size(); ++i)
+        onClick[i].Call();
     clicked.Invoke();
 }
 
@@ -18,12 +19,17 @@ Color Button::tint() const {
 
 void Button::OnPointer(PointerEventKind kind, const PointerData&) {
     switch (kind) {
-        case PointerEventKind::down: ++presses_; break;
+        case PointerEventKind::down:
+            ++presses_;
+            break;
         case PointerEventKind::up:
             if (presses_ > 0) --presses_;
             break;
-        case PointerEventKind::click: Click(); break;
-        default: break;
+        case PointerEventKind::click:
+            Click();
+            break;
+        default:
+            break;
     }
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 //   button->clicked.Subscribe(this, [this] { Pause(); });
 // The image on the same object is tinted by the button's state.
 class Button : public Component, public PointerTarget {
-public:
+  public:
     bool interactable = true;
     std::vector<OperationCall> onClick;
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -33,7 +33,7 @@ public:
     void OnPointer(PointerEventKind kind, const PointerData& data) override;
     void ResetForActivation() override { presses_ = 0; }
 
-private:
+  private:
     int presses_ = 0;  // pointers holding the button down
 };
 

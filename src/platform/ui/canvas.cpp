@@ -5,8 +5,12 @@
 
 namespace platform {
 
-void Canvas::OnActivate() { UiSystem::Of(world()).Register(this); }
-void Canvas::OnDeactivate() { UiSystem::Of(world()).Unregister(this); }
+void Canvas::OnActivate() {
+    UiSystem::Of(world()).Register(this);
+}
+void Canvas::OnDeactivate() {
+    UiSystem::Of(world()).Unregister(this);
+}
 
 EVAC_DESCRIBE(Canvas) {
     c.field("sortOrder", &Canvas::sortOrder);

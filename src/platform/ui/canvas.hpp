@@ -16,9 +16,9 @@ enum class CanvasFit {
 // in reference pixels; the canvas's own RectTransform, if any, is ignored.
 // A canvas under another canvas only hides or shows its part of the tree; sortOrder is the root's.
 class Canvas : public Component {
-public:
-    int sortOrder = 0;                     // higher is drawn over lower and takes pointers first
-    Vec2 referenceResolution{1280, 720};   // pixels
+  public:
+    int sortOrder = 0;                    // higher is drawn over lower and takes pointers first
+    Vec2 referenceResolution{1280, 720};  // pixels
     CanvasFit fit = CanvasFit::expand;
 
     bool shown() const { return isActiveAndEnabled(); }

@@ -16,7 +16,8 @@ namespace Gui {
 void Label(World& world, ScreenRect rect, std::string_view utf8, int fontSize, Color color,
            TextAlign align = TextAlign::left);
 // The same on the current world (World::Current()), for drawing hooks.
-void Label(ScreenRect rect, std::string_view utf8, int fontSize, Color color, TextAlign align = TextAlign::left);
+void Label(ScreenRect rect, std::string_view utf8, int fontSize, Color color,
+           TextAlign align = TextAlign::left);
 
 }  // namespace Gui
 }  // namespace platform

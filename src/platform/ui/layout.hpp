@@ -23,7 +23,7 @@ struct UiMapping {
 
 // A root canvas placed on an output of outW x outH pixels.
 struct CanvasFrame {
-    UiRect root;      // the canvas's own rectangle, canvas pixels
+    UiRect root;  // the canvas's own rectangle, canvas pixels
     UiMapping map;
     float scale = 1;  // output pixels per canvas pixel
 };

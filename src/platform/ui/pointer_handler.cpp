@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 5> kEventNames = {"enter", "exit", "down"
 
 void FieldCodec<PointerTrigger>::Read(PointerTrigger& out, const nlohmann::json& v, LoadContext& ctx) {
     if (!v.is_object() || !v.contains("event"))
-        ctx.Fail(R"(expected a trigger {"event": enter|exit|down|up|click, "target": ID, "operation": NAME})");
+        ctx.Fail(
+            R"(expected a trigger {"event": enter|exit|down|up|click, "target": ID, "operation": NAME})");
     const auto& event = v.at("event");
     bool known = false;
     for (std::size_t i = 0; i < kEventNames.size() && event.is_string(); ++i) {
@@ -23,7 +24,8 @@ void FieldCodec<PointerTrigger>::Read(PointerTrigger& out, const nlohmann::json&
             known = true;
         }
     }
-    if (!known) ctx.Fail("unknown pointer event " + event.dump() + " (expected enter, exit, down, up or click)");
+    if (!known)
+        ctx.Fail("unknown pointer event " + event.dump() + " (expected enter, exit, down, up or click)");
     nlohmann::json rest = v;
     rest.erase("event");
     FieldCodec<OperationCall>::Read(out.call, rest, ctx);
@@ -38,14 +40,26 @@ void PointerHandler::OnPointer(PointerEventKind kind, const PointerData& data) {
     for (std::size_t i = 0; i < triggers.size(); ++i)
         if (triggers[i].event == kind) triggers[i].call.Call();
     switch (kind) {
-        case PointerEventKind::enter: onPointerEnter.Invoke(data); break;
-        case PointerEventKind::exit: onPointerExit.Invoke(data); break;
-        case PointerEventKind::down: onPointerDown.Invoke(data); break;
-        case PointerEventKind::up: onPointerUp.Invoke(data); break;
-        case PointerEventKind::click: onPointerClick.Invoke(data); break;
+        case PointerEventKind::enter:
+            onPointerEnter.Invoke(data);
+            break;
+        case PointerEventKind::exit:
+            onPointerExit.Invoke(data);
+            break;
+        case PointerEventKind::down:
+            onPointerDown.Invoke(data);
+            break;
+        case PointerEventKind::up:
+            onPointerUp.Invoke(data);
+            break;
+        case PointerEventKind::click:
+            onPointerClick.Invoke(data);
+            break;
     }
 }
 
-EVAC_DESCRIBE(PointerHandler) { c.field("triggers", &PointerHandler::triggers); }
+EVAC_DESCRIBE(PointerHandler) {
+    c.field("triggers", &PointerHandler::triggers);
+}
 
 }  // namespace platform

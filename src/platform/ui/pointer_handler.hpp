@@ -26,7 +26,7 @@ struct FieldCodec<PointerTrigger> {
 //   forward->onPointerEnter.Subscribe(this, [this](const PointerData&) { controller->MoveForward(); });
 // Authored triggers run first, then the subscribers.
 class PointerHandler : public Component, public PointerTarget {
-public:
+  public:
     std::vector<PointerTrigger> triggers;
 
     Event<const PointerData&> onPointerEnter;

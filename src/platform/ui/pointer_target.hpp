@@ -20,7 +20,7 @@ inline constexpr PointerId kScriptPointer = -2;
 //   down: pressed over it; up: released after a press on it (wherever the pointer is now)
 //   click: released over the same control it was pressed on
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     virtual void OnPointer(PointerEventKind kind, const PointerData& data) = 0;
 };

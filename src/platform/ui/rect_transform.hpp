@@ -9,7 +9,7 @@ namespace platform {
 // or of the object (pivot). The object's transform scale scales it and its children about the pivot.
 // An interface object without a RectTransform fills its parent.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

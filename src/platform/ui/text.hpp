@@ -9,7 +9,7 @@ namespace platform {
 
 // A text drawn in its rectangle. Game texts are 16-bit code units.
 class Text : public Component {
-public:
+  public:
     std::u16string text;
     int fontSize = 24;  // reference pixels
     Color color;
@@ -19,7 +19,7 @@ public:
     // The text as UTF-8, converted again only after a change.
     const std::string& utf8() const;
 
-private:
+  private:
     mutable std::u16string converted_;
     mutable std::string utf8_;
 };

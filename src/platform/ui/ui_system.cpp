@@ -34,7 +34,9 @@ bool HasCanvasAbove(const GameObject& object) {
     return false;
 }
 
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 UiSystem& UiSystem::Of(World& world) {
@@ -136,7 +138,8 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& pa
             d.rect = screen;
             d.color = text->color;
             d.text = text->utf8();
-            d.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(m.sy))));
+            d.fontSize = std::max(
+                1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(m.sy))));
             d.align = text->alignment;
             out->ui.push_back(std::move(d));
         } else if (dynamic_cast<PointerTarget*>(c)) {
@@ -146,7 +149,8 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& pa
     elements_.push_back({&object, &root, screen, hittable});
 
     const auto& children = object.transform().children();
-    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], root, rect, m, out);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        Walk(*children[i], root, rect, m, out);
 }
 
 std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
@@ -211,7 +215,9 @@ void UiSystem::Handle(const PointerEvent& e) {
     tracked_[index].position = e.position;
     const PointerData data{e.id, e.position};
     switch (e.kind) {
-        case PointerEvent::Kind::move: UpdateHover(tracked_[index]); break;
+        case PointerEvent::Kind::move:
+            UpdateHover(tracked_[index]);
+            break;
         case PointerEvent::Kind::down: {
             if (tracked_[index].held) break;
             UpdateHover(tracked_[index]);
@@ -229,7 +235,8 @@ void UiSystem::Handle(const PointerEvent& e) {
             p.held = false;
             p.pressed = nullptr;
             Send(pressed, PointerEventKind::up, data);
-            if (pressed && pressed == tracked_[index].hovered.get()) Send(pressed, PointerEventKind::click, data);
+            if (pressed && pressed == tracked_[index].hovered.get())
+                Send(pressed, PointerEventKind::click, data);
             if (e.id != kMousePointer) {
                 GameObject* hovered = tracked_[index].hovered.get();
                 tracked_.erase(tracked_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -243,7 +250,8 @@ void UiSystem::Handle(const PointerEvent& e) {
 void UiSystem::BeginFrame(World& world) {
     dirty_ = true;
     const auto& events = Input::Of(world).pointerEvents();
-    for (std::size_t i = 0; i < events.size(); ++i) Handle(events[i]);
+    for (std::size_t i = 0; i < events.size(); ++i)
+        Handle(events[i]);
     for (std::size_t i = 0; i < tracked_.size(); ++i)
         if (tracked_[i].id == kMousePointer || tracked_[i].held) UpdateHover(tracked_[i]);
     dirty_ = true;  // the frame's hooks come next

@@ -24,7 +24,7 @@ class World;
 // done, so a control that moves away or is hidden under a still pointer gets its exit.
 // Present: lays out again and appends the draws. It must run before the render system draws the list.
 class UiSystem : public System {
-public:
+  public:
     // The world's interface system, added (after the world's Input) when there is none yet. Not from
     // inside a system phase of a world that has none.
     static UiSystem& Of(World& world);
@@ -50,7 +50,7 @@ public:
     void BeginFrame(World& world) override;
     void Present(World& world) override;
 
-private:
+  private:
     struct Element {
         GameObject* object;
         const GameObject* root;  // the root canvas's object

@@ -35,7 +35,7 @@ TEST_P(InputScriptErrors, NameTheFileTheLineAndTheProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, InputScriptErrors,
+    InputScript, InputScriptErrors,
     ::testing::Values(
         BadScript{"# warm-up\n\nsoon down space\n", "run.txt:3: 'soon' is not a time in seconds"},
         BadScript{"1.5s down space", "run.txt:1: '1.5s' is not a time in seconds"},
@@ -43,9 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1\n", "run.txt:1: expected SECONDS ACTION ARG"},
         BadScript{"1 jump", "run.txt:1: unknown action 'jump' (expected down, up, click, press or release)"},
         BadScript{"1 down", "run.txt:1: 'down' needs a key"},
-        BadScript{"1 up ctrl",
-                  "run.txt:1: unknown key 'ctrl' (expected space, right, left, up, down, lctrl, lshift, enter, "
-                  "escape, tab or q)"},
+        BadScript{
+            "1 up ctrl",
+            "run.txt:1: unknown key 'ctrl' (expected space, right, left, up, down, lctrl, lshift, enter, "
+            "escape, tab or q)"},
         BadScript{"1 down space now", "run.txt:1: unexpected 'now' after the key"},
         BadScript{"1 click   # nothing left", "run.txt:1: 'click' needs an object name"},
         BadScript{"2 down right\n1 up right", "run.txt:2: time 1 is earlier than the line before (2)"}));
@@ -53,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputScript, ParsesCommentsBlankLinesAndNamesWithSpaces) {
     std::vector<InputCommand> commands;
     std::string error;
-    ASSERT_TRUE(platform::ParseInputScript("# a run\r\n0 down right  # go\n\n0.5\tclick  Start Button \n"
-                                           "2 press forwardButton\n2 release forwardButton",
-                                           "run.txt", commands, error))
+    ASSERT_TRUE(
+        platform::ParseInputScript("# a run\r\n0 down right  # go\n\n0.5\tclick  Start Button \n"
+                                   "2 press forwardButton\n2 release forwardButton",
+                                   "run.txt", commands, error))
         << error;
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0].action, InputCommand::Action::down);
@@ -67,7 +69,7 @@ TEST(InputScript, ParsesCommentsBlankLinesAndNamesWithSpaces) {
 }
 
 class InputScriptRun : public ::testing::Test {
-protected:
+  protected:
     void Install(const std::string& text) {
         data.Write("run.txt", text);
         std::string error;
@@ -106,7 +108,8 @@ TEST_F(InputScriptRun, ClicksAndPressesGoToTheNamedShownControl) {
     platform::GameObject* canvas = world.CreateObject("hud");
     canvas->AddComponent<platform::Canvas>();
     auto* pause = world.CreateObject("Pause Button", &canvas->transform())->AddComponent<platform::Button>();
-    auto* forward = world.CreateObject("forward", &canvas->transform())->AddComponent<platform::PointerHandler>();
+    auto* forward =
+        world.CreateObject("forward", &canvas->transform())->AddComponent<platform::PointerHandler>();
     platform::GameObject* menu = world.CreateObject("menu");
     menu->AddComponent<platform::Canvas>()->Show(false);
     auto* hidden = world.CreateObject("hidden", &menu->transform())->AddComponent<platform::Button>();
@@ -114,12 +117,14 @@ TEST_F(InputScriptRun, ClicksAndPressesGoToTheNamedShownControl) {
     std::vector<std::string> lines;
     pause->clicked.Subscribe(pause, [&] { lines.push_back("pause"); });
     hidden->clicked.Subscribe(hidden, [&] { lines.push_back("hidden"); });
-    forward->onPointerEnter.Subscribe(forward, [&](const platform::PointerData&) { lines.push_back("enter"); });
+    forward->onPointerEnter.Subscribe(forward,
+                                      [&](const platform::PointerData&) { lines.push_back("enter"); });
     forward->onPointerDown.Subscribe(forward, [&](const platform::PointerData&) { lines.push_back("down"); });
     forward->onPointerExit.Subscribe(forward, [&](const platform::PointerData&) { lines.push_back("exit"); });
 
     platform::LogCapture log;
-    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    for (int i = 0; i < 30; ++i)
+        world.Step(kFrame);
     EXPECT_EQ(lines, (std::vector<std::string>{"pause", "enter", "down", "exit"}));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].text.find("run.txt:4: no shown control named 'hidden'"), std::string::npos);

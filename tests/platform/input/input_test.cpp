@@ -31,7 +31,8 @@ TEST_P(InputKeyEdges, AreComputedOncePerFrameFromTheQueuedEvents) {
     auto& input = platform::Input::Of(world);
     int frame = 0;
     for (const KeyFrame& f : GetParam().frames) {
-        for (bool down : f.events) input.SetKey(Key::lctrl, down);
+        for (bool down : f.events)
+            input.SetKey(Key::lctrl, down);
         world.Step(kFrame);
         ++frame;
         EXPECT_EQ(input.GetKey(Key::lctrl), f.held) << GetParam().name << ", frame " << frame;
@@ -41,19 +42,19 @@ TEST_P(InputKeyEdges, AreComputedOncePerFrameFromTheQueuedEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Stories, InputKeyEdges,
-    ::testing::Values(
-        KeyStory{"press, hold, release",
-                 {{{true}, true, true, false},
-                  {{}, true, false, false},
-                  {{false}, false, false, true},
-                  {{}, false, false, false}}},
-        KeyStory{"down and up between two frames",
-                 {{{true, false}, false, true, true}, {{}, false, false, false}}},
-        KeyStory{"a repeated down is no new press", {{{true}, true, true, false}, {{true}, true, false, false}}},
-        KeyStory{"an up without a down is nothing", {{{false}, false, false, false}}},
-        KeyStory{"up and down again between frames",
-                 {{{true}, true, true, false}, {{false, true}, true, true, true}}}));
+    Input, InputKeyEdges,
+    ::testing::Values(KeyStory{"press, hold, release",
+                               {{{true}, true, true, false},
+                                {{}, true, false, false},
+                                {{false}, false, false, true},
+                                {{}, false, false, false}}},
+                      KeyStory{"down and up between two frames",
+                               {{{true, false}, false, true, true}, {{}, false, false, false}}},
+                      KeyStory{"a repeated down is no new press",
+                               {{{true}, true, true, false}, {{true}, true, false, false}}},
+                      KeyStory{"an up without a down is nothing", {{{false}, false, false, false}}},
+                      KeyStory{"up and down again between frames",
+                               {{{true}, true, true, false}, {{false, true}, true, true, true}}}));
 
 TEST(Input, BothArrowsHeldAreBothReportedAndReleaseOneAtATime) {
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);

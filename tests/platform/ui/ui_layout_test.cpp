@@ -29,7 +29,7 @@ TEST_P(UiLayoutBottomLeft, KeepsTheButtonInTheCornerAtTheCanvasScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Outputs, UiLayoutBottomLeft,
+    Ui, UiLayoutBottomLeft,
     ::testing::Values(
         OutputCase{"reference size", 1280, 720, platform::CanvasFit::expand, {20, 600, 200, 100}},
         OutputCase{"full HD scales by 1.5", 1920, 1080, platform::CanvasFit::expand, {30, 900, 300, 150}},
@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Letterboxed, the 1280 x 720 canvas is 800 x 450 pixels, 75 pixels below the top.
         OutputCase{"4:3 letterboxed", 800, 600, platform::CanvasFit::letterbox, {12.5f, 450, 125, 62.5f}},
         // Scale 0.5625; the 720 x 405 canvas sits 437.5 pixels below the top.
-        OutputCase{"portrait letterboxed", 720, 1280, platform::CanvasFit::letterbox, {11.25f, 775, 112.5f, 56.25f}}));
+        OutputCase{"portrait letterboxed",
+                   720,
+                   1280,
+                   platform::CanvasFit::letterbox,
+                   {11.25f, 775, 112.5f, 56.25f}}));
 
 TEST(UiLayout, StretchedAnchorsFollowTheParentAndPivotPlacesTheRect) {
     platform::RectTransform rt;

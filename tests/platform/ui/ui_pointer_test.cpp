@@ -16,11 +16,16 @@ struct HookLog : platform::Component {
         auto* h = control->GetComponent<platform::PointerHandler>();
         if (!h) h = control->AddComponent<platform::PointerHandler>();
         const std::string name = control->name();
-        h->onPointerEnter.Subscribe(this, [this, name](const platform::PointerData&) { lines.push_back(name + ":enter"); });
-        h->onPointerExit.Subscribe(this, [this, name](const platform::PointerData&) { lines.push_back(name + ":exit"); });
-        h->onPointerDown.Subscribe(this, [this, name](const platform::PointerData&) { lines.push_back(name + ":down"); });
-        h->onPointerUp.Subscribe(this, [this, name](const platform::PointerData&) { lines.push_back(name + ":up"); });
-        h->onPointerClick.Subscribe(this, [this, name](const platform::PointerData&) { lines.push_back(name + ":click"); });
+        h->onPointerEnter.Subscribe(
+            this, [this, name](const platform::PointerData&) { lines.push_back(name + ":enter"); });
+        h->onPointerExit.Subscribe(
+            this, [this, name](const platform::PointerData&) { lines.push_back(name + ":exit"); });
+        h->onPointerDown.Subscribe(
+            this, [this, name](const platform::PointerData&) { lines.push_back(name + ":down"); });
+        h->onPointerUp.Subscribe(
+            this, [this, name](const platform::PointerData&) { lines.push_back(name + ":up"); });
+        h->onPointerClick.Subscribe(
+            this, [this, name](const platform::PointerData&) { lines.push_back(name + ":click"); });
     }
     void Watch(platform::Button* button) {
         const std::string name = button->gameObject().name();
@@ -31,7 +36,7 @@ struct HookLog : platform::Component {
 using Lines = std::vector<std::string>;
 
 class UiPointer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { log = ui.world.CreateObject("log")->AddComponent<HookLog>(); }
     void Mouse(platform::Vec2 p) { ui.input->PointerMove(platform::kMousePointer, p.x, p.y); }
     void MouseDown(platform::Vec2 p) { ui.input->PointerDown(platform::kMousePointer, p.x, p.y); }
@@ -70,7 +75,8 @@ TEST_F(UiPointer, AFingerTapEntersPressesClicksAndLeavesInOneFrame) {
     ui.input->PointerUp(7, p.x, p.y);
     Step();
     // Components hear the click in their order on the object: the button was added first.
-    EXPECT_EQ(log->lines, (Lines{"jump:enter", "jump:down", "jump:up", "jump:clicked", "jump:click", "jump:exit"}));
+    EXPECT_EQ(log->lines,
+              (Lines{"jump:enter", "jump:down", "jump:up", "jump:clicked", "jump:click", "jump:exit"}));
 }
 
 TEST_F(UiPointer, TwoFingersHoldTwoControlsIndependently) {
@@ -83,8 +89,8 @@ TEST_F(UiPointer, TwoFingersHoldTwoControlsIndependently) {
     Step();
     ui.input->PointerUp(1, a.x, a.y);
     Step();
-    EXPECT_EQ(log->lines, (Lines{"back:enter", "back:down", "fire:enter", "fire:down", "back:up", "back:click",
-                                 "back:exit"}));
+    EXPECT_EQ(log->lines, (Lines{"back:enter", "back:down", "fire:enter", "fire:down", "back:up",
+                                 "back:click", "back:exit"}));
 }
 
 TEST_F(UiPointer, TheTopmostControlWins) {

@@ -31,8 +31,8 @@ struct UiWorld {
         return o;
     }
     // A control with a pinned bottom-left corner (anchors and pivot at 0, 0).
-    platform::GameObject* Box(platform::GameObject* parent, const std::string& name, float x, float y, float w,
-                              float h) {
+    platform::GameObject* Box(platform::GameObject* parent, const std::string& name, float x, float y,
+                              float w, float h) {
         platform::GameObject* o = world.CreateObject(name, &parent->transform());
         auto* rt = o->AddComponent<platform::RectTransform>();
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 0.0f};
