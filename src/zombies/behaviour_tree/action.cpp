@@ -21,8 +21,12 @@ BTState Action::Tick() {
     return step.value_or(BTState::Success);
 }
 
-std::string Condition::ToString() const { return "Condition : " + detail::TypeName(fn.target_type()); }
+std::string Condition::ToString() const {
+    return "Condition : " + detail::TypeName(fn.target_type());
+}
 
-BTState Condition::Tick() { return fn() ? BTState::Success : BTState::Failure; }
+BTState Condition::Tick() {
+    return fn() ? BTState::Success : BTState::Failure;
+}
 
 }  // namespace Ramora

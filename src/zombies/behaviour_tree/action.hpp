@@ -14,7 +14,7 @@ using StepSequenceFactory = std::function<StepSequence()>;
 // `coroutineFactory`, one step per tick: Continue keeps it running; another value, or its end (Success),
 // finishes it and the next tick starts a new one.
 class Action : public BTNode {
-public:
+  public:
     explicit Action(Operation fn) : fn(std::move(fn)) {}
     explicit Action(StepSequenceFactory factory) : coroutineFactory(std::move(factory)) {}
 
@@ -28,7 +28,7 @@ public:
 
 // Succeeds when its predicate holds, else fails.
 class Condition : public BTNode {
-public:
+  public:
     explicit Condition(Predicate fn) : fn(std::move(fn)) {}
     std::string ToString() const override;
     BTState Tick() override;

@@ -9,7 +9,9 @@ namespace Ramora {
 Trigger::Trigger(platform::Animator& animator, std::string_view name, bool set)
     : animator(&animator), id(platform::Animator::StringToHash(name)), triggerName(name), set(set) {}
 
-std::string Trigger::ToString() const { return "Trigger : " + triggerName; }
+std::string Trigger::ToString() const {
+    return "Trigger : " + triggerName;
+}
 
 BTState Trigger::Tick() {
     if (set)
@@ -36,16 +38,22 @@ WaitForAnimatorState::WaitForAnimatorState(platform::Animator& animator, std::st
     detail::CheckStateExists(animator, layer, id, name);
 }
 
-std::string WaitForAnimatorState::ToString() const { return "Wait For State : " + stateName; }
+std::string WaitForAnimatorState::ToString() const {
+    return "Wait For State : " + stateName;
+}
 
 bool WaitForAnimatorState::inState() const {
     const platform::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(layer);
     return info.fullPathHash == id || info.shortNameHash == id;
 }
 
-BTState WaitForAnimatorState::Tick() { return inState() ? BTState::Success : BTState::Continue; }
+BTState WaitForAnimatorState::Tick() {
+    return inState() ? BTState::Success : BTState::Continue;
+}
 
-BTState CheckAnimatorState::Tick() { return inState() ? BTState::Success : BTState::Failure; }
+BTState CheckAnimatorState::Tick() {
+    return inState() ? BTState::Success : BTState::Failure;
+}
 
 bool detail::CheckStateExists(const platform::Animator& animator, int layer, int id, std::string_view name) {
     if (animator.HasState(layer, id)) return true;

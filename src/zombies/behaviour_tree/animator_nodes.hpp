@@ -15,7 +15,7 @@ namespace Ramora {
 
 // Sets (or, with `set` false, resets) an animator trigger and succeeds.
 class Trigger : public BTNode {
-public:
+  public:
     Trigger(platform::Animator& animator, std::string_view name, bool set = true);
     std::string ToString() const override;
     BTState Tick() override;
@@ -28,7 +28,7 @@ public:
 
 // Sets an animator boolean and succeeds.
 class SetBool : public BTNode {
-public:
+  public:
     SetBool(platform::Animator& animator, std::string_view name, bool value);
     std::string ToString() const override;
     BTState Tick() override;
@@ -43,7 +43,7 @@ public:
 // Construction logs "The animator does not have state: NAME" (error) when the layer has no such state;
 // the node then never succeeds.
 class WaitForAnimatorState : public BTNode {
-public:
+  public:
     WaitForAnimatorState(platform::Animator& animator, std::string_view name, int layer);
     std::string ToString() const override;
     BTState Tick() override;
@@ -53,14 +53,14 @@ public:
     int layer;  // animator layer index
     std::string stateName;
 
-protected:
+  protected:
     bool inState() const;
 };
 
 // Succeeds when the animator's current state on `layer` is `stateName`, else fails. Same construction
 // check as WaitForAnimatorState.
 class CheckAnimatorState : public WaitForAnimatorState {
-public:
+  public:
     using WaitForAnimatorState::WaitForAnimatorState;
     BTState Tick() override;
 };

@@ -19,7 +19,9 @@ BTState ConditionalBranch::Tick() {
     return result;
 }
 
-std::string While::ToString() const { return "While : " + detail::TypeName(fn.target_type()); }
+std::string While::ToString() const {
+    return "While : " + detail::TypeName(fn.target_type());
+}
 
 BTState While::Tick() {
     if (fn()) {

@@ -12,7 +12,7 @@ using Operation = std::function<void()>;
 // If: tests its predicate, and when it holds runs its block (one child per tick) to the end before it
 // looks at the predicate again. Fails at once when the predicate is false.
 class ConditionalBranch : public Block {
-public:
+  public:
     explicit ConditionalBranch(Predicate fn) : fn(std::move(fn)) {}
     std::string ToString() const override;
     BTState Tick() override;
@@ -24,7 +24,7 @@ public:
 // Runs its block while the predicate holds (always answering Continue); when it no longer holds, rewinds
 // the block and fails.
 class While : public Block {
-public:
+  public:
     explicit While(Predicate fn) : fn(std::move(fn)) {}
     std::string ToString() const override;
     BTState Tick() override;
@@ -35,7 +35,7 @@ public:
 // Runs its block `count` times, then succeeds and starts counting again. A count below 1 succeeds at
 // once without ticking anything.
 class Repeat : public Block {
-public:
+  public:
     explicit Repeat(int count = 1) : count(count) {}
     std::string ToString() const override;
     BTState Tick() override;

@@ -4,7 +4,8 @@ namespace Ramora {
 
 Branch* Branch::OpenBranch(NodeList list) {
     children.reserve(children.size() + list.size());
-    for (auto& child : list) children.push_back(std::move(child));
+    for (auto& child : list)
+        children.push_back(std::move(child));
     return this;
 }
 

@@ -14,13 +14,13 @@ using NodeList = std::vector<std::unique_ptr<BTNode>>;
 // Every composite reads the cursor again after its child's tick returns, so a ResetChildren() done during
 // that tick (an Action rewinding an ancestor) takes effect at once: the composite then advances from 0.
 class Branch : public BTNode {
-public:
+  public:
     // Appends the children after those already present, in order; returns this branch.
     virtual Branch* OpenBranch(NodeList children);
 
     template <class... Children>
     Branch* OpenBranch(Children&&... children) {
-        static_assert((std::convertible_to<Children &&, std::unique_ptr<BTNode>> && ...),
+        static_assert((std::convertible_to<Children&&, std::unique_ptr<BTNode>> && ...),
                       "children are owned nodes (the BT factory's results or std::unique_ptr)");
         NodeList list;
         list.reserve(sizeof...(Children));
@@ -36,7 +36,7 @@ public:
     // termination flags. May be called between ticks or from an Action during a tick.
     virtual void ResetChildren();
 
-protected:
+  protected:
     int childCount() const { return static_cast<int>(children.size()); }
 
     int activeChild = 0;  // index of the child to tick next
@@ -46,7 +46,7 @@ protected:
 // A branch that runs its children one per tick, in order, and answers Success on the tick it wraps
 // around, Continue before that. Base of the blocks (If, While, Repeat, RandomSequence) and of Root.
 class Block : public Branch {
-public:
+  public:
     // An empty block succeeds.
     BTState Tick() override;
 };

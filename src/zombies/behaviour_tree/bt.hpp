@@ -39,7 +39,7 @@ namespace Ramora {
 //
 // The clock and the random generator are held by reference and must outlive every node made here.
 class BT {
-public:
+  public:
     // `clock.time` is the game time the waits count in (scaled seconds since start).
     BT(const platform::Time& clock, platform::Random& random) : clock_(clock), random_(random) {}
 
@@ -60,14 +60,16 @@ public:
     Owned<Ramora::Repeat> Repeat(int count) const;
     Owned<Ramora::Wait> Wait(float seconds) const;
     Owned<Ramora::WaitWithCondition> WaitWithCondition(float seconds, bool condition) const;
-    Owned<Ramora::Trigger> Trigger(platform::Animator& animator, std::string_view name, bool set = true) const;
-    Owned<Ramora::WaitForAnimatorState> WaitForAnimatorState(platform::Animator& animator, std::string_view name,
-                                                             int layer) const;
+    Owned<Ramora::Trigger> Trigger(platform::Animator& animator, std::string_view name,
+                                   bool set = true) const;
+    Owned<Ramora::WaitForAnimatorState> WaitForAnimatorState(platform::Animator& animator,
+                                                             std::string_view name, int layer) const;
     Owned<Ramora::SetBool> SetBool(platform::Animator& animator, std::string_view name, bool value) const;
     Owned<Ramora::SetActive> SetActive(platform::GameObject& object, bool active) const;
     // Waits on `layer` state `name` for the SendSignal hooks whose `signal` is `state`.
-    Owned<Ramora::WaitForAnimatorSignal> WaitForAnimatorSignal(platform::Animator& animator, std::string_view name,
-                                                               std::string_view state, int layer) const;
+    Owned<Ramora::WaitForAnimatorSignal> WaitForAnimatorSignal(platform::Animator& animator,
+                                                               std::string_view name, std::string_view state,
+                                                               int layer) const;
     Owned<Ramora::CheckAnimatorState> CheckAnimatorState(platform::Animator& animator, std::string_view name,
                                                          int layer) const;
     Owned<Ramora::Terminate> Terminate() const;
@@ -75,7 +77,7 @@ public:
     // Child i weighs weights[i], or 1 past the end of `weights` (so no weights: all equally likely).
     Owned<Ramora::RandomSequence> RandomSequence(std::vector<int> weights = {}) const;
 
-private:
+  private:
     const platform::Time& clock_;
     platform::Random& random_;
 };

@@ -8,7 +8,7 @@ namespace Ramora {
 // Base of every tree node. A tree is built once and then ticked once per frame from its top node, on the
 // main thread; ticking allocates nothing (debug texts aside).
 class BTNode {
-public:
+  public:
     BTNode() = default;
     virtual ~BTNode() = default;
     BTNode(const BTNode&) = delete;

@@ -10,18 +10,24 @@ Decorator* Decorator::Do(std::unique_ptr<BTNode> node) {
 BTState ConditionDecorator::Tick() {
     if (!child) return BTState::Failure;
     switch (child->Tick()) {
-        case BTState::Failure: return BTState::Failure;
-        case BTState::Continue: return condition() ? BTState::Failure : BTState::Continue;
-        default: return BTState::Success;
+        case BTState::Failure:
+            return BTState::Failure;
+        case BTState::Continue:
+            return condition() ? BTState::Failure : BTState::Continue;
+        default:
+            return BTState::Success;
     }
 }
 
 BTState UntilFail::Tick() {
     if (!child) return BTState::Failure;
     switch (child->Tick()) {
-        case BTState::Continue: return BTState::Continue;
-        case BTState::Success: return BTState::Failure;
-        default: return BTState::Success;
+        case BTState::Continue:
+            return BTState::Continue;
+        case BTState::Success:
+            return BTState::Failure;
+        default:
+            return BTState::Success;
     }
 }
 

@@ -8,20 +8,20 @@ namespace Ramora {
 
 // A node that wraps exactly one owned child and maps its result.
 class Decorator : public BTNode {
-public:
+  public:
     // Stores `node` as the child (replacing any previous one); returns this decorator.
     Decorator* Do(std::unique_ptr<BTNode> node);
 
     BTNode* Child() const { return child.get(); }
 
-protected:
+  protected:
     std::unique_ptr<BTNode> child;
 };
 
 // Runs its child while `condition` is false: a still-running child is cut short (Failure) as soon as the
 // condition holds. Failure stays Failure; Success and Abort become Success. Fails without a child.
 class ConditionDecorator : public Decorator {
-public:
+  public:
     explicit ConditionDecorator(Predicate condition) : condition(std::move(condition)) {}
     BTState Tick() override;
 
@@ -31,7 +31,7 @@ public:
 // Inverts a finished child: Success becomes Failure; Failure and Abort become Success; Continue stays.
 // Fails without a child.
 class UntilFail : public Decorator {
-public:
+  public:
     BTState Tick() override;
 };
 

@@ -12,22 +12,28 @@ namespace Ramora {
 
 const char* ToText(BTState state) {
     switch (state) {
-        case BTState::Failure: return "Failure";
-        case BTState::Success: return "Success";
-        case BTState::Continue: return "Continue";
-        case BTState::Abort: return "Abort";
+        case BTState::Failure:
+            return "Failure";
+        case BTState::Success:
+            return "Success";
+        case BTState::Continue:
+            return "Continue";
+        case BTState::Abort:
+            return "Abort";
     }
     return "BTState(?)";
 }
 
-std::string BTNode::ToString() const { return detail::TypeName(typeid(*this)); }
+std::string BTNode::ToString() const {
+    return detail::TypeName(typeid(*this));
+}
 
 namespace detail {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                 std::free);
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 

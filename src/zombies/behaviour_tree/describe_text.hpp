@@ -12,6 +12,8 @@ std::string TypeName(const std::type_info& type);
 // Shortest decimal text that reads back as the same float: 0.5 -> "0.5", 2 -> "2", -1 -> "-1".
 std::string NumberText(double value);
 
-inline const char* BoolText(bool value) { return value ? "True" : "False"; }
+inline const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace Ramora::detail

@@ -6,7 +6,9 @@
 
 namespace Ramora {
 
-BTState Terminate::Tick() { return BTState::Abort; }
+BTState Terminate::Tick() {
+    return BTState::Abort;
+}
 
 BTState Log::Tick() {
     platform::Log::Info(msg);

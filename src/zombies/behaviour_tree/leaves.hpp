@@ -11,13 +11,13 @@ namespace Ramora {
 
 // Answers Abort: stops the Root and the Parallel above it.
 class Terminate : public BTNode {
-public:
+  public:
     BTState Tick() override;
 };
 
 // Writes `msg` to the log (info level) and succeeds.
 class Log : public BTNode {
-public:
+  public:
     explicit Log(std::string msg) : msg(std::move(msg)) {}
     BTState Tick() override;
 
@@ -26,7 +26,7 @@ public:
 
 // Activates or deactivates a scene object (not owned; must outlive the tree) and succeeds.
 class SetActive : public BTNode {
-public:
+  public:
     SetActive(platform::GameObject& gameObject, bool active) : gameObject(&gameObject), active(active) {}
     std::string ToString() const override;
     BTState Tick() override;

@@ -12,7 +12,7 @@ namespace Ramora {
 // Converts to std::unique_ptr<BTNode> (or to any base) wherever a child is expected.
 template <class T>
 class Owned : public std::unique_ptr<T> {
-public:
+  public:
     using std::unique_ptr<T>::unique_ptr;
     Owned(std::unique_ptr<T>&& node) noexcept : std::unique_ptr<T>(std::move(node)) {}
 

@@ -13,7 +13,7 @@ class Root;
 // The tick accepts any node as a child; ResetChildren(Root*), Terminate() and Resume() expect every child
 // to be a Root, log an error for one that is not, and skip it.
 class Parallel : public Branch {
-public:
+  public:
     // An empty parallel succeeds.
     BTState Tick() override;
 
@@ -32,7 +32,7 @@ public:
 
     bool isTerminated = false;
 
-private:
+  private:
     Root* childRoot(std::size_t i, const char* operation) const;
 };
 

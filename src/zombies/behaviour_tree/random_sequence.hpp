@@ -14,7 +14,7 @@ namespace Ramora {
 // Child i weighs m_Weight[i] when given, else 1 (negative weights count as 0). When every weight is 0 the
 // pick is uniform; an empty random sequence fails.
 class RandomSequence : public Block {
-public:
+  public:
     RandomSequence(platform::Random& random, std::vector<int> weights);
 
     std::string ToString() const override;
@@ -28,7 +28,7 @@ public:
     std::vector<int> m_Weight;       // the weights given at construction (may be shorter than the children)
     std::vector<int> m_AddedWeight;  // cumulative weights, one per child
 
-private:
+  private:
     void PickNewChild();
 
     platform::Random* random_;

@@ -7,9 +7,13 @@ BTState Root::Tick() {
     if (children.empty()) return BTState::Success;
     for (;;) {
         switch (children[activeChild]->Tick()) {
-            case BTState::Continue: return BTState::Continue;
-            case BTState::Abort: isTerminated = true; return BTState::Abort;
-            default: break;
+            case BTState::Continue:
+                return BTState::Continue;
+            case BTState::Abort:
+                isTerminated = true;
+                return BTState::Abort;
+            default:
+                break;
         }
         if (++activeChild >= childCount()) {
             activeChild = 0;

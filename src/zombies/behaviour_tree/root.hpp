@@ -7,7 +7,7 @@ namespace Ramora {
 // (Continue) or all have finished (Success, cursor back to 0). An Abort from below terminates it: from
 // then on it answers Abort without ticking anything, until its Parallel resumes it.
 class Root : public Block {
-public:
+  public:
     // An empty root succeeds.
     BTState Tick() override;
 

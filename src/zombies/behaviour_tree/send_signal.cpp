@@ -13,7 +13,9 @@ WaitForAnimatorSignal::WaitForAnimatorSignal(platform::Animator& animator, std::
     if (detail::CheckStateExists(animator, layer, id, name)) SendSignal::Register(animator, signal, *this);
 }
 
-std::string WaitForAnimatorSignal::ToString() const { return "Wait For Animator Signal : " + name; }
+std::string WaitForAnimatorSignal::ToString() const {
+    return "Wait For Animator Signal : " + name;
+}
 
 BTState WaitForAnimatorSignal::Tick() {
     if (!isSet) return BTState::Continue;
@@ -21,7 +23,8 @@ BTState WaitForAnimatorSignal::Tick() {
     return BTState::Success;
 }
 
-void SendSignal::Register(const platform::Animator& animator, std::string_view name, WaitForAnimatorSignal& node) {
+void SendSignal::Register(const platform::Animator& animator, std::string_view name,
+                          WaitForAnimatorSignal& node) {
     std::vector<SendSignal*> hooks;
     animator.GetStateHooks(hooks);
     bool matched = false;
@@ -35,17 +38,20 @@ void SendSignal::Register(const platform::Animator& animator, std::string_view n
 
 void SendSignal::OnStateEnter(platform::Animator&, const platform::AnimatorStateInfo&, int) {
     fired = false;
-    for (WaitForAnimatorSignal* listener : listeners) listener->isSet = false;
+    for (WaitForAnimatorSignal* listener : listeners)
+        listener->isSet = false;
 }
 
 void SendSignal::OnStateUpdate(platform::Animator&, const platform::AnimatorStateInfo& state, int) {
     if (fired || state.normalizedTime < time) return;
-    for (WaitForAnimatorSignal* listener : listeners) listener->isSet = true;
+    for (WaitForAnimatorSignal* listener : listeners)
+        listener->isSet = true;
     fired = true;
 }
 
 void SendSignal::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {
-    for (WaitForAnimatorSignal* listener : listeners) listener->isSet = false;
+    for (WaitForAnimatorSignal* listener : listeners)
+        listener->isSet = false;
 }
 
 EVAC_DESCRIBE(SendSignal) {

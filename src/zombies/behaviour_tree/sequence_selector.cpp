@@ -17,13 +17,18 @@ BTState ReportImpossible(int& activeChild) {
 BTState Sequence::Tick() {
     if (children.empty()) return BTState::Success;
     switch (children[activeChild]->Tick()) {
-        case BTState::Failure: activeChild = 0; return BTState::Failure;
+        case BTState::Failure:
+            activeChild = 0;
+            return BTState::Failure;
         case BTState::Success:
             if (++activeChild < childCount()) return BTState::Continue;
             activeChild = 0;
             return BTState::Success;
-        case BTState::Continue: return BTState::Continue;
-        case BTState::Abort: activeChild = 0; return BTState::Abort;
+        case BTState::Continue:
+            return BTState::Continue;
+        case BTState::Abort:
+            activeChild = 0;
+            return BTState::Abort;
     }
     return ReportImpossible(activeChild);
 }
@@ -35,9 +40,14 @@ BTState Selector::Tick() {
             if (++activeChild < childCount()) return BTState::Continue;
             activeChild = 0;
             return BTState::Failure;
-        case BTState::Success: activeChild = 0; return BTState::Success;
-        case BTState::Continue: return BTState::Continue;
-        case BTState::Abort: activeChild = 0; return BTState::Abort;
+        case BTState::Success:
+            activeChild = 0;
+            return BTState::Success;
+        case BTState::Continue:
+            return BTState::Continue;
+        case BTState::Abort:
+            activeChild = 0;
+            return BTState::Abort;
     }
     return ReportImpossible(activeChild);
 }

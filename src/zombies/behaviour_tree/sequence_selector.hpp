@@ -7,7 +7,7 @@ namespace Ramora {
 // sequence succeeds and starts over; a failure or an abort rewinds it and is passed up at once.
 // An empty sequence succeeds.
 class Sequence : public Branch {
-public:
+  public:
     BTState Tick() override;
 };
 
@@ -15,7 +15,7 @@ public:
 // selector fails and starts over; a success or an abort rewinds it and is passed up at once.
 // An empty selector fails.
 class Selector : public Branch {
-public:
+  public:
     BTState Tick() override;
 };
 

@@ -18,7 +18,7 @@ namespace Ramora {
 //
 // Nothing runs until the first Next(). Move-only; destroying it ends the sequence where it stands.
 class StepSequence {
-public:
+  public:
     struct promise_type {
         BTState current = BTState::Continue;
 
@@ -64,7 +64,7 @@ public:
         handle_ = {};
     }
 
-private:
+  private:
     explicit StepSequence(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
     std::coroutine_handle<promise_type> handle_;
 };

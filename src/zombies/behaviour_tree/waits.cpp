@@ -6,7 +6,9 @@
 
 namespace Ramora {
 
-double Wait::now() const { return clock_->time; }
+double Wait::now() const {
+    return clock_->time;
+}
 
 std::string Wait::ToString() const {
     return "Wait : " + detail::NumberText(future - now()) + " / " + detail::NumberText(seconds);

@@ -13,7 +13,7 @@ namespace Ramora {
 // counted from its first tick, which already counts: Wait(0) succeeds at once. After its Success the next
 // tick starts a new wait.
 class Wait : public BTNode {
-public:
+  public:
     Wait(const platform::Time& clock, float seconds) : seconds(seconds), clock_(&clock) {}
 
     std::string ToString() const override;
@@ -22,17 +22,17 @@ public:
     float seconds = 0.0f;
     double future = -1.0;  // game time of the deadline, seconds; -1 = not running
 
-protected:
+  protected:
     double now() const;
 
-private:
+  private:
     const platform::Time* clock_;
 };
 
 // A Wait that fails at once when `condition` (fixed at construction) is true. Writes "WaitWithCondition"
 // to the log (info level) on every tick.
 class WaitWithCondition : public Wait {
-public:
+  public:
     WaitWithCondition(const platform::Time& clock, float seconds, bool condition)
         : Wait(clock, seconds), condition(condition) {}
 
