@@ -28,14 +28,19 @@ struct GameHooks {
 
 // The main loop: window or headless, the command line, the trace.
 class App {
-public:
+  public:
     App(CommandLine options, GameHooks hooks);
     ~App();
     // Returns the process exit status.
     int Run();
 
-private:
+  private:
     int Fail(const std::string& line);
+    // Fixed 1/60 s frames until the frame limit, the end of autoplay, a quit or a written screenshot.
+    // Returns an exit status, or -1 to go on to the summary.
+    int RunFixedFrames(World& world, long& frames);
+    // The window: real frame time (clamped to 1/3 s), the target frame rate, window events.
+    int RunWindow(World& world, long& frames);
 
     CommandLine options_;
     GameHooks hooks_;

@@ -122,8 +122,10 @@ void RenderSystem::CollectSprites(const Camera* camera) {
             const Transform& t = r->transform();
             const Vec3 scale = t.lossyScale();
             const Vec2 size = r->drawnSize();
-            const int layer = sortingLayers_.IndexOfName(r->sortingLayerName);
-            if (size.x > 0.0f && size.y > 0.0f && layer >= 0) {
+            // A name the project does not list sorts as Default, as a layer set by id would.
+            int layer = sortingLayers_.IndexOfName(r->sortingLayerName);
+            if (layer < 0) layer = std::max(0, sortingLayers_.IndexOfName("Default"));
+            if (size.x > 0.0f && size.y > 0.0f) {
                 // The pivot sits on the object's position; a flip (or a negative scale) mirrors about it.
                 const bool flipX = r->flipX != (scale.x < 0.0f);
                 const bool flipY = r->flipY != (scale.y < 0.0f);
