@@ -1,10 +1,20 @@
-// Placeholder definitions so that code built against the animator links; the animation system replaces
-// this file with the real state machine.
 #include "platform/animation/animator.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+
+#include "platform/animation/animation_system.hpp"
+#include "platform/animation/animator_controller.hpp"
+#include "platform/animation/animator_playback.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
 
 namespace platform {
+
+EVAC_DESCRIBE(Animator) {
+    c.field("controller", &Animator::controller);
+}
 
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a, 32 bits: stable across runs and platforms.
@@ -16,23 +26,212 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(h);
 }
 
-void Animator::SetFloat(int, float) {}
-void Animator::SetInteger(int, int) {}
-void Animator::SetBool(int, bool) {}
-void Animator::SetTrigger(int) {}
-void Animator::ResetTrigger(int) {}
-float Animator::GetFloat(int) const { return 0.0f; }
-int Animator::GetInteger(int) const { return 0; }
-bool Animator::GetBool(int) const { return false; }
-int Animator::layerCount() const { return 0; }
-float Animator::GetLayerWeight(int) const { return 0.0f; }
-void Animator::SetLayerWeight(int, float) {}
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return {}; }
-bool Animator::HasState(int, int) const { return false; }
-void Animator::Play(int, int, float) {}
-void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    Play(StringToHash(stateName), layer, normalizedTime);
+Animator::Animator() = default;
+
+Animator::~Animator() {
+    if (system_) system_->Remove(*this);
 }
-void Animator::SetController(const AnimatorController* asset) { controller = asset; }
+
+// --- controller ------------------------------------------------------------------------------------
+
+AnimatorPlayback* Animator::Sync() {
+    const AnimatorController* current = playback_ ? &playback_->controller : nullptr;
+    if (current == controller) return playback_;
+    AnimatorPlayback* previous = playback_;
+    playback_ = nullptr;
+    for (auto& p : playbacks_)
+        if (&p->controller == controller) playback_ = p.get();
+    if (controller && !playback_) {
+        playbacks_.push_back(std::make_unique<AnimatorPlayback>(*controller));
+        playback_ = playbacks_.back().get();
+    }
+    ++generation_;
+    if (playback_) {
+        playback_->Restart();
+        if (previous)
+            for (ParameterValue& p : playback_->parameters)
+                if (const ParameterValue* old = previous->FindParameter(p.id); old && old->type == p.type)
+                    p = *old;
+        hooks_ = playback_->hookPointers;
+    } else {
+        hooks_.clear();
+    }
+    return playback_;
+}
+
+void Animator::SetController(const AnimatorController* asset) {
+    controller = asset;
+    Sync();
+}
+
+float Animator::GetClipLength(std::string_view clipName) const {
+    const AnimationClip* clip = controller ? controller->FindClip(clipName) : nullptr;
+    if (!clip) {
+        Log::Error("The animator does not have clip: " + std::string(clipName));
+        return 0.0f;
+    }
+    return clip->length;
+}
+
+// --- lifecycle -------------------------------------------------------------------------------------
+
+void Animator::ResetForActivation() {
+    if (AnimatorPlayback* p = Sync()) p->Restart();
+    ++generation_;
+}
+
+void Animator::OnActivate() {
+    system_ = &AnimationSystem::Of(world());
+    system_->Add(*this);
+}
+
+void Animator::OnDeactivate() {
+    if (system_) system_->Remove(*this);
+    system_ = nullptr;
+}
+
+// --- parameters ------------------------------------------------------------------------------------
+
+namespace {
+const char* TypeName(ParameterType t) {
+    switch (t) {
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Trigger:
+            return "trigger";
+    }
+    return "?";
+}
+
+// The parameter `id` of type `type`, or null after an error line; null silently without a controller.
+template <class Playback>
+auto* Parameter(Playback* playback, int id, ParameterType type) {
+    if (!playback) return static_cast<decltype(playback->FindParameter(id))>(nullptr);
+    auto* p = playback->FindParameter(id);
+    if (!p) {
+        Log::Error("The animator does not have parameter with id: " + std::to_string(id) + " (controller '" +
+                   playback->controller.name + "')");
+    } else if (p->type != type) {
+        const auto& spec = playback->controller.parameters[p - playback->parameters.data()];
+        Log::Error("The animator parameter '" + spec.name + "' is a " + TypeName(p->type) + ", not a " +
+                   TypeName(type));
+        p = nullptr;
+    }
+    return p;
+}
+}  // namespace
+
+void Animator::SetFloat(int id, float value) {
+    if (auto* p = Parameter(Sync(), id, ParameterType::Float)) p->f = value;
+}
+void Animator::SetInteger(int id, int value) {
+    if (auto* p = Parameter(Sync(), id, ParameterType::Int)) p->i = value;
+}
+void Animator::SetBool(int id, bool value) {
+    if (auto* p = Parameter(Sync(), id, ParameterType::Bool)) p->b = value;
+}
+void Animator::SetTrigger(int id) {
+    if (auto* p = Parameter(Sync(), id, ParameterType::Trigger)) p->b = true;
+}
+void Animator::ResetTrigger(int id) {
+    if (auto* p = Parameter(Sync(), id, ParameterType::Trigger)) p->b = false;
+}
+float Animator::GetFloat(int id) const {
+    const auto* p = Parameter(static_cast<const AnimatorPlayback*>(Sync()), id, ParameterType::Float);
+    return p ? p->f : 0.0f;
+}
+int Animator::GetInteger(int id) const {
+    const auto* p = Parameter(static_cast<const AnimatorPlayback*>(Sync()), id, ParameterType::Int);
+    return p ? p->i : 0;
+}
+bool Animator::GetBool(int id) const {
+    const AnimatorPlayback* playback = Sync();
+    const ParameterValue* p = playback ? playback->FindParameter(id) : nullptr;
+    // A trigger reads as set while it is latched.
+    if (p && p->type == ParameterType::Trigger) return p->b;
+    p = Parameter(playback, id, ParameterType::Bool);
+    return p ? p->b : false;
+}
+
+// --- layers ----------------------------------------------------------------------------------------
+
+int Animator::layerCount() const {
+    const AnimatorPlayback* p = Sync();
+    return p ? static_cast<int>(p->layers.size()) : 0;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    const AnimatorPlayback* p = Sync();
+    if (!p) return 0.0f;
+    if (layer < 0 || layer >= static_cast<int>(p->layers.size())) {
+        Log::Error("The animator does not have layer: " + std::to_string(layer));
+        return 0.0f;
+    }
+    return p->layers[layer].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    AnimatorPlayback* p = Sync();
+    if (!p) return;
+    if (layer < 0 || layer >= static_cast<int>(p->layers.size())) {
+        Log::Error("The animator does not have layer: " + std::to_string(layer));
+        return;
+    }
+    p->layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+// --- states ----------------------------------------------------------------------------------------
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    const AnimatorPlayback* p = Sync();
+    if (!p || layer < 0 || layer >= static_cast<int>(p->layers.size())) {
+        Log::Error("The animator does not have layer: " + std::to_string(layer));
+        return {};
+    }
+    return p->Info(layer);
+}
+
+bool Animator::HasState(int layer, int stateHash) const {
+    const AnimatorPlayback* p = Sync();
+    if (!p || layer < 0 || layer >= static_cast<int>(p->layers.size())) return false;
+    return controller->layers[layer].FindState(stateHash) >= 0;
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    AnimatorPlayback* p = Sync();
+    const int count = p ? static_cast<int>(p->layers.size()) : 0;
+    int state = -1;
+    if (layer < 0) {
+        for (int l = 0; l < count && state < 0; ++l)
+            if ((state = controller->layers[l].FindState(stateHash)) >= 0) layer = l;
+    } else if (layer < count) {
+        state = controller->layers[layer].FindState(stateHash);
+    }
+    if (state < 0) {
+        Log::Error("The animator does not have state: " + std::to_string(stateHash));
+        return;
+    }
+    p->Switch(layer, state, normalizedTime);
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const int hash = StringToHash(stateName);
+    bool known = false;
+    if (layer < 0) {
+        for (int l = 0; l < layerCount() && !known; ++l)
+            known = HasState(l, hash);
+    } else {
+        known = HasState(layer, hash);
+    }
+    if (!known) {
+        Log::Error("The animator does not have state: " + std::string(stateName));
+        return;
+    }
+    Play(hash, layer, normalizedTime);
+}
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -7,14 +9,17 @@
 namespace platform {
 
 class AnimatorController;
+class AnimatorPlayback;
+class AnimationSystem;
 class StateHook;
 
 // What an animator reports about the state playing on one layer.
 struct AnimatorStateInfo {
     int fullPathHash = 0;   // hash of "LayerName.StateName"
     int shortNameHash = 0;  // hash of "StateName"
-    float normalizedTime = 0.0f;  // 0 at the start, 1 at the end of the first loop, 2.5 halfway through the third
-    float length = 0.0f;          // seconds of one pass at the state's speed
+    float normalizedTime =
+        0.0f;             // 0 at the start, 1 at the end of the first loop, 2.5 halfway through the third
+    float length = 0.0f;  // seconds of one pass at the state's speed
     bool loop = false;
 };
 
@@ -22,11 +27,26 @@ struct AnimatorStateInfo {
 // weights, a state machine per layer, clip events that call operations by name on the object's
 // components, and state hooks. Evaluated by the animation system between frame and late-frame hooks.
 //
-// Unknown state or parameter names are logged as errors and otherwise ignored; never a crash.
+// Unknown state or parameter names are logged as errors and otherwise ignored; never a crash. Without a
+// controller, parameter and weight calls are ignored silently (state lookups still report).
 // The virtual operations can be overridden by test doubles.
+//
+// Each frame (AnimationSystem, scaled time; nothing moves while the time scale is 0), layer by layer:
+//   1. notifications owed from Play or activation: exit of the old state, then enter of the new one;
+//   2. at most one transition (any-state transitions first): exit of the old state, enter of the new;
+//   3. time advances; on a layer with a weight above 0 the clip's events in the time passed fire, in
+//      time order, once per pass of their time (a long frame over several loops fires each once per
+//      loop), and the clip's sprite frame is set on the object's SpriteRenderer;
+//   4. update of the state playing, also on the frame it was entered.
+// Exit-time transitions look at the normalized time reached by the previous frame.
 class Animator : public Component {
-public:
-    const AnimatorController* controller = nullptr;  // authored as "controller"
+  public:
+    // Authored as "controller". May be assigned directly: the run-time state follows on next use, as
+    // with SetController.
+    const AnimatorController* controller = nullptr;
+
+    Animator();
+    ~Animator() override;
 
     // The one name-to-id function used everywhere names become ids (parameters, states, layers).
     static int StringToHash(std::string_view name);
@@ -54,14 +74,25 @@ public:
     virtual AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // True when `layer` has a state whose short-name or full-path hash is `stateHash`.
     virtual bool HasState(int layer, int stateHash) const;
-    // Jumps to a state (layer -1: the first layer that has it); logs
-    // "The animator does not have state: NAME" style errors for unknown states.
+    // Jumps to a state (layer -1: the first layer that has it) at a normalized time; the old state's exit
+    // and the new state's enter are delivered by the next frame. An unknown state logs
+    // "The animator does not have state: NAME" (the hash in decimal when only the hash is known) and
+    // changes nothing.
     virtual void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
 
     // Swaps the controller asset at run time: states and parameters start as in a fresh animator, except
-    // parameters that exist in both assets keep their values. Assets compare by identity.
+    // parameters that exist in both assets (same name and type) keep their values. Assets compare by
+    // identity: swapping to the current asset does nothing. The old states get no exit notification.
     void SetController(const AnimatorController* asset);
+
+    // Seconds of one pass of a clip of the controller (by clip name), or 0 with an error line.
+    float GetClipLength(std::string_view clipName) const;
+
+    // Activation restarts the animator in its default states with default parameters and weights.
+    void ResetForActivation() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // The state hooks of this animator (each animator has its own instances), of type T.
     template <class T>
@@ -70,8 +101,25 @@ public:
             if (auto* t = dynamic_cast<T*>(h)) out.push_back(t);
     }
 
-protected:
+  protected:
     std::vector<StateHook*> hooks_;  // owned by the animator's run-time state
+
+  private:
+    friend class AnimationSystem;
+
+    // One frame of `dt` scaled seconds (the animation system calls it).
+    void Advance(float dt);
+    bool StepLayer(int layer, float dt, std::uint32_t generation);
+    bool DeliverPending(int layer, std::uint32_t generation);
+    bool Interrupted(std::uint32_t generation) const;
+    // The run-time state for `controller`, switched or built when the field changed; null without one.
+    AnimatorPlayback* Sync();
+    AnimatorPlayback* Sync() const { return const_cast<Animator*>(this)->Sync(); }
+
+    std::vector<std::unique_ptr<AnimatorPlayback>> playbacks_;  // one per controller this animator played
+    AnimatorPlayback* playback_ = nullptr;                      // the one for `controller`
+    std::uint32_t generation_ = 0;       // bumped by restarts and swaps, so a pass stops when one happens
+    AnimationSystem* system_ = nullptr;  // while registered
 };
 
 }  // namespace platform

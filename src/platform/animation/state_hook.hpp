@@ -9,7 +9,7 @@ struct AnimatorStateInfo;
 // fields). Each animator has its own instances. Notified when the state is entered, on every frame it
 // plays, and when it is left.
 class StateHook {
-public:
+  public:
     virtual ~StateHook() = default;
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}

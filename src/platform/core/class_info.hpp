@@ -17,6 +17,7 @@ class Asset;
 class Routine;
 class LoadContext;
 class CloneMap;
+class StateHook;
 
 // One authored field of a class: how data sets it and how a template copy carries it over.
 struct FieldInfo {
@@ -43,6 +44,7 @@ struct ClassInfo {
     std::string assetFolder;                   // data assets: folder under data/ holding NAME.json
     std::function<std::unique_ptr<Component>()> makeComponent;  // component classes
     std::function<std::unique_ptr<Asset>()> makeAsset;          // data-asset classes
+    std::function<std::unique_ptr<StateHook>()> makeStateHook;  // state-hook classes (animation states)
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 

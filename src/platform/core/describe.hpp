@@ -125,6 +125,8 @@ struct ClassRegistrar {
                 info->makeComponent = [] { return std::unique_ptr<Component>(new T()); };
             } else if constexpr (std::is_base_of_v<Asset, T>) {
                 info->makeAsset = [] { return std::unique_ptr<Asset>(new T()); };
+            } else if constexpr (std::is_base_of_v<StateHook, T>) {
+                info->makeStateHook = [] { return std::unique_ptr<StateHook>(new T()); };
             }
         }
         ClassBuilder<T> builder(*info);

@@ -1,0 +1,142 @@
+#include "platform/animation/animation_reader.hpp"
+
+#include <algorithm>
+
+#include "platform/animation/animation_clip.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/scenes/data_error.hpp"
+
+namespace platform {
+
+void AnimationReader::Fail(const std::string& message) {
+    throw DataError(file_, object, field, message);
+}
+
+GameObject* AnimationReader::LoadTemplate(std::string_view) {
+    Fail("animation data cannot refer to a template");
+    return nullptr;
+}
+
+void AnimationReader::OnlyKeys(const nlohmann::json& spec, std::initializer_list<std::string_view> allowed) {
+    for (auto& [key, value] : spec.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+        field = key;
+        std::string list;
+        for (std::string_view a : allowed)
+            list += (list.empty() ? "" : ", ") + std::string(a);
+        Fail("unknown key (expected one of: " + list + ")");
+    }
+}
+
+const nlohmann::json* AnimationReader::Find(const nlohmann::json& spec, const char* key, bool required) {
+    field = key;
+    auto it = spec.find(key);
+    if (it == spec.end()) {
+        if (required) Fail("missing");
+        return nullptr;
+    }
+    return &*it;
+}
+
+const nlohmann::json& AnimationReader::Object(const nlohmann::json& value, const char* what) {
+    if (!value.is_object()) Fail(std::string("expected an object (") + what + ")");
+    return value;
+}
+
+const nlohmann::json& AnimationReader::List(const nlohmann::json& value) {
+    if (!value.is_array()) Fail("expected a list");
+    return value;
+}
+
+float AnimationReader::Number(const nlohmann::json& spec, const char* key, float fallback) {
+    const nlohmann::json* v = Find(spec, key, false);
+    if (!v) return fallback;
+    if (!v->is_number()) Fail("expected a number");
+    return v->get<float>();
+}
+
+std::string AnimationReader::Text(const nlohmann::json& spec, const char* key) {
+    const nlohmann::json& v = *Find(spec, key, true);
+    if (!v.is_string() || v.get_ref<const std::string&>().empty()) Fail("expected a non-empty text");
+    return v.get<std::string>();
+}
+
+bool AnimationReader::Flag(const nlohmann::json& spec, const char* key, bool fallback) {
+    const nlohmann::json* v = Find(spec, key, false);
+    if (!v) return fallback;
+    if (!v->is_boolean()) Fail("expected true or false");
+    return v->get<bool>();
+}
+
+std::unique_ptr<AnimationClip> AnimationReader::ReadClip(const nlohmann::json& spec,
+                                                         const std::string& name) {
+    Object(spec, "a clip with \"length\", \"frames\" and \"events\"");
+    OnlyKeys(spec, {"version", "comment", "length", "frames", "events"});
+    auto clip = std::make_unique<AnimationClip>();
+    clip->name = name;
+    clip->length = Number(spec, "length", 0.0f);
+    if (!(clip->length > 0.0f)) Fail("expected a length in seconds above 0");
+    const std::string clipObject = object;
+    auto timeIn = [&](const nlohmann::json& entry) {
+        const float t = Number(entry, "time", -1.0f);
+        if (t < 0.0f || t > clip->length) Fail("expected seconds from 0 to the clip's length");
+        return t;
+    };
+
+    if (const nlohmann::json* frames = Find(spec, "frames", false)) {
+        int index = 0;
+        for (const nlohmann::json& entry : List(*frames)) {
+            object = clipObject + " / frame " + std::to_string(++index);
+            field.clear();
+            Object(entry, "{\"time\", \"sprite\"}");
+            OnlyKeys(entry, {"time", "sprite"});
+            SpriteKey key;
+            key.time = timeIn(entry);
+            const std::string sprite = Text(entry, "sprite");
+            try {
+                key.sprite = library_.Get<Sprite>(sprite);
+            } catch (const MissingFileError&) {
+                Fail("no sprite '" + sprite + "' in data/sprites");
+            }
+            clip->frames.push_back(key);
+        }
+    }
+    if (const nlohmann::json* events = Find(spec, "events", false)) {
+        int index = 0;
+        for (const nlohmann::json& entry : List(*events)) {
+            object = clipObject + " / event " + std::to_string(++index);
+            field.clear();
+            Object(entry, "{\"time\", \"call\", optional \"int\", \"float\" or \"text\"}");
+            OnlyKeys(entry, {"time", "call", "int", "float", "text"});
+            AnimationEvent event;
+            event.time = timeIn(entry);
+            event.operation = Text(entry, "call");
+            int arguments = 0;
+            if (const nlohmann::json* v = Find(entry, "int", false)) {
+                if (!v->is_number_integer()) Fail("expected a whole number");
+                event.argument = v->get<int>();
+                ++arguments;
+            }
+            if (const nlohmann::json* v = Find(entry, "float", false)) {
+                if (!v->is_number()) Fail("expected a number");
+                event.argument = v->get<float>();
+                ++arguments;
+            }
+            if (const nlohmann::json* v = Find(entry, "text", false)) {
+                if (!v->is_string()) Fail("expected a text");
+                event.argument = v->get<std::string>();
+                ++arguments;
+            }
+            if (arguments > 1) Fail("an event takes at most one argument");
+            clip->events.push_back(std::move(event));
+        }
+    }
+    object = clipObject;
+    field.clear();
+    auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
+    std::stable_sort(clip->frames.begin(), clip->frames.end(), byTime);
+    std::stable_sort(clip->events.begin(), clip->events.end(), byTime);
+    return clip;
+}
+
+}  // namespace platform
