@@ -17,6 +17,7 @@ class Parallel : public Branch {
     // An empty parallel succeeds.
     BTState Tick() override;
 
+    // The i-th child, 0 <= i < Children().size().
     BTNode* GetChild(int i) const { return children[static_cast<std::size_t>(i)].get(); }
 
     // The ordinary branch form: rewinds the cursors of the whole tree.

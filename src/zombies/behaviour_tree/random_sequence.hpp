@@ -23,8 +23,6 @@ class RandomSequence : public Block {
     // Extends the cumulative weights over the new children, then appends them.
     Branch* OpenBranch(NodeList children) override;
 
-    const std::vector<int>& AddedWeights() const { return m_AddedWeight; }
-
     std::vector<int> m_Weight;       // the weights given at construction (may be shorter than the children)
     std::vector<int> m_AddedWeight;  // cumulative weights, one per child
 
