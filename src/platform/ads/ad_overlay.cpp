@@ -6,7 +6,9 @@
 
 namespace platform {
 
-EVAC_DESCRIBE(AdOverlay) { c.order(AdOverlay::kExecutionOrder); }
+EVAC_DESCRIBE(AdOverlay) {
+    c.order(AdOverlay::kExecutionOrder);
+}
 
 void AdOverlay::OnDrawGui() {
     if (auto* ads = world().system<AdsSystem>()) ads->DrawToOutput();

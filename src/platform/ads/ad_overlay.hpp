@@ -6,7 +6,7 @@ namespace platform {
 // Puts the shown ads on the output from its drawing hook. The world's ads make one, kept across scene
 // loads; it runs after every other component, so its pictures lie over the interface.
 class AdOverlay : public Component {
-public:
+  public:
     static constexpr int kExecutionOrder = 1'000'000;
     void OnDrawGui() override;
 };

@@ -5,13 +5,13 @@ namespace platform {
 // What an ad is loaded with. The game asks for no targeting, keywords or extras, so a request carries
 // nothing; the builder keeps the shape that game code expects: AdRequest::Builder().Build().
 class AdRequest {
-public:
+  public:
     class Builder {
-    public:
+      public:
         AdRequest Build() const { return AdRequest(); }
     };
 
-private:
+  private:
     AdRequest() = default;
 };
 

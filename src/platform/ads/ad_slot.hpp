@@ -30,8 +30,8 @@ struct AdSlot {
     AdSize size;
     AdPosition position = AdPosition::Bottom;
     AdState state = AdState::idle;
-    double due = 0.0;   // unscaled seconds at which a load answers
-    bool fill = true;   // what the pending load will answer
+    double due = 0.0;  // unscaled seconds at which a load answers
+    bool fill = true;  // what the pending load will answer
     AdsSystem* system = nullptr;
     AdEvents events;
 };

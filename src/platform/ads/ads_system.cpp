@@ -19,7 +19,9 @@ constexpr double kDueTolerance = 1e-6;  // seconds
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;  // output pixels without a render system
 constexpr float kCloseSize = 64.0f, kCloseMargin = 16.0f;  // pixels
 
-const char* KindName(AdKind kind) { return kind == AdKind::interstitial ? "interstitial" : "banner"; }
+const char* KindName(AdKind kind) {
+    return kind == AdKind::interstitial ? "interstitial" : "banner";
+}
 }  // namespace
 
 AdsSystem& AdsSystem::Of(World& world) {
@@ -37,7 +39,8 @@ AdsSystem::AdsSystem(World& world) : world_(&world) {
 }
 
 AdsSystem::~AdsSystem() {
-    for (auto& slot : slots_) slot->system = nullptr;
+    for (auto& slot : slots_)
+        slot->system = nullptr;
 }
 
 void AdsSystem::EmitSdk(std::string_view action) {
@@ -58,7 +61,9 @@ void AdsSystem::Initialize(std::string_view appId) {
     EmitSdk("initialize");
 }
 
-void AdsSystem::SetPauseWhileShown(bool pause) { settings_.pauseWhileShown = pause; }
+void AdsSystem::SetPauseWhileShown(bool pause) {
+    settings_.pauseWhileShown = pause;
+}
 
 std::shared_ptr<AdSlot> AdsSystem::Create(AdKind kind, std::string unitId, AdSize size, AdPosition position) {
     auto slot = std::make_shared<AdSlot>();

@@ -28,7 +28,7 @@ class World;
 // Drawing: a platform object "AdOverlay", kept across scene loads, adds the pictures from its drawing
 // hook, after every other drawing hook, so ads lie over the whole interface.
 class AdsSystem : public System {
-public:
+  public:
     // The world's ads, added when there is none yet; settings from data/ads.json (a damaged file is
     // logged and the defaults are used).
     static AdsSystem& Of(World& world);
@@ -74,7 +74,7 @@ public:
 
     void BeginFrame(World& world) override;
 
-private:
+  private:
     void Emit(AdKind kind, std::string_view action, bool ok = true, std::string_view reason = {});
     void EmitSdk(std::string_view action);
     void Answer(AdSlot& slot);

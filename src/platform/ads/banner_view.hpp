@@ -16,7 +16,7 @@ class World;
 // from the moment its ad has loaded until it is destroyed. A handle may outlive its world; then it does
 // nothing.
 class BannerView {
-public:
+  public:
     // For the current world (World::Current()), or the given one.
     BannerView(std::string adUnitId, AdSize size, AdPosition position);
     BannerView(World& world, std::string adUnitId, AdSize size, AdPosition position);
@@ -36,7 +36,7 @@ public:
     AdEvents& events() { return slot_->events; }
     const std::string& adUnitId() const { return slot_->unitId; }
 
-private:
+  private:
     std::shared_ptr<AdSlot> slot_;
 };
 

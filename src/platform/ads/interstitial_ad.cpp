@@ -17,9 +17,11 @@ std::shared_ptr<AdSlot> MakeSlot(World* world, std::string unitId) {
 }
 }  // namespace
 
-InterstitialAd::InterstitialAd(std::string adUnitId) : slot_(MakeSlot(World::Current(), std::move(adUnitId))) {}
+InterstitialAd::InterstitialAd(std::string adUnitId)
+    : slot_(MakeSlot(World::Current(), std::move(adUnitId))) {}
 
-InterstitialAd::InterstitialAd(World& world, std::string adUnitId) : slot_(MakeSlot(&world, std::move(adUnitId))) {}
+InterstitialAd::InterstitialAd(World& world, std::string adUnitId)
+    : slot_(MakeSlot(&world, std::move(adUnitId))) {}
 
 InterstitialAd::~InterstitialAd() {
     if (slot_->system) slot_->system->Release(*slot_);
@@ -29,7 +31,9 @@ void InterstitialAd::LoadAd(const AdRequest&) {
     if (slot_->system) slot_->system->Load(*slot_);
 }
 
-bool InterstitialAd::IsLoaded() const { return slot_->state == AdState::loaded; }
+bool InterstitialAd::IsLoaded() const {
+    return slot_->state == AdState::loaded;
+}
 
 void InterstitialAd::Show() {
     if (slot_->system) slot_->system->Show(*slot_);

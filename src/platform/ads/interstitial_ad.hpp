@@ -12,7 +12,7 @@ class World;
 // A full-screen ad for one ad unit: load it, ask whether it has loaded, show it once, destroy it.
 // Results arrive between frames (see AdsSystem). A handle may outlive its world; then it does nothing.
 class InterstitialAd {
-public:
+  public:
     // For the current world (World::Current()), or the given one.
     explicit InterstitialAd(std::string adUnitId);
     InterstitialAd(World& world, std::string adUnitId);
@@ -33,7 +33,7 @@ public:
     AdEvents& events() { return slot_->events; }
     const std::string& adUnitId() const { return slot_->unitId; }
 
-private:
+  private:
     std::shared_ptr<AdSlot> slot_;
 };
 

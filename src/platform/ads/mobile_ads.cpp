@@ -9,12 +9,16 @@ void MobileAds::Initialize(std::string_view appId) {
     if (World* world = World::Current()) Initialize(*world, appId);
 }
 
-void MobileAds::Initialize(World& world, std::string_view appId) { AdsSystem::Of(world).Initialize(appId); }
+void MobileAds::Initialize(World& world, std::string_view appId) {
+    AdsSystem::Of(world).Initialize(appId);
+}
 
 void MobileAds::SetPauseWhileShown(bool pause) {
     if (World* world = World::Current()) SetPauseWhileShown(*world, pause);
 }
 
-void MobileAds::SetPauseWhileShown(World& world, bool pause) { AdsSystem::Of(world).SetPauseWhileShown(pause); }
+void MobileAds::SetPauseWhileShown(World& world, bool pause) {
+    AdsSystem::Of(world).SetPauseWhileShown(pause);
+}
 
 }  // namespace platform

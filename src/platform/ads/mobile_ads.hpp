@@ -8,7 +8,7 @@ class World;
 // The SDK's class-wide entry points, acting on the current world's ads (World::Current()), or on the
 // given one. Main thread only.
 class MobileAds {
-public:
+  public:
     static void Initialize(std::string_view appId);
     static void Initialize(World& world, std::string_view appId);
     // While on, a shown interstitial holds the game at time scale 0 until it is closed.

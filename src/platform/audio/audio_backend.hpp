@@ -8,7 +8,7 @@ class AudioClip;
 // time) and only tells the back end what to sound, so a run is the same with or without output.
 // A handle names one sounding voice until Stop is called on it.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Sounds `clip` from its start at `volume` (0..1), repeating when `loop`. Returns a handle >= 0, or -1
     // when it cannot (the voice then stays silent; its play state goes on regardless).

@@ -37,7 +37,9 @@ void AudioSource::Pause() {
     if (clipVoice_ >= 0 || oneShots_ > 0) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
@@ -45,7 +47,9 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     system_->StartVoice(*this, *oneShot, volumeScale, true);
 }
 
-bool AudioSource::isPlaying() const { return (clipVoice_ >= 0 || oneShots_ > 0) && !paused_; }
+bool AudioSource::isPlaying() const {
+    return (clipVoice_ >= 0 || oneShots_ > 0) && !paused_;
+}
 
 float AudioSource::time() const {
     return system_ && clipVoice_ >= 0 ? static_cast<float>(system_->voices_[clipVoice_].elapsed) : 0.0f;
@@ -55,10 +59,16 @@ void AudioSource::OnActivate() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDeactivate() { Stop(); }
+void AudioSource::OnDeactivate() {
+    Stop();
+}
 
-void AudioSource::OnDestroyed() { Stop(); }
+void AudioSource::OnDestroyed() {
+    Stop();
+}
 
-void AudioSource::ResetForActivation() { Stop(); }
+void AudioSource::ResetForActivation() {
+    Stop();
+}
 
 }  // namespace platform

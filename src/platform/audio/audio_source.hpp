@@ -13,7 +13,7 @@ class AudioSystem;
 // Authored fields: "clip" (name in data/sounds), "volume" (0..1), "loop", "playOnAwake", "mute".
 // A source stops everything it plays when it is disabled, or its object deactivated or destroyed.
 class AudioSource : public Component {
-public:
+  public:
     const AudioClip* clip = nullptr;
     float volume = 1.0f;      // 0..1, read every frame
     bool loop = false;        // read every frame: turning it off lets the current pass end
@@ -43,7 +43,7 @@ public:
     void OnDestroyed() override;
     void ResetForActivation() override;
 
-private:
+  private:
     friend class AudioSystem;
     AudioSystem* system_ = nullptr;  // set on first play; cleared by the system when it goes first
     int clipVoice_ = -1;             // the system's voice slot playing `clip`

@@ -25,7 +25,9 @@ AudioSystem& AudioSystem::Of(World& world) {
     return *world.AddSystem(std::make_unique<AudioSystem>(world));
 }
 
-AudioSystem::AudioSystem(World& world) : world_(&world) { voices_.reserve(kVoicesReserved); }
+AudioSystem::AudioSystem(World& world) : world_(&world) {
+    voices_.reserve(kVoicesReserved);
+}
 
 AudioSystem::~AudioSystem() {
     for (Voice& v : voices_)
@@ -49,7 +51,9 @@ bool AudioSystem::UseMixer() {
     return true;
 }
 
-void AudioSystem::UseSilent() { UseBackend(nullptr); }
+void AudioSystem::UseSilent() {
+    UseBackend(nullptr);
+}
 
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
     DropOutput();
@@ -64,7 +68,8 @@ void AudioSystem::DropOutput() {
 }
 
 int AudioSystem::voiceCount() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.source; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.source; }));
 }
 
 float AudioSystem::VolumeOf(const Voice& voice) const {
@@ -72,7 +77,9 @@ float AudioSystem::VolumeOf(const Voice& voice) const {
     return std::clamp(voice.source->volume * voice.volumeScale, 0.0f, 1.0f);
 }
 
-bool AudioSystem::PausedOf(const Voice& voice) const { return AudioListener::pause || voice.source->paused_; }
+bool AudioSystem::PausedOf(const Voice& voice) const {
+    return AudioListener::pause || voice.source->paused_;
+}
 
 void AudioSystem::StartOutput(Voice& voice, bool loop) {
     if (voice.handle >= 0) backend_->Stop(voice.handle);

@@ -21,7 +21,7 @@ class World;
 // The silent back end (the default) calls no audio library at all, so headless runs and tests need no
 // device; the play state is the same with every back end.
 class AudioSystem : public System {
-public:
+  public:
     // The world's audio system, added (silent) when there is none yet.
     static AudioSystem& Of(World& world);
     explicit AudioSystem(World& world);
@@ -45,7 +45,7 @@ public:
     void BeginFrame(World& world) override;
     void Present(World& world) override;
 
-private:
+  private:
     friend class AudioSource;
 
     struct Voice {

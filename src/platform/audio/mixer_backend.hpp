@@ -13,7 +13,7 @@ namespace platform {
 // Output through SDL2_mixer on the default audio device. Each clip is decoded once, on its first play,
 // and kept until the back end closes; mixing channels are added when every one is busy.
 class MixerBackend : public AudioBackend {
-public:
+  public:
     // Opens the device; null with the reason in `error` when there is none (no sound card, no server).
     static std::unique_ptr<MixerBackend> Open(std::string& error);
     ~MixerBackend() override;
@@ -27,7 +27,7 @@ public:
 
     int channelCount() const { return static_cast<int>(busy_.size()); }
 
-private:
+  private:
     MixerBackend() = default;
     Mix_Chunk* ChunkOf(const AudioClip& clip);
     int FreeChannel();

@@ -24,7 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 using Action = std::pair<std::string, std::string>;  // kind, action
 
 class Ads : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.trace().Capture();
         platform::Input::Of(world);  // pointers are sampled before the ads look at them
@@ -33,9 +33,10 @@ protected:
     }
     AdsSystem& ads() { return AdsSystem::Of(world); }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
     }
-    std::vector<Action> Actions() const {
+    std::vector<Action> Actions() {
         std::vector<Action> out;
         for (const auto& line : world.trace().captured())
             if (line["event"] == "ad") out.emplace_back(line["kind"], line["action"]);
@@ -67,9 +68,9 @@ TEST_F(Ads, InterstitialLoadsShowsPausesClosesAndIsDestroyed) {
     EXPECT_FALSE(ad.IsLoaded()) << "a shown interstitial is used up";
     ad.Destroy();
 
-    const std::vector<Action> expected{{"sdk", "initialize"},       {"interstitial", "load"},
-                                       {"interstitial", "loaded"},  {"interstitial", "show"},
-                                       {"interstitial", "close"},   {"interstitial", "destroy"}};
+    const std::vector<Action> expected{{"sdk", "initialize"},      {"interstitial", "load"},
+                                       {"interstitial", "loaded"}, {"interstitial", "show"},
+                                       {"interstitial", "close"},  {"interstitial", "destroy"}};
     EXPECT_EQ(Actions(), expected);
 }
 
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(AdSettings, AdSettingsErrors,
                          ::testing::Values(BadSetting{R"({"loadDelay": -1})", "loadDelay"},
                                            BadSetting{R"({"loadDelay": "soon"})", "loadDelay"},
                                            BadSetting{R"({"fill": 1})", "fill"},
-                                           BadSetting{R"({"fil": true})", "fil"},
-                                           BadSetting{R"([1, 2])", ""}, BadSetting{"{", ""}));
+                                           BadSetting{R"({"fil": true})", "fil"}, BadSetting{R"([1, 2])", ""},
+                                           BadSetting{"{", ""}));
 
 }  // namespace

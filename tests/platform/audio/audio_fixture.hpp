@@ -12,7 +12,7 @@
 
 // A world with one source (not playing on awake) and clips of known length made in code.
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -32,7 +32,8 @@ protected:
         return world.assets().Put(name, std::move(clip));
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
     }
 
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};

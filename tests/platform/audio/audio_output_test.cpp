@@ -17,7 +17,7 @@ using platform::AudioSystem;
 
 // Writes down what the audio system asks of its output.
 class RecordingBackend : public platform::AudioBackend {
-public:
+  public:
     struct Voice {
         std::string clip;
         float volume = 0.0f;
@@ -35,13 +35,13 @@ public:
     void SetVolume(int h, float volume) override { at(h).volume = volume; }
     void SetPaused(int h, bool paused) override { at(h).paused = paused; }
 
-private:
+  private:
     Voice& at(int h) { return voices_->at(static_cast<std::size_t>(h)); }
     std::shared_ptr<std::vector<Voice>> voices_;
 };
 
 class AudioOutput : public AudioTest {
-protected:
+  protected:
     void SetUp() override {
         AudioTest::SetUp();
         AudioSystem::Of(world).UseBackend(std::make_unique<RecordingBackend>(record));
@@ -114,7 +114,7 @@ TEST_F(AudioOutput, SilentBackEndDropsTheOutputButKeepsThePlayState) {
 
 // SDL reads the driver name when its audio starts; the old value is put back afterwards.
 class AudioDriver {
-public:
+  public:
     explicit AudioDriver(const char* name) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
         setenv("SDL_AUDIODRIVER", name, 1);
@@ -127,7 +127,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string previous_;
 };
 
@@ -159,7 +159,8 @@ TEST_F(AudioTest, MixerPlaysShippedClipsAndAddsChannelsAsNeeded) {
     const int firstChannels = mixer->channelCount();
 
     const auto* shot = world.assets().Get<platform::AudioClip>("shot_pistol");
-    for (int i = 0; i <= firstChannels; ++i) source->PlayOneShot(shot);
+    for (int i = 0; i <= firstChannels; ++i)
+        source->PlayOneShot(shot);
     EXPECT_GT(mixer->channelCount(), firstChannels);
     EXPECT_EQ(audio.voiceCount(), firstChannels + 1);
 

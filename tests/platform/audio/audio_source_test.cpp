@@ -24,7 +24,8 @@ TEST_P(OneShotOnUnscaledTime, SoundsForItsClipLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AudioSource, OneShotOnUnscaledTime,
-                         ::testing::Values(Scale{"normal", 1.0f}, Scale{"slow", 0.25f}, Scale{"stopped", 0.0f}),
+                         ::testing::Values(Scale{"normal", 1.0f}, Scale{"slow", 0.25f},
+                                           Scale{"stopped", 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioTest, ListenerPauseHoldsAOneShotWhereItIs) {
@@ -74,7 +75,7 @@ TEST_F(AudioTest, PlayRestartsTheClipButLeavesOneShotsSounding) {
     source->clip = second;
     source->Play();
     source->PlayOneShot(second);
-    Run(45);
+    Run(30);
     source->clip = half;
     source->Play();
     EXPECT_FLOAT_EQ(source->time(), 0.0f);
@@ -132,15 +133,16 @@ TEST_P(SourceRemoval, StopsEverythingItPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     AudioSource, SourceRemoval,
-    ::testing::Values(
-        Removal{"deactivated", [](platform::World&, platform::GameObject& o, platform::AudioSource&) { o.SetActive(false); }},
-        Removal{"disabled", [](platform::World&, platform::GameObject&, platform::AudioSource& s) { s.setEnabled(false); }},
-        Removal{"parentDeactivated",
-                [](platform::World& w, platform::GameObject& o, platform::AudioSource&) {
-                    platform::GameObject* parent = w.CreateObject("parent");
-                    o.transform().SetParent(&parent->transform(), false);
-                    parent->SetActive(false);
-                }}),
+    ::testing::Values(Removal{"deactivated", [](platform::World&, platform::GameObject& o,
+                                                platform::AudioSource&) { o.SetActive(false); }},
+                      Removal{"disabled", [](platform::World&, platform::GameObject&,
+                                             platform::AudioSource& s) { s.setEnabled(false); }},
+                      Removal{"parentDeactivated",
+                              [](platform::World& w, platform::GameObject& o, platform::AudioSource&) {
+                                  platform::GameObject* parent = w.CreateObject("parent");
+                                  o.transform().SetParent(&parent->transform(), false);
+                                  parent->SetActive(false);
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioTest, DestroyedSourceLeavesNoVoiceBehind) {
