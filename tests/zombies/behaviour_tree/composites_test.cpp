@@ -135,6 +135,18 @@ TEST_P(BehaviourTreeImpossibleResult, IsLoggedAsAnErrorAndFails) {
 INSTANTIATE_TEST_SUITE_P(BehaviourTree, BehaviourTreeImpossibleResult,
                          ::testing::Values(Kind::sequence, Kind::selector));
 
+using BehaviourTreeSelector = BehaviourTreeFixture;
+
+// The shuffle flag leaves the children in the order OpenBranch gave them: priorities read as written.
+TEST_F(BehaviourTreeSelector, ShuffleKeepsTheAuthoredOrder) {
+    std::vector<int> tried;
+    auto selector = bt.Selector(true);
+    for (int i = 0; i < 5; ++i)
+        selector.OpenBranch(bt.Condition([&tried, i] { return tried.push_back(i), false; }));
+    TickN(*selector, 10);
+    EXPECT_EQ(tried, (std::vector<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4}));
+}
+
 using BehaviourTreeRoot = BehaviourTreeFixture;
 
 TEST_F(BehaviourTreeRoot, OverASequenceContinuesUntilTheSequenceFinishes) {
