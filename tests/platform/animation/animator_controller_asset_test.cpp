@@ -72,7 +72,7 @@ TEST_P(AnimAssetErrors, AFaultNamesTheFileTheObjectAndTheField) {
     R"({"parameters": [)" params R"(], "layers": [{"name": "Base", "entry": "A", "states": [)" state "]}]}"
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AnimAssetErrors,
+    AnimCases, AnimAssetErrors,
     ::testing::Values(
         BadAsset{"misspelt state key", ONE_STATE(R"({"name": "A", "lop": true})"), "layer 'Base' / state 'A'",
                  "lop"},

@@ -28,7 +28,7 @@ TEST_P(AnimEventSteps, AnEventFiresOncePerLoopWhateverTheFrameStep) {
     EXPECT_EQ(static_cast<int>(w.probe->lines.size()), c.blinks) << "no other event fired";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AnimEventSteps,
+INSTANTIATE_TEST_SUITE_P(AnimSteps, AnimEventSteps,
                          ::testing::Values(StepCase{1.0f / 60.0f, 234, 1.0f, 8}, StepCase{0.05f, 78, 1.0f, 8},
                                            StepCase{0.3f, 13, 1.0f, 8}, StepCase{1.3f, 3, 1.0f, 8},
                                            StepCase{1.0f / 60.0f, 234, 2.0f, 16},
@@ -43,7 +43,9 @@ TEST(AnimEvents, ANonLoopingClipFiresItsEventsOncePerEntryEvenAtALongFrame) {
     EXPECT_EQ(w.probe->Count("shut"), 1) << "the event at 0 s fires on entry";
     w.Run(1, 0.05f);
     EXPECT_EQ(w.probe->Count("shut"), 1);
-    w.Run(1, 0.1f);  // back to Open by exit time
+    w.Run(1, 0.1f);  // 0.25 s: the one pass is over
+    w.Run(1);        // exit time: back to Open
+    ASSERT_TRUE(w.In("Open"));
     w.animator->SetTrigger("close");
     w.Run(1, 2.0f);
     EXPECT_EQ(w.probe->Count("shut"), 2);

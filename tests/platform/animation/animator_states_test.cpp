@@ -29,7 +29,7 @@ TEST_P(AnimHasState, AStateIsFoundByItsShortNameOrItsFullPathOnItsOwnLayer) {
               GetParam().has);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, AnimHasState,
+INSTANTIATE_TEST_SUITE_P(AnimNames, AnimHasState,
                          ::testing::Values(HasStateCase{0, "Open", true}, HasStateCase{0, "Base.Open", true},
                                            HasStateCase{0, "Overlay.Open", false},
                                            HasStateCase{0, "Wink", false}, HasStateCase{1, "Wink", true},

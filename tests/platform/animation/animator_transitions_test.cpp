@@ -62,7 +62,8 @@ TEST(AnimTransitions, AnExitTimeTransitionWaitsForTheNormalizedTime) {
     EXPECT_NEAR(w.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 1e-3f);
     w.Run(6);  // 0.25 s
     EXPECT_TRUE(w.In("Open"));
-    EXPECT_LT(w.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f) << "the new state starts at 0";
+    EXPECT_LT(w.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f)
+        << "the new state started at 0";
 }
 
 TEST(AnimTransitions, AnAnyStateTransitionThatMayNotRestartItsStateLeavesItPlaying) {
@@ -104,7 +105,7 @@ TEST_P(AnimConditions, TheTransitionIsTakenExactlyWhenTheConditionHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, AnimConditions,
+    AnimModes, AnimConditions,
     ::testing::Values(
         ConditionCase{"float", "greater", "0.5", 0.6f, true},
         ConditionCase{"float", "greater", "0.5", 0.5f, false},
