@@ -112,6 +112,20 @@ def lowpass(samples, cutoff):
     return out
 
 
+def loop_lowpass(samples, cutoff):
+    """Low-pass of a loop: the filter runs round it twice and the second pass is kept, so the filter's
+    state at the seam is the same on both sides."""
+    a = 1.0 - math.exp(-TAU * cutoff / RATE)
+    low = 0.0
+    for v in samples:
+        low += a * (v - low)
+    out = []
+    for v in samples:
+        low += a * (v - low)
+        out.append(low)
+    return out
+
+
 def normalise(samples, peak):
     top = max(1e-9, max(abs(v) for v in samples))
     return [v * peak / top for v in samples]
@@ -172,7 +186,7 @@ def arpeggio(notes, step, length, shape="triangle", decay=4.0):
 
 def rotor(rng, length, rate, cutoff):
     """Noise pulsed `rate` times a second; length holds whole pulses so it loops."""
-    base = noise(rng, length, attack=0.0, decay=0.0, cutoff=cutoff, release=0.0)
+    base = loop_lowpass([rng.uniform(-1.0, 1.0) for _ in range(frames(length))], cutoff)
     hum = tone(55.0, length, shape="triangle", attack=0.0, decay=0.0, release=0.0)
     out = []
     for i, v in enumerate(base):
@@ -191,7 +205,7 @@ def drone(length, freq, beat):
         pb += (freq + beat) / RATE
         v = ((2.0 * (pa % 1.0) - 1.0) + (2.0 * (pb % 1.0) - 1.0)) * 0.5
         out.append(v)
-    return lowpass(lowpass(out, 900.0), 900.0)
+    return loop_lowpass(loop_lowpass(out, 900.0), 900.0)
 
 
 # --- tunes -----------------------------------------------------------------------------------------
@@ -225,7 +239,7 @@ def tune(bpm, bars, chords, melody, lead_shape, bass_shape, drums):
                          wrap=True)
             mix_into(out, noise(rng, 0.04, decay=80.0, cutoff=9000.0, highpass=4000.0), at=at + beat / 2,
                      gain=0.15, wrap=True)
-    return out
+    return loop_lowpass(out, 6000.0)  # takes the fizz off the square and saw edges
 
 
 def menu_music():
@@ -313,7 +327,7 @@ def build_all():
     s["win"] = (win, 0.65)
     lose = silence(1.6)
     for i, name in enumerate(["G4", "F#4", "F4", "E4"]):
-        mix_into(lose, tone(note_freq(name), 0.5 if i < 3 else 0.9, shape="triangle", decay=2.5,
+        mix_into(lose, tone(note_freq(name), 0.5 if i < 3 else 0.7, shape="triangle", decay=2.5,
                             vibrato=0.01 if i == 3 else 0.0), at=i * 0.3)
     s["lose"] = (lose, 0.6)
     for i, (base, length, slide) in enumerate(((85.0, 0.7, -0.4), (70.0, 0.8, -0.5), (100.0, 0.6, -0.35))):
