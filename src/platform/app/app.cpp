@@ -8,9 +8,14 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/ads_system.hpp"
+#include "platform/animation/animation_system.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
 #include "platform/scenes/template_library.hpp"
@@ -48,9 +53,18 @@ int App::Run() {
     SettingsStore store(options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store));
     World world(dataDir, options_.seed);
     world.setStore(&store);
-    // Systems run each phase in the order they were added: input is sampled first, and the interface
-    // lays itself out in Present before the render system draws it.
+    // Systems run each phase in the order they were added: input (and the ads' results) first, audio
+    // before drawing, and the interface lays itself out in Present before the render system draws it.
+    // All are made here, before the first frame, so no system is ever added while a phase runs.
     Input::Of(world);
+    if (!options_.input.empty()) {
+        std::string error;
+        if (!InstallInputScript(world, options_.input, error)) return Fail(error);
+    }
+    AdsSystem::Of(world);
+    PhysicsWorld::Of(world);
+    AnimationSystem::Of(world);
+    AudioSystem::Of(world);
     UiSystem::Of(world);
     RenderSystem::Of(world);
 
@@ -143,6 +157,8 @@ int App::RunWindow(World& world, long& frames) {
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
     Input& input = Input::Of(world);
+    // Sound only where a person listens; without a device the game plays on silently.
+    AudioSystem::Of(world).UseMixer();
 
     const long frameLimit = FrameLimit(options_, -1);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -171,9 +187,9 @@ int App::RunWindow(World& world, long& frames) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, kLongestFrame);
         last = now;
+        // A refused scene was logged by the world; the player stays in the scene that works.
         world.Step(static_cast<float>(delta));
         ++frames;
-        if (world.lastLoadError()) return Fail(world.lastLoadError()->what());
         if (options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
 
         if (time.targetFrameRate > 0) {

@@ -38,9 +38,10 @@ class InputScript : public System, public Input::Feeder {
   public:
     InputScript(std::string fileName, std::vector<InputCommand> commands);
 
-    // Scaled game time by default: a script is written against the game's clock. With the time scale at 0
-    // (a paused game) that clock stands still; scripts that must act during a pause use real time.
-    bool useUnscaledTime = false;
+    // Script times count the seconds of the run (frames x 1/60 s headless), pauses included: a script
+    // that presses Pause must still reach its Continue line, which scaled game time never would. Set
+    // false to follow the game's own clock instead.
+    bool useUnscaledTime = true;
 
     bool finished() const { return next_ >= commands_.size(); }
     void Feed(World& world) override;

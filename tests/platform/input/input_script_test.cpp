@@ -97,8 +97,17 @@ TEST_F(InputScriptRun, KeysActInTheFrameThatReachesTheirTime) {
     EXPECT_EQ(FrameWhen([&] { return input.GetKey(platform::Key::left); }), 30);
 }
 
-TEST_F(InputScriptRun, TimesAreGameSecondsSoAPauseHoldsTheScript) {
+TEST_F(InputScriptRun, TimesCountTheSecondsOfTheRunSoASlowedOrPausedGameStillReachesLaterLines) {
     Install("0.5 down lctrl\n");
+    world.time().timeScale = 0.5f;
+    EXPECT_EQ(FrameWhen([&] { return platform::Input::Of(world).GetKeyDown(platform::Key::lctrl); }), 30);
+}
+
+TEST_F(InputScriptRun, OnTheGamesOwnClockASlowedGameHoldsTheScript) {
+    Install("0.5 down lctrl\n");
+    auto* script = world.system<platform::InputScript>();
+    ASSERT_NE(script, nullptr);
+    script->useUnscaledTime = false;
     world.time().timeScale = 0.5f;
     EXPECT_EQ(FrameWhen([&] { return platform::Input::Of(world).GetKeyDown(platform::Key::lctrl); }), 60);
 }

@@ -1,0 +1,83 @@
+#include "combat/pool_object.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/world.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "support/recorder.hpp"
+#include "support/temp_data_dir.hpp"
+
+namespace {
+
+class PoolTest : public ::testing::Test {
+protected:
+    PoolTest() {
+        data.Write("templates/puff.json", R"({"object":{"name":"puff","components":[{"type":"Recorder","label":"puff"}]}})");
+        world = std::make_unique<platform::World>(data.path());
+        auto* holder = world->CreateObject("pool");
+        holder->SetActive(false);
+        pool = holder->AddComponent<PoolObject>();
+        pool->poolCount = 2;
+        pool->objectPrefab = {world->templates().Get("puff"), "puff"};
+        holder->SetActive(true);
+        world->Step(1.0f / 60);
+    }
+    TempDataDir data;
+    std::unique_ptr<platform::World> world;
+    PoolObject* pool = nullptr;
+};
+
+TEST_F(PoolTest, StartMakesInactiveCopiesUnderThePool) {
+    ASSERT_EQ(pool->objectList.size(), 2u);
+    for (auto* item : pool->objectList) {
+        EXPECT_FALSE(item->activeSelf());
+        EXPECT_EQ(item->transform().parent(), &pool->transform());
+    }
+}
+
+TEST_F(PoolTest, ItemsAreActivatedBeforeTheCallerGetsThem) {
+    Journal journal;
+    CurrentJournal() = &journal;
+    platform::GameObject* item = pool->getPoolItem();
+    CurrentJournal() = nullptr;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->activeInHierarchy());
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"puff:reset", "puff:activate"}));
+}
+
+TEST_F(PoolTest, AnEmptyPoolGrowsWithAnActiveCopyUnderThePool) {
+    auto* a = pool->getPoolItem();
+    auto* b = pool->getPoolItem();
+    auto* c = pool->getPoolItem();
+    EXPECT_TRUE(a && b && c);
+    EXPECT_TRUE(c->activeInHierarchy());
+    EXPECT_EQ(c->transform().parent(), &pool->transform());
+    pool->TakeBack(a);
+    pool->TakeBack(b);
+    pool->TakeBack(c);
+    EXPECT_EQ(pool->objectList.size(), 3u) << "one more than poolCount";
+}
+
+TEST_F(PoolTest, HandingAnItemBackTwiceNeverHandsItOutTwice) {
+    auto* a = pool->getPoolItem();
+    pool->TakeBack(a);
+    pool->TakeBack(a);
+    auto* first = pool->getPoolItem();
+    auto* second = pool->getPoolItem();
+    auto* third = pool->getPoolItem();
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    EXPECT_NE(first, third);
+}
+
+TEST_F(PoolTest, AReturnedItemKeepsItsParent) {
+    auto* a = pool->getPoolItem();
+    auto* elsewhere = world->CreateObject("elsewhere");
+    a->transform().SetParent(&elsewhere->transform());
+    pool->TakeBack(a);
+    auto* again = pool->getPoolItem();
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(again->transform().parent(), &elsewhere->transform());
+}
+
+}  // namespace
