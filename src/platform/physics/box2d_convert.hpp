@@ -1,0 +1,28 @@
+#pragma once
+// Part of the physics layer's inside; game code never includes this.
+#include <numbers>
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_math.h>
+
+#include "platform/core/vec.hpp"
+#include "platform/physics/collider_handle.hpp"
+
+namespace platform {
+
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+// The collider a fixture belongs to (Box2D 2.4 offers no const access to user data; this only reads).
+inline ColliderHandle HandleOf(const b2Fixture* f) {
+    return ColliderHandle::Unpack(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+// Part of the physics layer's inside; game code never includes this.
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+
+#include "platform/core/vec.hpp"
+#include "platform/physics/collider_handle.hpp"
+
+namespace platform {
+
+class Collider;
+class LayerMatrix;
+
+// Keeps the registry of colliders (slots), filters Box2D pairs through the layer matrix, and turns
+// Box2D's begin/end notices into the enter/stay/exit events of each step.
+//
+// The Box2D callbacks only record: they read user data and velocities and push onto a queue, and never
+// call anything that changes the Box2D world or runs game code. Collect() runs after the step.
+class ContactTracker final : public b2ContactListener, public b2ContactFilter {
+  public:
+    enum class EventKind : std::uint8_t {
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit,
+        CollisionEnter,
+        CollisionStay
+    };
+    struct Event {
+        EventKind kind;
+        ColliderHandle a;  // the collider in the lower slot
+        ColliderHandle b;
+        Vec2 velocityAtBegin;  // m/s, b's body minus a's, when the contact began
+    };
+
+    explicit ContactTracker(const LayerMatrix& matrix) : matrix_(matrix) {}
+
+    ColliderHandle Add(Collider& collider, int layer);
+    // Frees the slot and forgets every pair of the collider; queued notices naming it become stale.
+    void Remove(ColliderHandle handle);
+    Collider* Get(ColliderHandle handle) const {
+        return handle.index < slots_.size() && slots_[handle.index].generation == handle.generation
+                   ? slots_[handle.index].collider
+                   : nullptr;
+    }
+    void SetLayer(ColliderHandle handle, int layer) {
+        if (Get(handle)) slots_[handle.index].layer = layer;
+    }
+    int LayerOf(ColliderHandle handle) const { return slots_[handle.index].layer; }
+
+    // Box2D callbacks.
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // This step's events, filled by Collect (kept here so the storage is reused).
+    std::vector<Event> events;
+
+    // Applies the notices queued since the last call and appends this step's events, pairs in slot order:
+    // enter for a pair that began touching, stay for one still touching (collision stays only while one
+    // of the bodies is awake), trigger-exit for a trigger pair that stopped.
+    void Collect(std::vector<Event>& out);
+
+    // An enter that could not be delivered at all: the pair counts as never having met, so that no exit
+    // follows it.
+    void Unreport(ColliderHandle a, ColliderHandle b);
+
+    // As of the last Collect.
+    bool Touching(ColliderHandle a, ColliderHandle b) const;
+    // Calls fn(ColliderHandle other) for every collider touching `handle` as of the last Collect.
+    template <class Fn>
+    void ForEachTouching(ColliderHandle handle, Fn&& fn) const {
+        for (const Pair& p : pairs_) {
+            if (!p.reported) continue;
+            if (p.a == handle) fn(p.b);
+            if (p.b == handle) fn(p.a);
+        }
+    }
+
+  private:
+    struct Slot {
+        Collider* collider = nullptr;
+        std::uint32_t generation = 0;
+        int layer = 0;
+    };
+    struct Notice {
+        ColliderHandle a;
+        ColliderHandle b;
+        Vec2 velocity;  // b minus a
+        bool begin;
+    };
+    struct Pair {
+        std::uint64_t key;  // lower slot << 32 | higher slot
+        ColliderHandle a;
+        ColliderHandle b;
+        int fixtureContacts = 0;  // touching Box2D contacts between the two (a capsule has three fixtures)
+        bool reported = false;    // an enter went out and no exit since
+        bool reportedTrigger = false;
+        Vec2 velocityAtBegin;
+    };
+
+    void Record(b2Contact* contact, bool begin);
+    Pair* Find(std::uint64_t key);
+    Pair& FindOrInsert(std::uint64_t key, ColliderHandle a, ColliderHandle b);
+
+    const LayerMatrix& matrix_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Notice> notices_;
+    std::vector<Pair> pairs_;  // sorted by key
+};
+
+}  // namespace platform

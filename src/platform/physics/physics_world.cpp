@@ -1,0 +1,244 @@
+#include "platform/physics/physics_world.hpp"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/box2d_convert.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/collision.hpp"
+#include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/scenes/data_error.hpp"
+
+namespace platform {
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+using EventKind = ContactTracker::EventKind;
+
+// Box2D bodies that move; contacts are read from one of them rather than from a static body that may
+// hold thousands.
+const b2Body* MovingBodyOf(const b2Body* ba, const b2Body* bb) {
+    return ba && ba->GetType() != b2_staticBody ? ba : bb;
+}
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    if (auto* s = world.system<PhysicsWorld>()) return *s;
+    return *world.AddSystem(std::make_unique<PhysicsWorld>(world));
+}
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world),
+      tracker_(std::make_unique<ContactTracker>(matrix_)),
+      box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    try {
+        matrix_.Load(world.dataDir() / "physics.json", world.layers());
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
+    box2d_->SetContactListener(tracker_.get());
+    box2d_->SetContactFilter(tracker_.get());
+    box2d_->SetAllowSleeping(true);
+    box2d_->SetContinuousPhysics(true);
+}
+
+// The world destroys its objects (and so every body and collider) before its systems.
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const {
+    return FromB2(box2d_->GetGravity());
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+    box2d_->SetGravity(ToB2(g));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (matrix_.Collides(a, b) == !ignore) return;
+    matrix_.SetCollides(a, b, !ignore);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        const int layer = tracker_->LayerOf(c.handle_);
+        if (layer == a || layer == b) c.ApplyLayer(layer);
+    }
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject& object) {
+    std::vector<Collider*>& found = scratchColliders_;
+    found.clear();
+    object.GetComponents<Collider>(found);
+    for (Collider* c : found)
+        if (c->handle_.valid()) c->ApplyLayer(object.layer());
+}
+
+void PhysicsWorld::AddBody(RigidBody2D& body) {
+    body.listIndex_ = bodies_.size();
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::RemoveBody(RigidBody2D& body) {
+    if (body.listIndex_ >= bodies_.size() || bodies_[body.listIndex_] != &body) return;
+    bodies_[body.listIndex_] = bodies_.back();
+    bodies_[body.listIndex_]->listIndex_ = body.listIndex_;
+    bodies_.pop_back();
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    collider.listIndex_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (collider.listIndex_ >= colliders_.size() || colliders_[collider.listIndex_] != &collider) return;
+    colliders_[collider.listIndex_] = colliders_.back();
+    colliders_[collider.listIndex_]->listIndex_ = collider.listIndex_;
+    colliders_.pop_back();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    // Bodies first: a child collider's place is measured against its body's new pose.
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        bodies_[i]->Sync();
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        colliders_[i]->Sync();
+}
+
+void PhysicsWorld::PhysicsStep(World&, float dt) {
+    SyncTransforms();
+    box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (RigidBody2D* body : bodies_) {
+        body->SnapRestingVelocity();
+        body->WriteBack();
+    }
+    Dispatch();
+}
+
+namespace {
+
+// The contact points between two colliders, seen from `self` (normals point from `other` into `self`).
+void FillContacts(ColliderHandle selfHandle, ColliderHandle otherHandle, const b2Body* walk, Collision& out) {
+    out.contactCount = 0;
+    for (const b2ContactEdge* edge = walk->GetContactList(); edge; edge = edge->next) {
+        const b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        const ColliderHandle ha = HandleOf(contact->GetFixtureA());
+        const ColliderHandle hb = HandleOf(contact->GetFixtureB());
+        float sign;
+        if (ha == selfHandle && hb == otherHandle) {
+            sign = -1.0f;  // Box2D's normal points from A (self) to B (other)
+        } else if (ha == otherHandle && hb == selfHandle) {
+            sign = 1.0f;
+        } else {
+            continue;
+        }
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        const int points = contact->GetManifold()->pointCount;
+        for (int i = 0; i < points && out.contactCount < Collision::kMaxContacts; ++i) {
+            ContactPoint2D& p = out.contacts[static_cast<std::size_t>(out.contactCount++)];
+            p.point = FromB2(manifold.points[i]);
+            p.normal = FromB2(manifold.normal) * sign;
+            p.separation = manifold.separations[i];
+        }
+    }
+}
+
+void Flip(Collision& c, Collider& self, Collider& other) {
+    c.collider = &other;
+    c.gameObject = &other.gameObject();
+    c.transform = &other.transform();
+    c.rigidbody = other.attachedRigidbody();
+    c.ownCollider = &self;
+    c.relativeVelocity = -c.relativeVelocity;
+    for (int i = 0; i < c.contactCount; ++i)
+        c.contacts[static_cast<std::size_t>(i)].normal = -c.contacts[static_cast<std::size_t>(i)].normal;
+}
+
+}  // namespace
+
+void PhysicsWorld::Dispatch() {
+    std::vector<ContactTracker::Event>& events = tracker_->events;
+    events.clear();
+    tracker_->Collect(events);
+    // Hooks may add colliders and end contacts, but events are only ever appended by Collect.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ContactTracker::Event e = events[i];
+        Collider* a = tracker_->Get(e.a);
+        Collider* b = tracker_->Get(e.b);
+        if (!a || !b) continue;
+        const bool exit = e.kind == EventKind::TriggerExit;
+        // Checked again before every hook: an earlier hook may have switched either side off.
+        auto live = [&] {
+            if (!a->alive() || !b->alive()) return false;
+            return exit ||
+                   (a->simulated() && b->simulated() && a->isActiveAndEnabled() && b->isActiveAndEnabled());
+        };
+        if (!live()) {
+            if (e.kind == EventKind::TriggerEnter || e.kind == EventKind::CollisionEnter)
+                tracker_->Unreport(e.a, e.b);
+            continue;
+        }
+
+        Collision collision;
+        const bool solid = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay;
+        if (solid) {
+            collision.collider = b;
+            collision.gameObject = &b->gameObject();
+            collision.transform = &b->transform();
+            collision.rigidbody = b->attachedRigidbody();
+            collision.ownCollider = a;
+            if (e.kind == EventKind::CollisionEnter) {
+                collision.relativeVelocity = e.velocityAtBegin;
+            } else {
+                collision.relativeVelocity =
+                    FromB2(b->b2body_->GetLinearVelocity() - a->b2body_->GetLinearVelocity());
+            }
+            FillContacts(e.a, e.b, MovingBodyOf(a->b2body_, b->b2body_), collision);
+        }
+
+        // One side's receivers: the collider's object, then its body's object when that is another one.
+        auto deliver = [&](Collider& self, Collider& other) {
+            GameObject* receivers[2] = {&self.gameObject(), nullptr};
+            if (RigidBody2D* body = self.attachedRigidbody(); body && &body->gameObject() != receivers[0])
+                receivers[1] = &body->gameObject();
+            for (GameObject* object : receivers) {
+                if (!object) continue;
+                for (std::size_t k = 0; k < object->components().size(); ++k) {
+                    if (!live()) return false;
+                    Component& c = *object->components()[k];
+                    if (!c.isActiveAndEnabled()) continue;
+                    switch (e.kind) {
+                        case EventKind::TriggerEnter:
+                            c.OnTriggerEnter(other);
+                            break;
+                        case EventKind::TriggerStay:
+                            c.OnTriggerStay(other);
+                            break;
+                        case EventKind::TriggerExit:
+                            c.OnTriggerExit(other);
+                            break;
+                        case EventKind::CollisionEnter:
+                            c.OnCollisionEnter(collision);
+                            break;
+                        case EventKind::CollisionStay:
+                            c.OnCollisionStay(collision);
+                            break;
+                    }
+                }
+            }
+            return true;
+        };
+        if (!deliver(*a, *b)) continue;
+        if (solid) Flip(collision, *b, *a);
+        deliver(*b, *a);
+    }
+}
+
+}  // namespace platform

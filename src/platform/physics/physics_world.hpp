@@ -1,0 +1,109 @@
+#pragma once
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/core/ref.hpp"
+#include "platform/core/system.hpp"
+#include "platform/core/vec.hpp"
+#include "platform/physics/layer_matrix.hpp"
+#include "platform/physics/raycast_hit.hpp"
+
+class b2Body;
+class b2World;
+
+namespace platform {
+
+class Collider;
+class ContactTracker;
+class GameObject;
+class RigidBody2D;
+class World;
+
+// The 2D physics of one world: a Box2D world in metres, gravity (0, -9.81) m/s^2, stepped once per
+// fixed step after the physics-step hooks. Each step:
+//   1. moved transforms and changed body or collider fields are pushed to Box2D,
+//   2. one Box2D step,
+//   3. dynamic bodies move their transforms; resting bodies have tiny vertical speeds set to 0,
+//   4. the contact hooks of the step: pairs in a fixed order (by collider registration), for each
+//      pair the hooks of every component of the first collider's object, then of the second's.
+// Hooks may move, resize, disable, deactivate or destroy anything and run queries. An event whose
+// collider was disabled, deactivated or destroyed by an earlier hook of the same dispatch is dropped.
+//
+// Which layers collide comes from the "ignore" list of data/physics.json; layer changes of objects
+// take effect at once. Queries read the shapes as of the last step (or the last SyncTransforms) and
+// take a layer mask, one bit per layer. Triggers are included unless includeTriggers is false.
+class PhysicsWorld : public System {
+  public:
+    static constexpr unsigned kAllLayers = ~0u;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    // The world's physics, added when there is none yet.
+    static PhysicsWorld& Of(World& world);
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 metresPerSecondSquared);
+
+    const LayerMatrix& layerMatrix() const { return matrix_; }
+    bool GetIgnoreLayerCollision(int a, int b) const { return !matrix_.Collides(a, b); }
+    // Takes effect at once: pairs of those layers stop (or may start) touching at the next step.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+
+    // The first collider along the ray (direction need not be unit length). A ray that starts inside a
+    // collider hits it at distance 0. No hit reads false.
+    RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                       unsigned layerMask = kAllLayers, bool includeTriggers = true) const;
+    // Every collider along the ray, nearest first (equal distances in registration order); one hit per
+    // collider. Clears `out` first; returns the count.
+    int RaycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask,
+                   std::vector<RaycastHit>& out, bool includeTriggers = true) const;
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                       unsigned layerMask = kAllLayers, bool includeTriggers = true) const;
+    // A collider overlapping the circle (the earliest registered), or null.
+    Collider* OverlapCircle(Vec2 center, float radius, unsigned layerMask = kAllLayers,
+                            bool includeTriggers = true) const;
+    // Every collider overlapping the circle, in registration order. Clears `out` first; returns the count.
+    int OverlapCircleAll(Vec2 center, float radius, unsigned layerMask, std::vector<Ref<Collider>>& out,
+                         bool includeTriggers = true) const;
+    std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, unsigned layerMask = kAllLayers,
+                                                bool includeTriggers = true) const;
+
+    // Pushes moved transforms and changed fields to Box2D now, for a query that must see them before the
+    // next step. Not from inside a Box2D callback (game code never runs in one).
+    void SyncTransforms();
+
+    // System hooks.
+    void PhysicsStep(World& world, float dt) override;
+    void OnLayerChanged(GameObject& object) override;
+
+    std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t colliderCount() const { return colliders_.size(); }
+
+  private:
+    friend class Collider;
+    friend class RigidBody2D;
+
+    void AddBody(RigidBody2D& body);
+    void RemoveBody(RigidBody2D& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void Dispatch();
+    void RefilterLayer(int layer);
+
+    World& world_;
+    LayerMatrix matrix_;
+    std::unique_ptr<ContactTracker> tracker_;
+    std::unique_ptr<b2World> box2d_;
+    // Removal swaps the last entry into the gap: the order is deterministic, not chronological.
+    std::vector<RigidBody2D*> bodies_;  // with a Box2D body
+    std::vector<Collider*> colliders_;  // with shapes
+    std::vector<Collider*> scratchColliders_;
+    std::vector<b2Body*> scratchBodies_;
+};
+
+}  // namespace platform
