@@ -204,7 +204,7 @@ class ControllerReading {
             r_.field = key;
             const FieldInfo* f = spec.type->FindField(key);
             if (!f) r_.Fail("unknown field of " + type);
-            // Hooks derive from StateHook alone, so the hook's address is its class's address.
+            // Hook fields are read through the StateHook sub-object, whatever else the class derives from.
             f->read(static_cast<void*>(spec.prototype.get()), value, r_);
         }
         return spec;

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/animation/state_hook.hpp"
 #include "platform/core/class_info.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/field_codec.hpp"
@@ -84,13 +85,16 @@ public:
     }
 
 private:
-    // Objects travel as void*: a component as its Component*, a data asset as its Asset*, a plain struct
+    // Objects travel as void*: a component as its Component*, a data asset as its Asset*, a state hook as
+    // its StateHook*, a plain struct
     // as itself, so that fields of a base class find their sub-object whatever the layout.
     static T* self(void* p) {
         if constexpr (std::is_base_of_v<Component, T>) {
             return static_cast<T*>(static_cast<Component*>(p));
         } else if constexpr (std::is_base_of_v<Asset, T>) {
             return static_cast<T*>(static_cast<Asset*>(p));
+        } else if constexpr (std::is_base_of_v<StateHook, T>) {
+            return static_cast<T*>(static_cast<StateHook*>(p));
         } else {
             return static_cast<T*>(p);
         }
