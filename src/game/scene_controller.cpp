@@ -1,15 +1,30 @@
 #include "game/scene_controller.hpp"
 
+#include "combat/bullet_pool.hpp"
+#include "combat/pool_object.hpp"
 #include "game/difficulty_controller.hpp"
 #include "game/game_manager.hpp"
 #include "game/missions_manager.hpp"
 #include "game/save_load.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "player/my_player_controller.hpp"
+#include "player/weapon_system.hpp"
+#include "zombies/enemy_pool.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
 
 EVAC_DESCRIBE(SceneController) {
     c.order(SceneController::kExecutionOrder);
-    c.field("_missionManager", &SceneController::_missionManager);
+    using S = SceneController;
+    c.field("_enemyPartsPool", &S::_enemyPartsPool).field("_FirePilePartsPool", &S::_FirePilePartsPool);
+    c.field("_playerFlamePool", &S::_playerFlamePool).field("_playerShellShootgunPool", &S::_playerShellShootgunPool);
+    c.field("_playerShellPistolPool", &S::_playerShellPistolPool).field("_garbagePool", &S::_garbagePool);
+    c.field("_blockPartsPool", &S::_blockPartsPool).field("_enemySpawnController", &S::_enemySpawnController);
+    c.field("_bloodPool1", &S::_bloodPool1).field("_bloodPool2", &S::_bloodPool2);
+    c.field("_explodePool1", &S::_explodePool1).field("_explodePool2", &S::_explodePool2);
+    c.field("_weaponSystem", &S::_weaponSystem).field("_missionManager", &S::_missionManager);
+    c.field("_enemyPool", &S::_enemyPool);
     c.field("score", &SceneController::score);
     c.field("timeBeforeLevelFaild", &SceneController::timeBeforeLevelFaild);
     c.field("totalItemsInScene", &SceneController::totalItemsInScene);
@@ -32,6 +47,8 @@ void SceneController::SetScore(int value) {
 
 void SceneController::onStartLevel() {
     world().time().timeScale = 1.0f;
+    _playerController = world().FindObjectOfType<MyPlayerController>();
+    playerBulletPool = GetComponent<BulletPool>();
     _difficulty = GetComponent<DifficultyController>();
     if (!_difficulty) {
         platform::Log::Info("difficulty  = null");

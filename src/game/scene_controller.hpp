@@ -4,8 +4,14 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 
+class BulletPool;
 class DifficultyController;
+class EnemyPool;
+class EnemySpawnController;
 class MissionsManager;
+class MyPlayerController;
+class PoolObject;
+class WeaponSystem;
 
 // The per-level singleton: registry of the level's pools, managers and soldier, the level set-up, the
 // heads-up display and the level's end. Runs after the mission manager and before the enemy pool, the
@@ -14,8 +20,24 @@ class SceneController : public platform::Component {
 public:
     enum class levelState : int { levelWon = 0, levelFailed = 1, levelIsPlaying = 2 };
 
-    platform::Ref<DifficultyController> _difficulty;
-    platform::Ref<MissionsManager> _missionManager;
+    platform::Ref<DifficultyController> _difficulty;  // found at start
+    platform::Ref<PoolObject> _enemyPartsPool;
+    platform::Ref<PoolObject> _FirePilePartsPool;
+    platform::Ref<PoolObject> _playerFlamePool;
+    platform::Ref<PoolObject> _playerShellShootgunPool;
+    platform::Ref<PoolObject> _playerShellPistolPool;
+    platform::Ref<PoolObject> _garbagePool;
+    platform::Ref<PoolObject> _blockPartsPool;
+    platform::Ref<EnemySpawnController> _enemySpawnController;
+    platform::Ref<PoolObject> _bloodPool1;
+    platform::Ref<PoolObject> _bloodPool2;
+    platform::Ref<PoolObject> _explodePool1;
+    platform::Ref<PoolObject> _explodePool2;
+    platform::Ref<WeaponSystem> _weaponSystem;
+    platform::Ref<MissionsManager> _missionManager;  // authored, and set again at start
+    platform::Ref<BulletPool> playerBulletPool;       // found at start
+    platform::Ref<EnemyPool> _enemyPool;
+    platform::Ref<MyPlayerController> _playerController;  // found at start
     int score = 0;
     levelState currentLevelState = levelState::levelIsPlaying;
     float timeBeforeLevelFaild = 0.0f;  // seconds

@@ -1,0 +1,5 @@
+#pragma once
+#include "player/entity.hpp"
+
+// The soldier.
+class MyPlayerController : public Entity {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/component.hpp"
+
+// Releases zombies from the level's spawn points.
+class EnemySpawnController : public platform::Component {};
