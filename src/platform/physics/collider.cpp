@@ -153,11 +153,22 @@ void Collider::DestroyFixtures() {
 }
 
 void Collider::Sync() {
-    const std::uint64_t version = transform().hierarchyVersion();
+    // On its body's own object the transform is the body's, whose version the body has just read.
+    const std::uint64_t version = body_ && &body_->gameObject() == &gameObject()
+                                      ? body_->syncedVersion_
+                                      : transform().hierarchyVersion();
     const bool moved = version != syncedVersion_;
     const bool reshaped = !(shapeKey() == builtKey_) || !(offset == builtOffset_);
     if (!moved && !reshaped && isTrigger == builtTrigger_) return;
 
+    if (moved && GetComponentInParent<RigidBody2D>() != body_) {
+        // Moved under another body (or out from under one).
+        const std::size_t place = listIndex_;
+        Detach();
+        Attach();
+        physics_->MoveCollider(*this, place);
+        return;
+    }
     bool teleported = false;
     if (moved && ownStatic_) {
         const b2Vec2 position = ToB2(transform().position().xy());

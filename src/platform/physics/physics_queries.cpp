@@ -29,7 +29,7 @@ struct QueryFilter {
     Collider* Accept(const b2Fixture* f) const {
         const ColliderHandle h = HandleOf(f);
         Collider* c = tracker.Get(h);
-        if (!c || (!includeTriggers && f->IsSensor())) return nullptr;
+        if (!c || !c->alive() || (!includeTriggers && f->IsSensor())) return nullptr;
         return (layerMask >> static_cast<unsigned>(tracker.LayerOf(h)) & 1u) != 0 ? c : nullptr;
     }
 };

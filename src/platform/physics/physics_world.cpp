@@ -102,8 +102,19 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     colliders_.pop_back();
 }
 
+void PhysicsWorld::MoveCollider(Collider& collider, std::size_t place) {
+    if (place >= colliders_.size() || colliders_[collider.listIndex_] != &collider) return;
+    std::swap(colliders_[place], colliders_[collider.listIndex_]);
+    colliders_[collider.listIndex_]->listIndex_ = collider.listIndex_;
+    collider.listIndex_ = place;
+}
+
 void PhysicsWorld::SyncTransforms() {
-    // Bodies first: a child collider's place is measured against its body's new pose.
+    // An object destroyed earlier in this frame stays in the simulation until the frame ends (its hooks
+    // and query hits are already dropped); checking every body for it each step would cost more than
+    // the rest of this walk.
+    // Bodies first: a child collider's place is measured against its body's new pose. A collider that
+    // changes bodies (its object moved to another parent) is rebuilt in place in the list.
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         bodies_[i]->Sync();
     for (std::size_t i = 0; i < colliders_.size(); ++i)
@@ -113,7 +124,9 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::PhysicsStep(World&, float dt) {
     SyncTransforms();
     box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+    // Sleeping bodies did not move: only awake ones are visited further.
     for (RigidBody2D* body : bodies_) {
+        if (!body->body_->IsAwake()) continue;
         body->SnapRestingVelocity();
         body->WriteBack();
     }

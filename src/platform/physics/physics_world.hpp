@@ -92,6 +92,8 @@ class PhysicsWorld : public System {
     void RemoveBody(RigidBody2D& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    // Puts a just re-added collider back at `place`, so that a walk over the list visits it once.
+    void MoveCollider(Collider& collider, std::size_t place);
     void Dispatch();
     void RefilterLayer(int layer);
 

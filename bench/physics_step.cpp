@@ -1,0 +1,141 @@
+// One physics step of N dynamic boxes resting on the ground, through the physics layer and through
+// Box2D alone, with bodies allowed to sleep (the usual case: they are asleep when measured) and kept
+// awake. Prints how much the layer adds to Box2D's own step; the goal is at most 10%.
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kSettleSteps = 100;  // two seconds: resting bodies that may sleep are asleep by then
+constexpr float kBox = 0.5f;       // metres
+constexpr float kSpacing = 1.0f;   // metres between box centres
+
+float GroundWidth(int n) {
+    return static_cast<float>(n) * kSpacing + 2.0f;
+}
+float BoxX(int i) {
+    return static_cast<float>(i) * kSpacing - 0.5f * GroundWidth(0);
+}
+
+void LayerStep(benchmark::State& state, bool canSleep) {
+    const int n = static_cast<int>(state.range(0));
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    platform::PhysicsWorld& physics = platform::PhysicsWorld::Of(world);
+    platform::GameObject* ground = world.CreateObject("ground");
+    ground->transform().setPosition({0.5f * GroundWidth(n), -0.5f});
+    ground->AddComponent<platform::BoxCollider2D>()->size = {GroundWidth(n), 1.0f};
+    std::vector<platform::RigidBody2D*> bodies;
+    for (int i = 0; i < n; ++i) {
+        platform::GameObject* o = world.CreateObject("box");
+        o->transform().setPosition({BoxX(i) + 1.0f + 0.5f * GroundWidth(0), 0.5f * kBox});
+        platform::RigidBody2D* body = o->AddComponent<platform::RigidBody2D>();
+        body->neverSleep = !canSleep;
+        body->mass = kBox * kBox;  // density 1, as in the Box2D run
+        o->AddComponent<platform::BoxCollider2D>()->size = {kBox, kBox};
+        bodies.push_back(body);
+    }
+    for (int i = 0; i < kSettleSteps; ++i)
+        physics.PhysicsStep(world, kStep);
+    for (auto _ : state)
+        physics.PhysicsStep(world, kStep);
+    int awake = 0;
+    for (const platform::RigidBody2D* b : bodies)
+        awake += !b->IsSleeping();
+    state.counters["awake"] = awake;
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void Box2DStep(benchmark::State& state, bool canSleep) {
+    const int n = static_cast<int>(state.range(0));
+    b2World world(b2Vec2(0.0f, -9.81f));
+    world.SetAllowSleeping(canSleep);
+    b2BodyDef groundDef;
+    groundDef.position.Set(0.5f * GroundWidth(n), -0.5f);
+    b2PolygonShape groundShape;
+    groundShape.SetAsBox(0.5f * GroundWidth(n), 0.5f);
+    world.CreateBody(&groundDef)->CreateFixture(&groundShape, 0.0f);
+    b2PolygonShape boxShape;
+    boxShape.SetAsBox(0.5f * kBox, 0.5f * kBox);
+    b2FixtureDef boxFixture;
+    boxFixture.shape = &boxShape;
+    boxFixture.density = 1.0f;
+    boxFixture.friction = 0.4f;
+    for (int i = 0; i < n; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(BoxX(i) + 1.0f + 0.5f * GroundWidth(0), 0.5f * kBox);
+        world.CreateBody(&def)->CreateFixture(&boxFixture);
+    }
+    for (int i = 0; i < kSettleSteps; ++i)
+        world.Step(kStep, 8, 3);
+    for (auto _ : state)
+        world.Step(kStep, 8, 3);
+    int awake = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+    state.counters["awake"] = awake;
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void LayerAsleep(benchmark::State& s) {
+    LayerStep(s, true);
+}
+void Box2DAsleep(benchmark::State& s) {
+    Box2DStep(s, true);
+}
+void LayerAwake(benchmark::State& s) {
+    LayerStep(s, false);
+}
+void Box2DAwake(benchmark::State& s) {
+    Box2DStep(s, false);
+}
+
+BENCHMARK(LayerAsleep)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Box2DAsleep)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayerAwake)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Box2DAwake)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Remembers the time per step of every run so the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> nsPerStep;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                nsPerStep[r.benchmark_name()] = r.GetAdjustedRealTime() * 1000.0;  // reported in microseconds
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nlayer / Box2D time per step (goal: at most 1.10)\n");
+    for (const char* mode : {"Asleep", "Awake"}) {
+        for (const char* n : {"100", "1000", "5000"}) {
+            const auto layer = reporter.nsPerStep.find(std::string("Layer") + mode + "/" + n);
+            const auto box2d = reporter.nsPerStep.find(std::string("Box2D") + mode + "/" + n);
+            if (layer == reporter.nsPerStep.end() || box2d == reporter.nsPerStep.end()) continue;
+            std::printf("  %-6s %5s boxes: %9.1f us vs %9.1f us  ratio %.3f\n", mode, n,
+                        layer->second / 1000.0, box2d->second / 1000.0, layer->second / box2d->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
