@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
 
 namespace platform {
 
@@ -114,8 +115,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::touch() { version_ = owner_.world().NextTransformStamp(); }
+
 std::uint64_t Transform::hierarchyVersion() const {
-    return parent_ ? version_ + parent_->transform().hierarchyVersion() : version_;
+    // The largest stamp up the tree: any later change anywhere above, or a new parent, raises it.
+    return parent_ ? std::max(version_, parent_->transform().hierarchyVersion()) : version_;
 }
 
 }  // namespace platform

@@ -51,13 +51,14 @@ public:
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const;
 
-    // Changes whenever this transform or one above it changes; lets physics see teleports cheaply.
+    // Changes whenever this transform or one above it changes (also on a reparent); lets physics see
+    // teleports cheaply. Stamps come from one counter per world, so the newest change always wins.
     std::uint64_t hierarchyVersion() const;
 
 private:
     friend class GameObject;
     friend class World;
-    void touch() { ++version_; }
+    void touch();
 
     GameObject& owner_;
     Vec3 localPosition_{};

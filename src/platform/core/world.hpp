@@ -127,6 +127,8 @@ public:
     // Calls the drawing hooks (the render system does this while drawing).
     void RunDrawingHooks();
     Scheduler& scheduler() { return scheduler_; }
+    // Stamps of transform changes (see Transform::hierarchyVersion).
+    std::uint64_t NextTransformStamp() { return ++transformStamp_; }
 
     // Scene loaders hand over a fully built tree here (not for game code).
     void Commit(SceneBuild& build);
@@ -173,6 +175,7 @@ private:
     bool destroyPending_ = false;
     std::uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;
+    std::uint64_t transformStamp_ = 0;
 
     std::string sceneName_;
     std::optional<std::string> pendingScene_;

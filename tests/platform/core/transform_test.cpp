@@ -46,6 +46,21 @@ TEST(Transform, ReparentingKeepsTheWorldPositionAndOrdersChildren) {
     EXPECT_EQ(a->transform().GetChild(2), nullptr);
 }
 
+TEST(Transform, HierarchyVersionSeesAReparentEvenWhenVersionsWouldSumTheSame) {
+    platform::World world(EVAC_SOURCE_DATA_DIR);
+    auto* a = world.CreateObject("a");
+    auto* b = world.CreateObject("b");
+    auto* child = world.CreateObject("c", &a->transform());
+    b->transform().setPosition({1, 0, 0});
+    b->transform().setPosition({2, 0, 0});
+    const auto before = child->transform().hierarchyVersion();
+    child->transform().SetParent(&b->transform(), false);
+    EXPECT_NE(child->transform().hierarchyVersion(), before);
+    const auto moved = child->transform().hierarchyVersion();
+    a->transform().setPosition({5, 0, 0});
+    EXPECT_EQ(child->transform().hierarchyVersion(), moved) << "the old parent no longer matters";
+}
+
 TEST(Transform, HierarchyVersionSeesParentMoves) {
     platform::World world(EVAC_SOURCE_DATA_DIR);
     auto* parent = world.CreateObject("p");
