@@ -13,6 +13,31 @@ EVAC_DESCRIBE(DifficultyController) {
     c.op("ApplyDifficultySettings", &DifficultyController::ApplyDifficultySettings);
 }
 
+namespace {
+// Where each difficulty's numbers live in a mission (one column per difficulty).
+struct DifficultyColumn {
+    int Mission::*enemyDamage;
+    int Mission::*explodeDamage;
+    int Mission::*countAtOnce;
+    platform::Vec2 Mission::*maxSpeed;
+    platform::Vec2 Mission::*minSpeed;
+    int Mission::*maxInSceneInit;
+    int Mission::*maxInScene;
+};
+
+constexpr DifficultyColumn kColumns[] = {
+    {&Mission::enemyDamageEasy, &Mission::explodeDamageEasy, &Mission::enemyCountAtOnceEasy,
+     &Mission::enemyInitMaxSpeedEasy, &Mission::enemyInitMinSpeedEasy, &Mission::maxEnemyInSceneInitEasy,
+     &Mission::maxEnemyInSceneEasy},
+    {&Mission::enemyDamageMedium, &Mission::explodeDamageMedium, &Mission::enemyCountAtOnceMedium,
+     &Mission::enemyInitMaxSpeedMedium, &Mission::enemyInitMinSpeedMedium, &Mission::maxEnemyInSceneInitMedium,
+     &Mission::maxEnemyInSceneMedium},
+    {&Mission::enemyDamageHard, &Mission::explodeDamageHard, &Mission::enemyCountAtOnceHard,
+     &Mission::enemyInitMaxSpeedHard, &Mission::enemyInitMinSpeedHard, &Mission::maxEnemyInSceneInitHard,
+     &Mission::maxEnemyInSceneHard},
+};
+}  // namespace
+
 void DifficultyController::ApplyDifficultySettings() {
     const int difficulty = static_cast<int>(GameManager::Instance().currentLevelOfDDifficult);
     MissionsManager* missions = SceneController::Instance()._missionManager.get();
@@ -21,42 +46,17 @@ void DifficultyController::ApplyDifficultySettings() {
         platform::Log::Error("ApplyDifficultySettings: the level has no current mission");
         return;
     }
+    // A stored difficulty outside 0..2 writes nothing.
+    if (difficulty < 0 || difficulty > 2) return;
+    const DifficultyColumn& col = kColumns[difficulty];
     ResourcesController& r = ResourcesController::_Instance();
-    switch (difficulty) {
-        case 0:
-            r.EnemyDamage = m->enemyDamageEasy;
-            r.granadeDamage = m->explodeDamageEasy;
-            r.enemySpawnAtOnceCount = m->enemyCountAtOnceEasy;
-            r.enemyMaxSpeedY = m->enemyInitMaxSpeedEasy.y;
-            r.enemyMinSpeedY = m->enemyInitMinSpeedEasy.y;
-            r.maxEnemyInit = m->maxEnemyInSceneInitEasy;
-            r.maxEnemyLimit = m->maxEnemyInSceneEasy;
-            r.enemyMaxSpeedX = m->enemyInitMaxSpeedEasy.x;
-            r.enemyMinSpeedX = m->enemyInitMinSpeedEasy.x;
-            break;
-        case 1:
-            r.EnemyDamage = m->enemyDamageMedium;
-            r.granadeDamage = m->explodeDamageMedium;
-            r.enemySpawnAtOnceCount = m->enemyCountAtOnceMedium;
-            r.enemyMaxSpeedY = m->enemyInitMaxSpeedMedium.y;
-            r.enemyMinSpeedY = m->enemyInitMinSpeedMedium.y;
-            r.maxEnemyInit = m->maxEnemyInSceneInitMedium;
-            r.maxEnemyLimit = m->maxEnemyInSceneMedium;
-            r.enemyMaxSpeedX = m->enemyInitMaxSpeedMedium.x;
-            r.enemyMinSpeedX = m->enemyInitMinSpeedMedium.x;
-            break;
-        case 2:
-            r.EnemyDamage = m->enemyDamageHard;
-            r.granadeDamage = m->explodeDamageHard;
-            r.enemySpawnAtOnceCount = m->enemyCountAtOnceHard;
-            r.enemyMaxSpeedY = m->enemyInitMaxSpeedHard.y;
-            r.enemyMinSpeedY = m->enemyInitMinSpeedHard.y;
-            r.maxEnemyInit = m->maxEnemyInSceneInitHard;
-            r.maxEnemyLimit = m->maxEnemyInSceneHard;
-            r.enemyMaxSpeedX = m->enemyInitMaxSpeedHard.x;
-            r.enemyMinSpeedX = m->enemyInitMinSpeedHard.x;
-            break;
-        default:
-            break;  // a stored difficulty outside 0..2 writes nothing
-    }
+    r.EnemyDamage = m->*col.enemyDamage;
+    r.granadeDamage = m->*col.explodeDamage;
+    r.enemySpawnAtOnceCount = m->*col.countAtOnce;
+    r.enemyMaxSpeedY = (m->*col.maxSpeed).y;
+    r.enemyMinSpeedY = (m->*col.minSpeed).y;
+    r.maxEnemyInit = m->*col.maxInSceneInit;
+    r.maxEnemyLimit = m->*col.maxInScene;
+    r.enemyMaxSpeedX = (m->*col.maxSpeed).x;
+    r.enemyMinSpeedX = (m->*col.minSpeed).x;
 }
