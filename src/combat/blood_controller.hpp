@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+
+namespace platform {
+class Animator;
+}
+
+// Which of the level controller's pools a blood, blast or impact item belongs to.
+enum class BloodType : int { type1 = 0, type2 = 1, explode1 = 2, explode2 = 3 };
+
+// A pooled blood, blast or impact item: plays its "Start" state on activation, and its animation ends
+// with an event calling Destroy(), which hands the item back to its pool.
+class BloodController : public platform::Component {
+public:
+    BloodType _type = BloodType::type1;
+    platform::Ref<platform::Animator> _anim;  // the item's animator; the one on the item when not set
+    int startId;                              // id of the animator state "Start"
+
+    BloodController();
+
+    void OnCreate() override;
+    void OnActivate() override;
+    // Back to the pool of `_type` (deactivating the item); an item of any other type is only deactivated.
+    void Destroy();
+};

@@ -1,0 +1,119 @@
+#include "combat/projectile_controller.hpp"
+
+#include "combat/bullet_pool.hpp"
+#include "combat/pool_object.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/collision.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "player/entity.hpp"
+#include "player/weapon_type.hpp"
+
+EVAC_DESCRIBE(projectileController) {
+    using P = projectileController;
+    c.field("render", &P::render).field("timeToEnableRender", &P::timeToEnableRender);
+    c.field("_rigid", &P::_rigid).field("velocity", &P::velocity);
+    c.field("_currentShooter", &P::_currentShooter).field("timeToDestroy", &P::timeToDestroy);
+    c.op("Destroy", &P::Destroy);
+    c.op("DestroyInTime", &P::DestroyInTime);
+    c.op("SetRenderTrue", &P::SetRenderTrue);
+    c.op("SetRenderFalse", &P::SetRenderFalse);
+}
+
+namespace {
+
+// Explosives and barricades are described classes of their own; the bullet only needs to know whether
+// one is there (and to call the barricade's parameterless TakeDamage), so it asks by class name.
+platform::Component* ComponentNamed(const platform::GameObject& object, std::string_view className) {
+    for (const auto& c : object.components())
+        if (c->alive() && c->className() == className) return c.get();
+    return nullptr;
+}
+
+int DamageOfWeaponInHand() {
+    const ResourcesController& resources = ResourcesController::_Instance();
+    switch (CurrentWeapon::weaponType) {
+        case WeaponType::rifle: return resources.PlayerDamageRifleAuto;
+        case WeaponType::shootgun: return resources.PlayerDamageShootGun;
+        case WeaponType::pistol: break;
+    }
+    return resources.PlayerDamagePistol;
+}
+
+// The level's effect sound goes out through the audio source on the level controller's object.
+void PlayLevelSound(const platform::AudioClip* clip) {
+    SceneController& level = SceneController::Instance();
+    if (!level.attached()) return;
+    if (auto* source = level.GetComponent<platform::AudioSource>()) source->PlayOneShot(clip);
+}
+
+}  // namespace
+
+void projectileController::ThrowProjectile() {
+    if (!_rigid) return;
+    _rigid->setVelocity({0.0f, 0.0f});
+    _rigid->setAngularVelocity(0.0f);
+    _rigid->AddForce(velocity, platform::ForceMode2D::Impulse);
+}
+
+void projectileController::Destroy() {
+    SceneController& level = SceneController::Instance();
+    if (BulletPool* pool = level.playerBulletPool.get()) pool->TakeBack(&gameObject());
+    SetRenderFalse();
+    gameObject().SetActive(false);
+}
+
+void projectileController::DestroyInTime() { Destroy(); }
+
+void projectileController::SetRenderTrue() {
+    if (render) render->setEnabled(true);
+}
+
+void projectileController::SetRenderFalse() {
+    if (render) render->setEnabled(false);
+}
+
+void projectileController::PlayEffect(bool playSound) {
+    if (PoolObject* pool = SceneController::Instance()._explodePool2.get()) {
+        if (platform::GameObject* puff = pool->getPoolItem()) {
+            const platform::Vec3 at = transform().position();
+            puff->transform().setPosition(at);
+            puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
+        }
+    }
+    if (playSound) PlayLevelSound(ResourcesController::_Instance().ShootInGround);
+}
+
+void projectileController::OnActivate() {
+    Invoke("DestroyInTime", timeToDestroy);
+    Invoke("SetRenderTrue", timeToEnableRender);
+}
+
+void projectileController::OnDeactivate() { CancelInvoke(); }
+
+void projectileController::OnCollisionEnter(const platform::Collision& collision) {
+    platform::GameObject& other = *collision.gameObject;
+    if (auto* entity = other.GetComponent<Entity>()) {
+        // The soldier's own kind is passed through: the bullet flies on.
+        if (entity->entityType == EntityType::player) return;
+        if (_currentShooter == Shooter::Player) {
+            const platform::Vec3 at = transform().position();
+            entity->TakeDamage(DamageOfWeaponInHand(), velocity, at.xy());
+        }
+    }
+    // Hooks of the entity may have deactivated or destroyed anything; the tests below read tags only.
+    const bool deadEnd = other.CompareTag("DeadEnd");
+    platform::Component* barricade = deadEnd ? ComponentNamed(other, "DeadEndController") : nullptr;
+    if (other.CompareTag("Ground") || ComponentNamed(other, "ExplosivesController") || (deadEnd && !barricade))
+        PlayEffect(true);
+    if (deadEnd) {
+        if (barricade) barricade->CallOperation("TakeDamage");
+        PlayEffect(false);
+    }
+    Destroy();
+}

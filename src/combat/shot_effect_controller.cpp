@@ -1,0 +1,33 @@
+#include "combat/shot_effect_controller.hpp"
+
+#include "combat/pool_object.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/animation/animation_clip.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+
+EVAC_DESCRIBE(ShotEffectController) {
+    c.field("clip", &ShotEffectController::clip);
+    c.op("DestroyMe", &ShotEffectController::DestroyMe);
+}
+
+ShotEffectController::ShotEffectController() : ShotID(platform::Animator::StringToHash("Shot")) {}
+
+void ShotEffectController::OnCreate() {
+    _anim = GetComponent<platform::Animator>();
+    gameObject().SetActive(false);
+}
+
+void ShotEffectController::OnActivate() {
+    Invoke("DestroyMe", clip ? clip->length : 0.0f);
+    const float sign = transform().localScale().x > 0.0f ? 1.0f : -1.0f;
+    transform().setLocalScale({sign, 1.0f, 1.0f});
+    if (_anim) _anim->SetTrigger(ShotID);
+}
+
+void ShotEffectController::DestroyMe() {
+    if (PoolObject* pool = SceneController::Instance()._playerFlamePool.get()) pool->TakeBack(&gameObject());
+    transform().SetParent(nullptr);
+    gameObject().SetActive(false);
+}

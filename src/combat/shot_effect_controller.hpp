@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+
+namespace platform {
+class Animator;
+class AnimationClip;
+}  // namespace platform
+
+// The pooled muzzle flame: shows for the length of its clip, then returns to the level's flame pool.
+// A subclass may replace each of the three steps.
+class ShotEffectController : public platform::Component {
+public:
+    platform::Ref<platform::Animator> _anim;  // found on creation
+    int ShotID;                               // id of the animator trigger "Shot"
+    const platform::AnimationClip* clip = nullptr;  // the flame's clip; its length is the display time
+
+    ShotEffectController();
+
+    // Finds the animator and parks the item inactive, so that a copy made by a pool waits unseen.
+    void OnCreate() override;
+    // Schedules DestroyMe, keeps only the sign of the horizontal scale, fires "Shot".
+    void OnActivate() override;
+    // Back to the flame pool, detached from the weapon it followed, inactive.
+    virtual void DestroyMe();
+};
