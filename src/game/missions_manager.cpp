@@ -1,5 +1,7 @@
 #include "game/missions_manager.hpp"
 
+#include <algorithm>
+
 #include "game/game_manager.hpp"
 #include "game/mission.hpp"
 #include "platform/core/describe.hpp"
@@ -23,3 +25,10 @@ void MissionsManager::OnStart() {
 }
 
 void MissionsManager::SetMissionText() {}
+
+void MissionsManager::IncrementKilledZombies() {
+    if (ZombieMissionCompleted) return;
+    const int goal = curruntMission ? curruntMission->killZombiesMission : 0;
+    killedZombies = std::clamp(killedZombies + 1, 0, goal);
+    if (killedZombies >= goal) ZombieMissionCompleted = true;
+}

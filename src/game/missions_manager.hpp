@@ -6,7 +6,7 @@ class Mission;
 // Follows the level's goals. Sits on the level controller's object; its start hook runs before the
 // level set-up, which reads the mission it picks.
 class MissionsManager : public platform::Component {
-public:
+  public:
     const Mission* curruntMission = nullptr;
     int killedZombies = 0;
     int collectedExamples = 0;
@@ -19,4 +19,6 @@ public:
 
     void OnStart() override;
     void SetMissionText();
+    // One zombie killed: counts up to the mission's goal and marks the goal complete when reached.
+    void IncrementKilledZombies();
 };

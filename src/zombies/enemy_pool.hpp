@@ -1,5 +1,29 @@
 #pragma once
-#include "platform/core/component.hpp"
+#include <deque>
+#include <vector>
 
-// The level's pool of zombies.
-class EnemyPool : public platform::Component {};
+#include "platform/core/component.hpp"
+#include "platform/core/template.hpp"
+
+namespace platform {
+class GameObject;
+}
+
+// The level's zombies: maxEnemyLimit + 1 inactive copies made at start from randomly chosen templates,
+// handed out oldest first and taken back by the zombies themselves. Copies are never destroyed in play.
+// Runs after the level controller, whose set-up writes maxEnemyLimit.
+class EnemyPool : public platform::Component {
+  public:
+    static constexpr int kExecutionOrder = 10;
+
+    int itemCount = 0;
+    std::vector<platform::Template> itemPrefabList;  // zombie templates
+    std::deque<platform::GameObject*> itemList;      // inactive copies ready for use, oldest first
+
+    void OnStart() override;
+    // The oldest free copy, activated (its activation hooks run where it last stood); null when the pool
+    // is empty or the copy no longer exists (it is then dropped).
+    platform::GameObject* getItem();
+    // Queues the object unless it is already queued.
+    void PushItem(platform::GameObject* object);
+};

@@ -1,0 +1,29 @@
+#include "zombies/abletothrow.hpp"
+
+#include "camera/player_position.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+
+EVAC_DESCRIBE(abletothrow) {
+    c.field("speed", &abletothrow::speed).field("yoffset", &abletothrow::yoffset);
+    c.field("torque", &abletothrow::torque).field("go", &abletothrow::go);
+    c.op("Throw", &abletothrow::Throw);
+}
+
+void abletothrow::Throw() {
+    platform::GameObject* thrown = go.get();
+    auto* body = thrown ? thrown->GetComponent<platform::RigidBody2D>() : nullptr;
+    if (!body) {
+        platform::Log::Error("abletothrow on '" + gameObject().path() +
+                             "' has nothing with a rigid body to throw");
+        return;
+    }
+    const platform::Vec3 from = transform().position();
+    thrown->transform().setPosition(from);
+    body->setVelocity({});
+    const platform::Vec2 d = (PlayerPosition::position - from).xy().normalized();
+    body->gravityScale = 1.0f;
+    body->AddForce(d * speed, platform::ForceMode2D::Impulse);
+}

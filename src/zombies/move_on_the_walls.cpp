@@ -1,0 +1,152 @@
+#include "zombies/move_on_the_walls.hpp"
+
+#include <vector>
+
+#include "camera/player_position.hpp"
+#include "game/resources_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "zombies/zombie_controller.hpp"
+
+using platform::PhysicsWorld;
+using platform::Vec2;
+
+EVAC_DESCRIBE(MoveOnTheWalls) {
+    using M = MoveOnTheWalls;
+    c.field("distance", &M::distance).field("radius", &M::radius).field("_anim", &M::_anim);
+    c.field("_rigid", &M::_rigid).field("_spawnPosType", &M::_spawnPosType).field("_zombie", &M::_zombie);
+    c.field("_layer", &M::_layer).field("_layer_move_from_down", &M::_layer_move_from_down);
+    c.field("_layer2", &M::_layer2);
+    c.field("climbOffsetUp", &M::climbOffsetUp).field("climbOffsetDown", &M::climbOffsetDown);
+}
+
+Vec2 MoveOnTheWalls::Position() const {
+    return transform().position().xy();
+}
+
+Vec2 MoveOnTheWalls::Velocity() const {
+    auto* body = _rigid.get();
+    return body ? body->velocity() : Vec2{};
+}
+
+void MoveOnTheWalls::SetVelocity(Vec2 v) {
+    if (auto* body = _rigid.get()) body->setVelocity(v);
+}
+
+void MoveOnTheWalls::OnActivate() {
+    const ResourcesController& res = ResourcesController::_Instance();
+    MinSpeedY = res.enemyMinSpeedY;
+    MaxSpeedY = res.enemyMaxSpeedY;
+    platform::Random& random = world().random();
+    moveUp = {0.0f, random.Range(MinSpeedY, MaxSpeedY)};
+    moveDown = {0.0f, random.Range(-MinSpeedY, -MaxSpeedY)};
+    _targetPosition = {};
+}
+
+void MoveOnTheWalls::Move() {
+    if (!CkeckIfThereIsBackGround()) {
+        if (auto* z = _zombie.get()) z->SetIsClimbing(false);
+    }
+    if (_spawnPosType == EnemySpawnController::SpawnPosType::down) {
+        SetVelocity(moveUp);
+    } else if (_spawnPosType == EnemySpawnController::SpawnPosType::up) {
+        SetVelocity(moveDown);
+    }
+}
+
+bool MoveOnTheWalls::CkeckIfThereIsBackGround() {
+    const Vec2 at = Position();
+    PhysicsWorld::Of(world()).OverlapCircleAll(at, radius, _layer2, found_);
+    for (const auto& c : found_)
+        if (platform::Collider* collider = c.get(); collider && collider->bounds().Contains(at)) return true;
+    return false;
+}
+
+bool MoveOnTheWalls::CheckIfTimeToWalk() {
+    switch (_spawnPosType) {
+        case EnemySpawnController::SpawnPosType::up:
+            return CheckWallDown();
+        case EnemySpawnController::SpawnPosType::down:
+            return CheckWall();
+    }
+    return false;
+}
+
+bool MoveOnTheWalls::CheckWall() {
+    const Vec2 at = Position();
+    if (_targetPosition == Vec2{}) {
+        const platform::RaycastHit hit =
+            PhysicsWorld::Of(world()).Raycast(at, {0.0f, 1.0f}, distance, _layer_move_from_down);
+        if (hit && hit.gameObject) {
+            const Vec2 toHit = (hit.gameObject->transform().position().xy() - at).normalized();
+            if (toHit.y > 0.0f) _targetPosition = hit.point;
+        }
+    }
+    if (_targetPosition != Vec2{} && _targetPosition.y < at.y) {
+        SetVelocity({});
+        _targetPosition = {};
+        return true;
+    }
+    return false;
+}
+
+bool MoveOnTheWalls::CheckWallDown() {
+    const Vec2 at = Position();
+    if (_targetPosition == Vec2{}) {
+        const int n = PhysicsWorld::Of(world()).RaycastAll(at, {0.0f, -1.0f}, distance, _layer, hits_);
+        if (n > 0) {
+            const platform::RaycastHit& hit = hits_[n >= 2 ? 1 : 0];
+            if (hit.gameObject) {
+                const Vec2 toHit = (hit.gameObject->transform().position().xy() - at).normalized();
+                if (toHit.y < 0.0f) _targetPosition = hit.point;
+            }
+        }
+    }
+    if (_targetPosition != Vec2{} && _targetPosition.y > at.y) {
+        SetVelocity({});
+        _targetPosition = {};
+        return true;
+    }
+    return false;
+}
+
+void MoveOnTheWalls::CheckPlayerPosition() {
+    _spawnPosType = PlayerPosition::position.y > Position().y ? EnemySpawnController::SpawnPosType::down
+                                                              : EnemySpawnController::SpawnPosType::up;
+}
+
+bool MoveOnTheWalls::HasToClimb() const {
+    const float y = transform().position().y;
+    const float playerY = PlayerPosition::position.y;
+    return y > playerY + climbOffsetDown || y < playerY + climbOffsetUp;
+}
+
+bool MoveOnTheWalls::CheckIfNeedToStop() {
+    ZombieController* z = _zombie.get();
+    if (!z) return true;
+    const Vec2 at = Position();
+    const float playerY = PlayerPosition::position.y;
+    const float vy = Velocity().y;
+    const bool free = z->IsClimbing() && !z->HasMetObstacle();
+    if (playerY > at.y && vy < 0.0f && _targetPosition.y < playerY && free) {
+        _spawnPosType = EnemySpawnController::SpawnPosType::down;
+        CheckWall();
+        return false;
+    }
+    if (at.y > playerY + 3.0f && vy > 0.0f && free) {
+        if (PhysicsWorld::Of(world()).Raycast(at, {0.0f, -1.0f}, distance / 2.5f, _layer_move_from_down)) {
+            z->SetIsClimbing(false);
+            return false;
+        }
+    }
+    return true;
+}
+
+void MoveOnTheWalls::ChangeDirectionToUp() {
+    _spawnPosType = EnemySpawnController::SpawnPosType::down;
+    CheckWall();
+}

@@ -1,0 +1,31 @@
+#include "zombies/track_players_bullets.hpp"
+
+#include "combat/projectile_controller.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "zombies/i_track_bullet.hpp"
+
+EVAC_DESCRIBE(TrackPlayersBullets) {
+    c.field("distance", &TrackPlayersBullets::distance).field("wait", &TrackPlayersBullets::wait);
+}
+
+void TrackPlayersBullets::OnStart() {
+    _enemy = nullptr;
+    for (const auto& c : gameObject().components())
+        if (auto* owner = dynamic_cast<ITrackBullet*>(c.get())) {
+            _enemy = owner;
+            break;
+        }
+}
+
+void TrackPlayersBullets::OnTriggerEnter(platform::Collider& other) {
+    auto* bullet = other.gameObject().GetComponent<projectileController>();
+    if (!_enemy || !bullet || bullet->_currentShooter != Shooter::Player) return;
+    time = world().time().time + wait;
+    _enemy->setBulletIsNear(true);
+}
+
+void TrackPlayersBullets::OnFrame() {
+    if (_enemy && _enemy->bulletIsNear() && world().time().time > time) _enemy->setBulletIsNear(false);
+}

@@ -1,0 +1,118 @@
+#include "zombies/zombie_bt.hpp"
+
+#include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "zombies/behaviour_tree/bt.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
+#include "zombies/move_on_the_walls.hpp"
+#include "zombies/patrol.hpp"
+#include "zombies/zombie_controller.hpp"
+
+EVAC_DESCRIBE(ZombieBT) {
+    c.base<EnemyBehavior>();
+    c.field("_zombie", &ZombieBT::_zombie);
+    c.field("_moveOnTheWalls", &ZombieBT::_moveOnTheWalls);
+    c.field("_patrol", &ZombieBT::_patrol);
+}
+
+ZombieBT::ZombieBT() = default;
+ZombieBT::~ZombieBT() = default;
+
+void ZombieBT::newRoot() {
+    aiRoot->Resume();
+}
+
+void ZombieBT::LoadBehavior() {
+    ZombieController* z = _zombie.get();
+    MoveOnTheWalls* walls = _moveOnTheWalls.get();
+    Patrol* patrol = _patrol.get();
+    platform::Animator* anim = z ? z->_animator.get() : nullptr;
+    if (!z || !walls || !patrol || !anim) {
+        platform::Log::Error("ZombieBT on '" + gameObject().path() +
+                             "' needs _zombie, _moveOnTheWalls, _patrol and the body's animator; no tree");
+        return;
+    }
+    if (!aiRoot->Children().empty()) return;  // built once per copy
+
+    using SpawnPosType = EnemySpawnController::SpawnPosType;
+    Ramora::BT bt(world().time(), world().random());
+    platform::Random& random = world().random();
+    Ramora::Parallel* root = aiRoot.get();
+    auto stop = [z] {
+        if (auto* body = z->_rigid.get()) body->setVelocity({});
+    };
+    auto velocity = [z] {
+        auto* body = z->_rigid.get();
+        return body ? body->velocity() : platform::Vec2{};
+    };
+
+    auto dead = bt.Root().OpenBranch(bt.Sequence().OpenBranch(bt.Condition([z] { return z->IsZombieDead(); }),
+                                                              bt.Call([z] { z->OnDead(); }), bt.Terminate()));
+    deadRoot_ = dead.get();
+
+    auto hit = bt.Root().OpenBranch(bt.Sequence().OpenBranch(
+        bt.Condition([z] { return z->Health() > 0; }), bt.CheckAnimatorState(*anim, "HIT", 4), bt.Call(stop),
+        bt.WaitForAnimatorState(*anim, "NONE", 4), bt.Call([root] { root->ResetChildren(); })));
+
+    auto crawl = bt.Root().OpenBranch(bt.Selector(false).OpenBranch(
+        bt.Sequence().OpenBranch(bt.Condition([z] { return !z->bulletIsNear(); }),
+                                 bt.Call([z] { z->GetUp(); })),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return z->bulletIsNear(); }),
+                                 bt.Condition([z] { return !z->_movementSettings.IsCrawling; }),
+                                 bt.Condition([&random] { return random.Range(0, 5) > 2; }),
+                                 bt.WaitForAnimatorState(*anim, "NONE", 2), bt.Call([z] { z->Crawl(); }))));
+
+    auto climbing = bt.If([z] { return z->IsZombieIsClimbing(); });
+    climbing.OpenBranch(
+        bt.Condition([walls] { return walls->CheckIfNeedToStop(); }),
+        bt.Call([patrol] { patrol->ResetTimeInPatrooling(); }), bt.Call([walls] { walls->Move(); }),
+        bt.Condition([walls] { return walls->CheckIfTimeToWalk(); }), bt.Call([z] { z->JumpOnTheGround(); }),
+        bt.Call([z] { z->Scream(true); }), bt.Call([patrol] { patrol->SetPosition(); }),
+        bt.WaitForAnimatorState(*anim, "NONE", 2));
+
+    auto main = bt.Root().OpenBranch(bt.Selector(false).OpenBranch(
+        bt.Condition([z] { return z->Health() <= 0; }), std::move(climbing),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return z->hasMetObstacle; }), bt.Call([z, walls] {
+            walls->HasMetObstacles();
+            z->SetIsClimbing(true);
+        })),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return z->rock_is_near; }), bt.Call(stop),
+                                 bt.Trigger(*anim, "THROW", true), bt.Wait(0.5f)),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return z->IsPlayerIsNear(); }),
+                                 bt.Call([patrol] { patrol->ResetTimeInPatrooling(); }),
+                                 bt.Call([z] { z->ApproachToPlayer(); })),
+        bt.Sequence().OpenBranch(bt.Condition([z, velocity] {
+            const platform::Vec2 v = velocity();
+            return z->TimeInFollowPlayer > z->TimeToBreakFollowPlayer && !z->hasMetObstacle && v.y == 0.0f &&
+                   v.x != 0.0f;
+        }),
+                                 bt.Call([z, &random] {
+                                     if (z->IsBreakFollow) return;
+                                     if (random.Range(1, 3) == 1) z->Scream(false);
+                                     z->IsBreakFollow = true;
+                                     z->CallInvokeResetIsBreakFollowPlayer();
+                                     z->SetIsFiring(false);
+                                 }),
+                                 bt.WaitForAnimatorState(*anim, "NONE", 2)),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return !z->IsPlayerIsNear() && !z->hasMetObstacle; }),
+                                 bt.Condition([z] { return z->followPlayerOnY; }),
+                                 bt.Condition([walls] { return walls->HasToClimb(); }),
+                                 bt.Call([walls] { walls->CheckPlayerPosition(); }), bt.Call([z, walls] {
+                                     if (walls->_spawnPosType == SpawnPosType::up)
+                                         walls->SetTransformTargetIfPlayerBellow();
+                                     z->SetIsClimbing(true);
+                                 }),
+                                 bt.Call([z] { z->SetfollowPlayerOnY(); }),
+                                 bt.Call([patrol] { patrol->ResetTimeInPatrooling(); })),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return !z->IsPlayerIsNear(); }),
+                                 bt.Call([patrol] { patrol->Patrolling(); }), bt.Call([z] { z->Flip(); }),
+                                 bt.Call([z, patrol, &random] {
+                                     if (!patrol->IfTimeToInterrupt()) return;
+                                     z->followPlayerOnY = random.Range(0, 3) != 0;
+                                     patrol->ResetTimeInPatrooling();
+                                 }))));
+
+    aiRoot->OpenBranch(std::move(dead), std::move(hit), std::move(crawl), std::move(main));
+}

@@ -1,0 +1,416 @@
+#include "zombies/zombie_controller.hpp"
+
+#include <algorithm>
+
+#include "camera/player_position.hpp"
+#include "combat/pool_object.hpp"
+#include "combat/projectile_controller.hpp"
+#include "game/mission.hpp"
+#include "game/missions_manager.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/collision.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "player/my_player_controller.hpp"
+#include "zombies/blink_controller.hpp"
+#include "zombies/enemy_pool.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
+#include "zombies/move_on_the_walls.hpp"
+#include "zombies/patrol.hpp"
+#include "zombies/zombie_bt.hpp"
+
+using platform::Vec2;
+using platform::Vec3;
+
+EVAC_DESCRIBE(ZombieController) {
+    c.base<BaseZombieController>();
+    using Z = ZombieController;
+    c.field("_render", &Z::_render).field("_walls", &Z::_walls).field("_patroll", &Z::_patroll);
+    c.field("InAirLayer", &Z::InAirLayer).field("OnTheGroundLayer", &Z::OnTheGroundLayer);
+    c.field("gravityScale", &Z::gravityScale).field("distanceToAttack", &Z::distanceToAttack);
+    c.field("distanceToSeePlayer", &Z::distanceToSeePlayer);
+    c.field("TimeToBreakFollowPlayer", &Z::TimeToBreakFollowPlayer);
+    c.field("distanceToDeath", &Z::distanceToDeath).field("PlayerIsNearYDistance", &Z::PlayerIsNearYDistance);
+    c.field("time_to_wait", &Z::time_to_wait).field("_circleCollider2D", &Z::_circleCollider2D);
+    c.field("blink", &Z::blink).field("_audio", &Z::_audio);
+    c.op("ResetIsBreakFollowPlayer", &Z::ResetIsBreakFollowPlayer);
+    c.op("SetHasMetObstacleFalse", &Z::SetHasMetObstacleFalse);
+    c.op("SetCanThrowTrue", &Z::SetCanThrowTrue);
+    c.op("CheckLastPos", &Z::CheckLastPos);
+    c.op("GetAttackType", &Z::GetAttackType);
+    c.op("DestroyMe", &Z::DestroyMe);
+    c.op("Throw", &Z::Throw);
+    c.op("ZombieAttack", &Z::ZombieAttack);
+    c.op("GoClimbing", &Z::GoClimbing);
+    c.op("OnDead", &Z::OnDead);
+}
+
+namespace {
+// Layers of the zombie's own life, by name in data/physics.json; the numbers are the fallback when a
+// layer table lacks the names.
+constexpr int kClimbLayerFallback = 10;
+constexpr int kDeadLayerFallback = 23;
+
+int LayerOr(const platform::World& world, const char* name, int fallback) {
+    const int layer = world.layers().Find(name);
+    return layer >= 0 ? layer : fallback;
+}
+}  // namespace
+
+// --- lifecycle ------------------------------------------------------------------------------------
+
+void ZombieController::OnCreate() {
+    InitComponents();
+    startHealth_ = health;
+    if (auto* bt = GetComponent<ZombieBT>()) aiRoot = bt->aiRoot.get();
+    SetIsClimbing(true);
+    GetAttackType();
+    if (BlinkController* b = blink.get()) {
+        b->_doThings.Subscribe(this, [this] { EndOfCorpse(); });
+    } else {
+        platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no blink");
+    }
+    if (!_walls) platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no _walls");
+    if (!_patroll) platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no _patroll");
+}
+
+void ZombieController::EndOfCorpse() {
+    SetHealth(startHealth_);
+    DestroyMe();
+}
+
+void ZombieController::OnActivate() {
+    platform::World& w = world();
+    if (auto* body = _rigid.get()) body->setIsKinematic(false);
+    if (auto* box = _collider.get()) box->setEnabled(true);
+    if (auto* circle = _circleCollider2D.get()) circle->setEnabled(true);
+    gameObject().setLayer(LayerOr(w, "Enemy", kClimbLayerFallback));
+
+    // A copy that left play before its corpse finished blinking comes back alive, with its tree rewound
+    // (its death branch may have stopped half-way) and its throw re-armed (OnDead cancelled the re-arm).
+    if (health <= 0) {
+        SetHealth(startHealth_);
+        if (aiRoot) aiRoot->ResetChildren();
+    }
+    deathCounted_ = false;
+    canThrow = true;
+    bulletIsNear_ = false;
+
+    SetIsClimbing(true);
+    SetIsFiring(false);
+    hasSeenPlayer = false;
+    if (auto* bt = GetComponent<ZombieBT>()) bt->newRoot();
+    TimeInFollowPlayer = 0.0f;
+    IsBreakFollow = false;
+    followPlayerOnY = w.random().Range(0, 3) != 0;
+    ResourcesController& res = ResourcesController::_Instance();
+    _movementSettings.speedX = w.random().Range(res.enemyMinSpeedX, res.enemyMaxSpeedX);
+    _movementSettings.speedY = w.random().Range(res.enemyMinSpeedY, res.enemyMaxSpeedY);
+    rock = nullptr;
+    hasMetObstacle = false;
+    rock_is_near = false;
+    _lastPos = transform().position();
+    Invoke("CheckLastPos", 2.0f);
+}
+
+void ZombieController::OnDeactivate() {
+    if (OnDeathEvent.size() > 0) OnDeathEvent.Invoke();
+    OnDeathEvent.Clear();
+}
+
+void ZombieController::CheckLastPos() {
+    if (health <= 0) return;
+    if (transform().position() == _lastPos) {
+        if (auto* walls = _walls.get()) walls->_spawnPosType = EnemySpawnController::SpawnPosType::up;
+        SetIsClimbing(true);
+    }
+    Invoke("CheckLastPos", 2.0f);
+}
+
+void ZombieController::OnFrame() {
+    OnAnimate();
+    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const bool soldierDead = soldier && soldier->dead;
+    const float reach = distanceToDeath;
+    if (!soldierDead && SqrDistanceToPlayer() >= reach * reach) DestroyMe();
+}
+
+void ZombieController::OnPhysicsStep() {
+    CheckLayer();
+}
+
+void ZombieController::CheckLayer() {
+    platform::GameObject& o = gameObject();
+    const int layer = o.layer();
+    const float vy = Velocity().y;
+    if (health <= 0) {
+        if (layer != DeadLayer()) o.setLayer(DeadLayer());
+        return;
+    }
+    if (vy < 0.0f && layer != InAirLayer && !IsClimbing()) {
+        o.setLayer(InAirLayer);
+    } else if (layer != OnTheGroundLayer && vy == 0.0f) {
+        o.setLayer(OnTheGroundLayer);
+    }
+}
+
+int ZombieController::DeadLayer() const {
+    return LayerOr(world(), "DeadEnemy", kDeadLayerFallback);
+}
+
+// --- modes ------------------------------------------------------------------------------------------
+
+void ZombieController::SetIsClimbing(bool value) {
+    _movementSettings.IsClimbing = value;
+    auto* body = _rigid.get();
+    if (value) {
+        if (body) body->gravityScale = 0.0f;
+        if (auto* box = _collider.get()) box->isTrigger = true;
+        if (auto* circle = _circleCollider2D.get()) circle->setEnabled(false);
+        isFiring = false;
+        hasSeenPlayer = false;
+    } else {
+        if (body) {
+            body->setVelocity({});
+            body->gravityScale = gravityScale;
+        }
+        if (auto* box = _collider.get()) box->isTrigger = false;
+        if (auto* circle = _circleCollider2D.get()) circle->setEnabled(true);
+        hasMetObstacle = false;
+    }
+}
+
+void ZombieController::GetUp() {
+    _movementSettings.IsCrawling = false;
+    if (auto* box = _collider.get()) {
+        box->size = _movementSettings.colliderSizeStandUp;
+        box->offset = _movementSettings.colliderOffsetStandUp;
+    }
+}
+
+void ZombieController::Crawl() {
+    _movementSettings.IsCrawling = true;
+    if (auto* box = _collider.get()) {
+        box->size = _movementSettings.colliderSizeCrawl;
+        box->offset = _movementSettings.colliderOffsetCrawl;
+    }
+}
+
+void ZombieController::SetfollowPlayerOnY() {
+    followPlayerOnY = world().random().Range(0, 3) != 0;
+}
+
+void ZombieController::CallInvokeResetIsBreakFollowPlayer() {
+    Invoke("ResetIsBreakFollowPlayer", 0.5f);
+}
+
+void ZombieController::ResetIsBreakFollowPlayer() {
+    TimeInFollowPlayer = 0.0f;
+    IsBreakFollow = false;
+}
+
+void ZombieController::GetAttackType() {
+    _movementSettings.attackType = world().random().Range(1, 3);
+}
+
+bool ZombieController::GetDown() {
+    return world().random().Range(0, 5) > 2;
+}
+
+void ZombieController::ZombieAttack() {
+    GetUp();
+    SetIsFiring(true);
+}
+
+// --- the soldier ------------------------------------------------------------------------------------
+
+Vec3 ZombieController::PlayerPos() const {
+    return PlayerPosition::position;
+}
+
+float ZombieController::SqrDistanceToPlayer() const {
+    return (PlayerPos() - transform().position()).sqrMagnitude();
+}
+
+bool ZombieController::IsPlayerIsNear() {
+    if (hasMetObstacle) return false;
+    const Vec3 player = PlayerPos();
+    const Vec3 self = transform().position();
+    const bool near = SqrDistanceToPlayer() <= distanceToSeePlayer * distanceToSeePlayer &&
+                      std::abs(player.y - self.y) <= PlayerIsNearYDistance;
+    playerIsNear = near;
+    return near;
+}
+
+void ZombieController::ApproachToPlayer() {
+    if (!IsPlayerIsNear()) return;
+    if (SqrDistanceToPlayer() < distanceToAttack * distanceToAttack) {
+        MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+        if (soldier && soldier->InHelicopter) return;
+        IsBreakFollow = false;
+        TimeInFollowPlayer = 0.0f;
+        FlipToThePlayer();
+        SetVelocity({});
+        GetUp();
+        SetIsFiring(true);
+        return;
+    }
+    FlipToThePlayer();
+    const float scaleX = transform().localScale().x;
+    const float speed = _movementSettings.speedX;
+    SetVelocity({scaleX < 0.0f ? -speed : speed, 0.0f});
+    if (_movementSettings.IsCrawling)
+        SetVelocity({speed * scaleX * _movementSettings.CrawlSpeedBooster, 0.0f});
+    const float dt = world().time().deltaTime;
+    TimeInFollowPlayer += dt;
+    if (dt > time_to_wait) followPlayerOnY = world().random().Range(0, 3) != 0;
+}
+
+void ZombieController::FlipToThePlayer() {
+    const bool playerRight = PlayerPos().x > transform().position().x;
+    const bool facingRight = _movementSettings.facingRight;
+    if ((facingRight && playerRight) || (!facingRight && !playerRight)) return;
+    ToggleFacing();
+}
+
+void ZombieController::Scream(bool canSkip) {
+    FlipToThePlayer();
+    hasSeenPlayer = true;
+    if (world().random().Range(0, 2) == 0 && canSkip) return;
+    SetVelocity({});
+    if (auto* anim = _animator.get()) anim->SetTrigger(_animationSettings.screamId);
+    PlaySound(ResourcesController::_Instance().GetEnemyScreamSound());
+}
+
+void ZombieController::PlaySound(const platform::AudioClip* clip) {
+    if (!clip) return;
+    if (auto* source = _audio.get()) source->PlayOneShot(clip);
+}
+
+// --- damage, death, removal -------------------------------------------------------------------------
+
+void ZombieController::TakeDamage(int damage) {
+    TakeDamage(damage, {}, transform().position().xy());
+}
+
+void ZombieController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
+    if (health <= 0) return;
+    SetIsFiring(false);
+    SetHealth(Health() - damage);
+    if (health <= 0) {
+        if (auto* circle = _circleCollider2D.get()) circle->setEnabled(false);
+        gameObject().setLayer(DeadLayer());
+        _movementSettings.deadType = world().random().Range(1, 3);
+    } else if (auto* anim = _animator.get()) {
+        anim->SetTrigger(_animationSettings.hitId);
+    }
+    SceneController& level = SceneController::Instance();
+    PoolObject* bloodPool = health >= 1 ? level._bloodPool1.get() : level._bloodPool2.get();
+    if (bloodPool) {
+        if (platform::GameObject* effect = bloodPool->getPoolItem()) {
+            effect->transform().setPosition(Vec3(pos));
+            effect->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
+        }
+    }
+    PlaySound(ResourcesController::_Instance().GetEnemyDeathSound());
+}
+
+void ZombieController::OnDead() {
+    // Once per life, even if a stale tree cursor or a second caller asks again.
+    if (deathCounted_) return;
+    deathCounted_ = true;
+    if (auto* anim = _animator.get()) anim->SetTrigger(_animationSettings.deadId);
+    SetVelocity({});
+    gameObject().setLayer(DeadLayer());
+    if (MissionsManager* missions = SceneController::Instance()._missionManager.get()) {
+        missions->IncrementKilledZombies();
+        platform::Trace& trace = world().trace();
+        if (trace.enabled()) {
+            const Mission* mission = missions->curruntMission;
+            trace.Emit("zombie_killed", {{"killed", missions->killedZombies},
+                                         {"goal", mission ? mission->killZombiesMission : 0}});
+        }
+    }
+    CancelInvoke();
+    SetIsFiring(false);
+    if (auto* b = blink.get()) {
+        b->DoBlink();
+    } else {
+        EndOfCorpse();
+    }
+}
+
+void ZombieController::DestroyMe() {
+    SetVelocity({});
+    if (EnemyPool* pool = SceneController::Instance()._enemyPool.get()) pool->PushItem(&gameObject());
+    SetIsFiring(false);
+    gameObject().SetActive(false);
+}
+
+// --- contacts ---------------------------------------------------------------------------------------
+
+void ZombieController::OnCollisionStay(const platform::Collision& collision) {
+    if (hasMetObstacle || !collision.gameObject || !collision.gameObject->CompareTag("DeadEnd")) return;
+    const Vec3 n = (transform().position() - collision.transform->position()).normalized();
+    if (n.y > 0.0f) return;
+    hasMetObstacle = true;
+    SetIsFiring(false);
+    Invoke("SetHasMetObstacleFalse", 4.0f);
+}
+
+void ZombieController::OnTriggerEnter(platform::Collider& other) {
+    platform::GameObject& o = other.gameObject();
+    if (auto* bullet = o.GetComponent<projectileController>();
+        bullet && bullet->_currentShooter == Shooter::Player && IsClimbing()) {
+        SetIsClimbing(false);
+        const ResourcesController& res = ResourcesController::_Instance();
+        int damage = 0;
+        switch (MyPlayerController::weaponType) {
+            case WeaponType::rifle:
+                damage = res.PlayerDamageRifleAuto;
+                break;
+            case WeaponType::shootgun:
+                damage = res.PlayerDamageShootGun;
+                break;
+            case WeaponType::pistol:
+                damage = res.PlayerDamagePistol;
+                break;
+        }
+        TakeDamage(damage, bullet->velocity, transform().position().xy());
+        bullet->Destroy();
+    }
+    if (o.CompareTag("Rock")) {
+        auto* render = _render.get();
+        if (render && render->isVisible()) {
+            rock_is_near = true;
+            rock = &o;
+        }
+    }
+    if (o.CompareTag("DeadZone")) DestroyMe();
+}
+
+void ZombieController::OnTriggerExit(platform::Collider& other) {
+    if (!other.gameObject().CompareTag("Rock")) return;
+    rock = nullptr;
+    rock_is_near = false;
+}
+
+void ZombieController::Throw() {
+    platform::GameObject* held = rock.get();
+    if (!held || !canThrow) return;
+    rock_is_near = false;
+    canThrow = false;
+    if (auto* body = held->GetComponent<platform::RigidBody2D>()) {
+        const Vec2 d = (PlayerPos() - transform().position()).xy().normalized();
+        body->AddForce(d * 20.0f, platform::ForceMode2D::Impulse);
+    }
+    Invoke("SetCanThrowTrue", 1.0f);
+}
