@@ -11,9 +11,9 @@ class GameObject;
 // every physics step closes cameraTrackingSpeed of the remaining distance. The camera's y and z never
 // change. Starts after the level controller, which finds the soldier.
 class CameraMove : public platform::Component {
-public:
+  public:
     platform::Ref<platform::GameObject> playerObject;  // the soldier's object, taken at start
-    float cameraTrackingSpeed = 0.2f;  // fraction of the remaining distance covered per physics step
+    float cameraTrackingSpeed = 0.2f;   // fraction of the remaining distance covered per physics step
     platform::Vec3 lastTargetPosition;  // where the current easing starts
     platform::Vec3 currTargetPosition;  // where the current easing ends
     float currLerpDistance = 0.0f;      // easing parameter; read clamped to 0..1

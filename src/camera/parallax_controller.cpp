@@ -13,7 +13,8 @@ EVAC_DESCRIBE(ParallaxController) {
 }
 
 namespace {
-void Collect(platform::World& world, std::string_view tag, std::vector<platform::Ref<platform::GameObject>>& out) {
+void Collect(platform::World& world, std::string_view tag,
+             std::vector<platform::Ref<platform::GameObject>>& out) {
     std::vector<platform::GameObject*> found;
     world.FindAllWithTag(tag, found);
     out.assign(found.begin(), found.end());
@@ -40,8 +41,8 @@ void ParallaxController::OnFrame() {
 }
 
 void ParallaxController::adjustParallaxPositionsForArray(
-    const std::vector<platform::Ref<platform::GameObject>>& layerArray, float layerSpeedModifier, float xPosDiff,
-    float yPosDiff) {
+    const std::vector<platform::Ref<platform::GameObject>>& layerArray, float layerSpeedModifier,
+    float xPosDiff, float yPosDiff) {
     for (const auto& layer : layerArray) {
         if (!layer) continue;
         platform::Transform& t = layer->transform();

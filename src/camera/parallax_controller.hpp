@@ -14,7 +14,7 @@ class GameObject;
 // group follows the camera vertically one to one, and horizontally by its own factor (0 stays put in the
 // world, -1 stays put on screen, above 0 moves against the camera like near scenery).
 class ParallaxController : public platform::Component {
-public:
+  public:
     std::vector<platform::Ref<platform::GameObject>> clouds;     // tagged "CloudLayer", found at start
     std::vector<platform::Ref<platform::GameObject>> nearHills;  // tagged "NearLayer", found at start
     std::vector<platform::Ref<platform::GameObject>> farHills;   // tagged "FarLayer", found at start

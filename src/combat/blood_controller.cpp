@@ -26,10 +26,18 @@ void BloodController::Destroy() {
     SceneController& level = SceneController::Instance();
     PoolObject* pool = nullptr;
     switch (_type) {
-        case BloodType::type1: pool = level._bloodPool1.get(); break;
-        case BloodType::type2: pool = level._bloodPool2.get(); break;
-        case BloodType::explode1: pool = level._explodePool1.get(); break;
-        case BloodType::explode2: pool = level._explodePool2.get(); break;
+        case BloodType::type1:
+            pool = level._bloodPool1.get();
+            break;
+        case BloodType::type2:
+            pool = level._bloodPool2.get();
+            break;
+        case BloodType::explode1:
+            pool = level._explodePool1.get();
+            break;
+        case BloodType::explode2:
+            pool = level._explodePool2.get();
+            break;
     }
     if (pool) pool->TakeBack(&gameObject());
     gameObject().SetActive(false);

@@ -12,7 +12,7 @@ enum class BloodType : int { type1 = 0, type2 = 1, explode1 = 2, explode2 = 3 };
 // A pooled blood, blast or impact item: plays its "Start" state on activation, and its animation ends
 // with an event calling Destroy(), which hands the item back to its pool.
 class BloodController : public platform::Component {
-public:
+  public:
     BloodType _type = BloodType::type1;
     platform::Ref<platform::Animator> _anim;  // the item's animator; the one on the item when not set
     int startId;                              // id of the animator state "Start"

@@ -2,4 +2,6 @@
 
 #include "platform/core/describe.hpp"
 
-EVAC_DESCRIBE(BloodPool) { c.base<ExplodePool>(); }
+EVAC_DESCRIBE(BloodPool) {
+    c.base<ExplodePool>();
+}

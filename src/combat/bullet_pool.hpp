@@ -11,11 +11,11 @@ class GameObject;
 // The level's player bullets and speech bubbles, made once at start as children of this object and
 // recycled for the level's life. The bullet stack is fixed-size: it never grows during play.
 class BulletPool : public platform::Component {
-public:
+  public:
     int bulletCount = 0;  // bullets made at start (designer)
     platform::Template bulletPlayerPrefab;
     std::vector<platform::GameObject*> bulletPlayerList;  // free bullets, inactive; the top is the back
-    int commentCount = 0;  // speech bubbles made at start (designer)
+    int commentCount = 0;                                 // speech bubbles made at start (designer)
     platform::Template commentPrefab;
     std::vector<platform::GameObject*> commentList;  // all bubbles in creation order; free while inactive
 

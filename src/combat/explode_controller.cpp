@@ -2,4 +2,6 @@
 
 #include "platform/core/describe.hpp"
 
-EVAC_DESCRIBE(ExplodeController) { c.base<BloodController>(); }
+EVAC_DESCRIBE(ExplodeController) {
+    c.base<BloodController>();
+}

@@ -16,7 +16,8 @@ void ExplodePool::Fill(const platform::Template& prefab, std::vector<platform::G
     list.clear();
     if (itemCount <= 0) return;
     if (!prefab) {
-        platform::Log::Error(std::string(className()) + " on '" + gameObject().path() + "' misses a template");
+        platform::Log::Error(std::string(className()) + " on '" + gameObject().path() +
+                             "' misses a template");
         return;
     }
     list.reserve(static_cast<std::size_t>(itemCount));

@@ -11,7 +11,7 @@ class GameObject;
 // A fixed-size pool of two kinds of item, made at start as root objects (not under the pool). Nothing
 // in the game takes from it; the blood and blast effects use the level controller's generic pools.
 class ExplodePool : public platform::Component {
-public:
+  public:
     int itemCount = 0;
     platform::Template itemPrefab_1;
     platform::Template itemPrefab_2;
@@ -23,6 +23,6 @@ public:
     // itemCount is 0 or less, or for any other number.
     platform::GameObject* getItem(int itemNo);
 
-private:
+  private:
     void Fill(const platform::Template& prefab, std::vector<platform::GameObject*>& list);
 };

@@ -12,7 +12,7 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/entity.hpp"
-#include "player/weapon_type.hpp"
+#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(projectileController) {
     using P = projectileController;
@@ -37,10 +37,13 @@ platform::Component* ComponentNamed(const platform::GameObject& object, std::str
 
 int DamageOfWeaponInHand() {
     const ResourcesController& resources = ResourcesController::_Instance();
-    switch (CurrentWeapon::weaponType) {
-        case WeaponType::rifle: return resources.PlayerDamageRifleAuto;
-        case WeaponType::shootgun: return resources.PlayerDamageShootGun;
-        case WeaponType::pistol: break;
+    switch (MyPlayerController::weaponType) {
+        case WeaponType::rifle:
+            return resources.PlayerDamageRifleAuto;
+        case WeaponType::shootgun:
+            return resources.PlayerDamageShootGun;
+        case WeaponType::pistol:
+            break;
     }
     return resources.PlayerDamagePistol;
 }
@@ -68,7 +71,9 @@ void projectileController::Destroy() {
     gameObject().SetActive(false);
 }
 
-void projectileController::DestroyInTime() { Destroy(); }
+void projectileController::DestroyInTime() {
+    Destroy();
+}
 
 void projectileController::SetRenderTrue() {
     if (render) render->setEnabled(true);
@@ -94,7 +99,9 @@ void projectileController::OnActivate() {
     Invoke("SetRenderTrue", timeToEnableRender);
 }
 
-void projectileController::OnDeactivate() { CancelInvoke(); }
+void projectileController::OnDeactivate() {
+    CancelInvoke();
+}
 
 void projectileController::OnCollisionEnter(const platform::Collision& collision) {
     platform::GameObject& other = *collision.gameObject;
@@ -109,7 +116,8 @@ void projectileController::OnCollisionEnter(const platform::Collision& collision
     // Hooks of the entity may have deactivated or destroyed anything; the tests below read tags only.
     const bool deadEnd = other.CompareTag("DeadEnd");
     platform::Component* barricade = deadEnd ? ComponentNamed(other, "DeadEndController") : nullptr;
-    if (other.CompareTag("Ground") || ComponentNamed(other, "ExplosivesController") || (deadEnd && !barricade))
+    if (other.CompareTag("Ground") || ComponentNamed(other, "ExplosivesController") ||
+        (deadEnd && !barricade))
         PlayEffect(true);
     if (deadEnd) {
         if (barricade) barricade->CallOperation("TakeDamage");

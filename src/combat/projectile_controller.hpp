@@ -16,7 +16,7 @@ enum class Shooter : int { Player = 0, Enemy = 1 };
 // explosives and barricades, and returns to the level's BulletPool. Other code recognises a bullet by
 // this component.
 class projectileController : public platform::Component {
-public:
+  public:
     platform::Ref<platform::SpriteRenderer> render;
     float timeToEnableRender = 0.0f;  // seconds after activation before the sprite shows
     platform::Ref<platform::RigidBody2D> _rigid;

@@ -34,8 +34,12 @@ void ShellController::DestroyMe() {
     SceneController& level = SceneController::Instance();
     PoolObject* pool = nullptr;
     switch (_shellType) {
-        case ShellType::shootgun: pool = level._playerShellShootgunPool.get(); break;
-        case ShellType::rifle: pool = level._playerShellPistolPool.get(); break;
+        case ShellType::shootgun:
+            pool = level._playerShellShootgunPool.get();
+            break;
+        case ShellType::rifle:
+            pool = level._playerShellPistolPool.get();
+            break;
     }
     if (pool) pool->TakeBack(&gameObject());
     transform().SetParent(nullptr);

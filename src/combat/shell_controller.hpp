@@ -11,11 +11,11 @@ enum class ShellType : int { shootgun = 0, rifle = 1 };
 
 // A pooled ejected shell: pushed backwards and up on activation, returned after `time` seconds.
 class ShellController : public ShotEffectController {
-public:
+  public:
     ShellType _shellType = ShellType::shootgun;
     platform::Ref<platform::RigidBody2D> _rigid;  // found on creation
-    float speed = 0.0f;      // size of the ejection push, newtons over one physics step
-    float time = 0.0f;       // seconds before the shell returns
+    float speed = 0.0f;                           // size of the ejection push, newtons over one physics step
+    float time = 0.0f;                            // seconds before the shell returns
     float deviation = 0.0f;  // horizontal part of the ejection direction; the vertical part is 1
 
     void OnCreate() override;

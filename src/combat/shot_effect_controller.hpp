@@ -10,9 +10,9 @@ class AnimationClip;
 // The pooled muzzle flame: shows for the length of its clip, then returns to the level's flame pool.
 // A subclass may replace each of the three steps.
 class ShotEffectController : public platform::Component {
-public:
-    platform::Ref<platform::Animator> _anim;  // found on creation
-    int ShotID;                               // id of the animator trigger "Shot"
+  public:
+    platform::Ref<platform::Animator> _anim;        // found on creation
+    int ShotID;                                     // id of the animator trigger "Shot"
     const platform::AnimationClip* clip = nullptr;  // the flame's clip; its length is the display time
 
     ShotEffectController();

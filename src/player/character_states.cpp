@@ -1,0 +1,14 @@
+#include "player/character_states.hpp"
+
+#include "game/scene_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/describe.hpp"
+#include "player/my_player_controller.hpp"
+
+EVAC_DESCRIBE(CharacterStates) {}
+
+void CharacterStates::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {
+    _player = SceneController::Instance()._playerController;
+    if (MyPlayerController* soldier = _player.get())
+        if (platform::Animator* anim = soldier->_animator.get()) anim->SetLayerWeight(1, 0.0f);
+}
