@@ -7,8 +7,8 @@ enum class WeaponType : int {
     rifle = 2,
 };
 
-// The weapon in hand, class-wide: bullets read it at impact, the tuning registry picks shot sounds by it.
-// It outlives scene loads; level set-up puts the pistol back in hand.
+// Old name of MyPlayerController::weaponType, kept only until every reader has moved: it refers to the
+// same value, so there is still one weapon in hand.
 struct CurrentWeapon {
-    static inline WeaponType weaponType = WeaponType::pistol;
+    static WeaponType& weaponType;
 };

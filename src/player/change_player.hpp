@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "player/weapon_type.hpp"
+
+namespace platform {
+class Animator;
+class GameObject;
+}  // namespace platform
+class PlayerType;
+
+// On the soldier's object: which animation controller asset (one per weapon) his body animator plays, and
+// where the muzzle, flame and shell points sit for it.
+class ChangePlayer : public platform::Component {
+public:
+    platform::Ref<platform::Animator> _CurrAnim;
+    const PlayerType* _PistolType = nullptr;
+    const PlayerType* _ShootgunType = nullptr;
+    const PlayerType* _RifleType = nullptr;
+    platform::Ref<platform::GameObject> bulletSpawn;
+    platform::Ref<platform::GameObject> FlamePos;
+    platform::Ref<platform::GameObject> ScatterPos;
+    const PlayerType* currentPlayerType = nullptr;
+
+    // Which weapon the animator's asset belongs to (pistol, shotgun, rifle checked in that order); on a
+    // match also moves the points and sets currentPlayerType. No match leaves everything unchanged.
+    void CheckCurrentAnimator(WeaponType& weapon);
+    // Puts that weapon's asset on the animator, then re-reads it against the class-wide weapon type.
+    void ChangePlayerController(WeaponType weapon);
+    void SetChildPositions(const PlayerType& t);
+    const PlayerType* TypeOf(WeaponType weapon) const;
+};

@@ -1,0 +1,336 @@
+#include "player/my_player_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/bullet_pool.hpp"
+#include "combat/projectile_controller.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/trace.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/collision.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/text.hpp"
+#include "player/change_player.hpp"
+
+using platform::Vec2;
+using platform::Vec3;
+
+EVAC_DESCRIBE(MyPlayerController) {
+    c.base<MyCharacterController>();
+    using P = MyPlayerController;
+    c.field("PlayerOnTheGround", &P::PlayerOnTheGround).field("PlayerInAir", &P::PlayerInAir);
+    c.field("circleCollider", &P::circleCollider).field("velocityYLimit", &P::velocityYLimit);
+    c.field("_render", &P::_render).field("BONUS_GRAV", &P::BONUS_GRAV);
+    c.field("distToGround", &P::distToGround).field("groundLayer", &P::groundLayer);
+    c.field("SpriteLayerOnGround", &P::SpriteLayerOnGround).field("SpriteLayerOnJump", &P::SpriteLayerOnJump);
+    c.field("distanceToAltitudeDeath", &P::distanceToAltitudeDeath);
+    c.field("SpriteRenderOffest", &P::SpriteRenderOffest);
+    c.field("_weapon", &P::_weapon);
+    c.op("Dead", &P::Dead);
+    c.op("SetCommentWasShown", &P::SetCommentWasShown);
+    c.op("SetFireDamageTrue", &P::SetFireDamageTrue);
+    c.op("CommentEnemyDeath", &P::CommentEnemyDeath);
+    c.op("TakeHeath", &P::TakeHeath);
+    c.routine("Reload", &P::Reload);
+}
+
+EVAC_DESCRIBE(Weapon) {
+    c.field("bulletsInCartridge", &Weapon::bulletsInCartridge);
+    c.field("maxBulletsInCartridge", &Weapon::maxBulletsInCartridge);
+    c.field("bulletsInBuffel", &Weapon::bulletsInBuffel);
+    c.field("maxBulletsInBuffel", &Weapon::maxBulletsInBuffel);
+    c.field("bulletSpawn", &Weapon::bulletSpawn);
+    c.field("speed", &Weapon::speed);
+}
+
+namespace {
+ResourcesController& Res() { return ResourcesController::_Instance(); }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------- lifecycle
+
+void MyPlayerController::OnStart() {
+    lastGroundPosition = transform().position();
+    InitComponents();
+    std::vector<platform::AudioSource*> sources;
+    gameObject().GetComponents(sources);
+    _voiceSource = sources.empty() ? nullptr : sources[0];
+    _effectSource = sources.size() > 1 ? sources[1] : _voiceSource.get();
+    FillCartridge();
+    OnDead.Subscribe(this, [this] { Dead(); });
+    _changePlayer = GetComponent<ChangePlayer>();
+    if (ChangePlayer* change = _changePlayer.get()) change->CheckCurrentAnimator(weaponType);
+}
+
+void MyPlayerController::InitComponents() {
+    MyCharacterController::InitComponents();
+    _collider = GetComponent<platform::BoxCollider2D>();
+    _changePlayer = GetComponent<ChangePlayer>();
+}
+
+void MyPlayerController::OnFrame() {
+    OnMovement();
+    OnAnimate();
+    CheckSpriteRender();
+}
+
+void MyPlayerController::OnPhysicsStep() {
+    CheckWeapon();
+    platform::RigidBody2D* rigid = _rigid.get();
+    if (!rigid || IsGrounded()) return;
+    Vec2 v = rigid->velocity();
+    v.y -= BONUS_GRAV * world().time().fixedDeltaTime;
+    if (v.y <= velocityYLimit) v.y = velocityYLimit;
+    rigid->setVelocity(v);
+}
+
+// ---------------------------------------------------------------------------------------------- movement
+
+bool MyPlayerController::IsGrounded() const {
+    const platform::BoxCollider2D* col = _collider.get();
+    if (!col) return false;
+    const platform::Bounds b = col->bounds();
+    const Vec3 up = transform().up();
+    const Vec2 down{-up.x, -up.y};
+    const float bottom = b.min().y;
+    const Vec2 origins[3] = {{b.center.x, bottom}, {b.min().x, bottom}, {b.max().x, bottom}};
+    const platform::PhysicsWorld& physics = platform::PhysicsWorld::Of(world());
+    for (const Vec2& origin : origins) {
+        if (physics.Raycast(origin, down, distToGround, groundLayer, false)) return true;
+    }
+    return false;
+}
+
+void MyPlayerController::SetPhysicsLayer(int layer) {
+    gameObject().setLayer(layer);
+    if (platform::GameObject* circle = circleCollider.get()) circle->setLayer(layer);
+}
+
+void MyPlayerController::OnMovement() {
+    platform::RigidBody2D* rigid = _rigid.get();
+    if (!rigid) return;
+    MovementSettings& m = _movementSettings;
+    m.IsGrounded = IsGrounded();
+    if (m.IsGrounded && gameObject().layer() != PlayerOnTheGround) {
+        SetPhysicsLayer(PlayerOnTheGround);
+        if (platform::SpriteRenderer* r = _render.get()) r->setSortingLayerID(SpriteLayerOnGround);
+        const Vec3 here = transform().position();
+        if (std::fabs(here.y - lastGroundPosition.y) > distanceToAltitudeDeath) {
+            TakeDamage(100, Vec2{}, MuzzlePoint());
+        }
+        lastGroundPosition = here;
+    } else if (rigid->velocity().y < 0.0f) {
+        SetPhysicsLayer(PlayerInAir);
+    }
+    const Vec2 v = rigid->velocity();
+    rigid->setVelocity(m.IsCrawling ? Vec2{} : Vec2{m.speedX * m.velocity.x, v.y});
+    if (!m.IsCrawling && m.IsGrounded && rigid->velocity().x != 0.0f) {
+        platform::AudioSource* fx = _effectSource.get();
+        if (fx && !fx->isPlaying()) PlayEffect(Res().step_1);
+    }
+}
+
+void MyPlayerController::CheckSpriteRender() {
+    platform::SpriteRenderer* r = _render.get();
+    if (!r) return;
+    const bool grounded = _movementSettings.IsGrounded;
+    const float height = std::fabs(transform().position().y - lastGroundPosition.y);
+    if (!grounded && height > SpriteRenderOffest && r->sortingLayerID() != SpriteLayerOnJump) {
+        r->setSortingLayerID(SpriteLayerOnJump);
+    } else if (grounded && r->sortingLayerID() != SpriteLayerOnGround) {
+        r->setSortingLayerID(SpriteLayerOnGround);
+    }
+}
+
+void MyPlayerController::SetVelocityX(float value) {
+    _movementSettings.velocity.x = value;
+    if (value != 0.0f) Flip();
+}
+
+void MyPlayerController::OnStateChange(CharacterStates newState) {
+    if (currentState == CharacterStates::DEAD) return;
+    if (newState == CharacterStates::JUMP && IsGrounded()) {
+        lastGroundPosition = transform().position();
+        if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.jumpId);
+        if (platform::RigidBody2D* rigid = _rigid.get()) {
+            rigid->collisionDetectionMode = platform::CollisionDetectionMode2D::Continuous;
+            rigid->setVelocity({rigid->velocity().x, 0.0f});
+            rigid->AddForce({0.0f, _movementSettings.speedY}, platform::ForceMode2D::Impulse);
+        }
+        PlayVoice(Res().jump);
+    }
+    currentState = newState;
+}
+
+void MyPlayerController::SetIsCrawl(bool value) {
+    if (NoCrawlArea && value) {
+        if (!commentWasShown) {
+            Invoke("SetCommentWasShown", 2.0f);
+            commentWasShown = true;
+            GetComment(PlayerCommentType::cantcrawl);
+        }
+        value = false;
+    }
+    if (currentState == CharacterStates::DEAD || !IsGrounded()) value = false;
+    if (platform::BoxCollider2D* col = _collider.get()) {
+        col->size = value ? _movementSettings.colliderSizeCrawl : _movementSettings.colliderSizeStandUp;
+        col->offset = value ? _movementSettings.colliderOffsetCrawl : _movementSettings.colliderOffsetStandUp;
+    }
+    _movementSettings.IsCrawling = value;
+}
+
+void MyPlayerController::OnCollisionEnter(const platform::Collision& collision) {
+    if (!collision.collider || !collision.gameObject->CompareTag("Ground")) return;
+    platform::RigidBody2D* rigid = _rigid.get();
+    if (!rigid || IsGrounded() || rigid->velocity().y <= 0.0f) return;
+    if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.climbId);
+}
+
+// ---------------------------------------------------------------------------------------- fire and rocks
+
+void MyPlayerController::OnTriggerEnter(platform::Collider& other) {
+    if (other.gameObject().CompareTag("Fire")) {
+        TakeDamage(5);
+    } else if (other.gameObject().CompareTag("Rock") && fireDamage) {
+        TakeDamage(5);
+        fireDamage = false;
+        Invoke("SetFireDamageTrue", 3.0f);
+    }
+}
+
+void MyPlayerController::OnTriggerStay(platform::Collider& other) {
+    if (!other.gameObject().CompareTag("Rock") || !fireDamage) return;
+    TakeDamage(5);
+    fireDamage = false;
+    Invoke("SetFireDamageTrue", 1.5f);
+}
+
+// ---------------------------------------------------------------------------------------- health, death
+
+void MyPlayerController::SetHealth(int value) {
+    health = value;
+    SceneController::Instance().UpdateUI();
+    if (world().trace().enabled()) world().trace().Emit("player_health", {{"health", health}});
+    if (health <= 0 && !dead) OnDead.Invoke();
+}
+
+void MyPlayerController::ChooseDeadType(Vec2 velocity) {
+    const bool right = _movementSettings.facingRight;
+    if (velocity.x > 0.0f) _movementSettings.deadType = right ? 2 : 1;
+    if (velocity.x < 0.0f) _movementSettings.deadType = right ? 1 : 2;
+}
+
+void MyPlayerController::HurtReaction() {
+    if (dead) return;
+    if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.hitId);
+    PlayOneShot(Res().playerDamage);
+}
+
+void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
+    ChooseDeadType(velocity);
+    SetHealth(Health() - damage);
+    HurtReaction();
+    HitEffect(velocity, pos);
+}
+
+void MyPlayerController::TakeDamage(int damage, Vec2 velocity) {
+    if (dead) return;
+    SetHealth(Health() - damage);
+    HurtReaction();
+    HitEffect(velocity, MuzzlePoint());
+}
+
+void MyPlayerController::TakeDamage(int damage) {
+    if (dead) return;
+    SetHealth(Health() - damage);
+    HurtReaction();
+}
+
+void MyPlayerController::TakeHeath(int amount) {
+    SetHealth(Health() + amount);
+    SceneController::Instance().UpdateUI();
+    PlayVoice(Res().TakeHealth);
+}
+
+void MyPlayerController::Dead() {
+    platform::Animator* anim = _animator.get();
+    if (anim) anim->SetTrigger(_animationSettings.deadId);
+    PlayOneShot(Res().enemyDeath);
+    if (platform::BoxCollider2D* col = _collider.get()) {
+        col->size = _movementSettings.colliderSizeCrawl;
+        col->offset = _movementSettings.colliderOffsetCrawl;
+    }
+    // The controls stop: the input holder on this object is disabled by name, so the body does not
+    // depend on the input classes.
+    for (const auto& c : gameObject().components()) {
+        if (c->className() == "MyPlayerUIController") c->setEnabled(false);
+    }
+    if (platform::RigidBody2D* rigid = _rigid.get()) rigid->setVelocity({});
+    _movementSettings.velocity = {};
+    dead = true;
+    OnStateChange(CharacterStates::DEAD);
+    _movementSettings.IsCrawling = false;
+    _movementSettings.IsGrounded = true;
+    if (anim) anim->SetTrigger(_animationSettings.deadId);
+    if (world().trace().enabled()) world().trace().Emit("player_dead");
+}
+
+// ---------------------------------------------------------------------------------------------- remarks
+
+void MyPlayerController::GetComment(PlayerCommentType type) {
+    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    if (!pool) return;
+    platform::GameObject* bubble = pool->getComment();
+    if (!bubble) return;
+    bubble->transform().setPosition(transform().position() + Vec3{0.0f, 2.0f, 0.0f});
+    std::u16string text = type == PlayerCommentType::enemyDeath ? Res().GetPlayerComment() : u"Can't crouch here";
+    // The bubble's text box is the first UI text under it (its CommentController's commentText).
+    if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
+}
+
+void MyPlayerController::CommentEnemyDeath() {
+    if (commentWasShown) return;
+    if (world().random().Range(0, 2) != 0) return;
+    Invoke("SetCommentWasShown", 2.0f);
+    commentWasShown = true;
+    GetComment(PlayerCommentType::enemyDeath);
+}
+
+// ---------------------------------------------------------------------------------------------- sound
+
+void MyPlayerController::PlayVoice(const platform::AudioClip* clip) {
+    platform::AudioSource* voice = _voiceSource.get();
+    if (!voice || !clip) return;
+    voice->clip = clip;
+    voice->loop = false;
+    voice->Play();
+}
+
+void MyPlayerController::PlayEffect(const platform::AudioClip* clip) {
+    platform::AudioSource* fx = _effectSource.get();
+    if (!fx || !clip) return;
+    fx->clip = clip;
+    fx->loop = false;
+    fx->Play();
+}
+
+void MyPlayerController::PlayOneShot(const platform::AudioClip* clip) {
+    if (platform::AudioSource* voice = _voiceSource.get(); voice && clip) voice->PlayOneShot(clip);
+}
+
+Vec2 MyPlayerController::MuzzlePoint() const {
+    if (platform::GameObject* muzzle = _weapon.bulletSpawn.get()) return muzzle->transform().position().xy();
+    return transform().position().xy();
+}

@@ -1,0 +1,121 @@
+// The weapon in the soldier's hand: firing flag, shots, reload and ammunition.
+#include <algorithm>
+
+#include "combat/bullet_pool.hpp"
+#include "combat/projectile_controller.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/trace.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/core/world.hpp"
+#include "player/change_player.hpp"
+#include "player/my_player_controller.hpp"
+#include "player/player_type.hpp"
+#include "player/weapon_system.hpp"
+
+using platform::Vec2;
+
+void MyPlayerController::FillCartridge() {
+    _weapon.bulletsInCartridge = _weapon.maxBulletsInCartridge;
+}
+
+void MyPlayerController::SetIsFiring(bool value) {
+    if (_weapon.bulletsInCartridge > 0) {
+        isFiring = value;
+    } else if (value && _weapon.IsReloading) {
+        isFiring = true;
+    } else {
+        isFiring = false;
+        if (value) {
+            platform::AudioSource* voice = _voiceSource.get();
+            if (voice && !voice->isPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
+        }
+    }
+    if (platform::Animator* anim = _animator.get()) anim->SetLayerWeight(attack_layer_index, isFiring ? 1.0f : 0.0f);
+}
+
+bool MyPlayerController::IsFiring() {
+    if (currentState == CharacterStates::DEAD) isFiring = false;
+    if (_weapon.bulletsInCartridge <= 0 && !_weapon.IsReloading) StartRoutine("Reload");
+    return isFiring;
+}
+
+void MyPlayerController::CheckWeapon() {
+    if (_weapon.bulletsInCartridge <= 0) SetIsFiring(false);
+}
+
+platform::Routine MyPlayerController::Reload() {
+    if (_weapon.bulletsInBuffel <= 0) co_return;
+    const WeaponType reloading = weaponType;
+    _weapon.IsReloading = true;
+    const platform::AudioClip* clip = ResourcesController::_Instance().reload;
+    PlayVoice(clip);
+    co_await platform::WaitSeconds{clip ? clip->length : 0.0f};
+    if (weaponType == reloading) {
+        const int n = std::clamp(_weapon.maxBulletsInCartridge - _weapon.bulletsInCartridge, 0, _weapon.bulletsInBuffel);
+        _weapon.bulletsInBuffel -= n;
+        _weapon.bulletsInCartridge += n;
+        _weapon.IsReloading = false;
+    } else if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get()) {
+        // Switched away during the reload: the weapon that began it is loaded where it is stored now.
+        const ChangePlayer* change = _changePlayer.get();
+        const PlayerType* type = change ? change->TypeOf(reloading) : nullptr;
+        const int size = type ? type->maxBulletsInCartridge : 0;
+        int& cartridge = weapons->StoredCartridge(reloading);
+        int& reserve = weapons->StoredBuffel(reloading);
+        const int n = std::clamp(size - cartridge, 0, std::max(reserve, 0));
+        reserve -= n;
+        cartridge += n;
+    }
+    SceneController::Instance().UpdateUI();
+}
+
+void MyPlayerController::Attack() {
+    // An animation event may still arrive after the cartridge ran dry: no shot from an empty cartridge.
+    if (_weapon.bulletsInCartridge <= 0) return;
+    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    platform::GameObject* bullet = pool ? pool->getPlayerBullet() : nullptr;
+    if (!bullet) return;  // every bullet is in flight: the shot is skipped and costs nothing
+    const bool right = _movementSettings.facingRight;
+    bullet->transform().setRotation(right ? 0.0f : -180.0f);
+    const Vec2 muzzle = MuzzlePoint();
+    bullet->transform().setPosition({muzzle.x, muzzle.y, 0.0f});
+    PlayVoice(ResourcesController::_Instance().GetShotSound());
+    if (auto* projectile = bullet->GetComponent<projectileController>()) {
+        projectile->velocity = {right ? _weapon.speed : -_weapon.speed, 0.0f};
+        projectile->ThrowProjectile();
+    }
+    _weapon.bulletsInCartridge -= 1;
+    SceneController::Instance().UpdateUI();
+    if (world().trace().enabled()) {
+        world().trace().Emit("shot", {{"weapon", static_cast<int>(weaponType)},
+                                      {"loaded", _weapon.bulletsInCartridge},
+                                      {"reserve", _weapon.bulletsInBuffel}});
+    }
+}
+
+void MyPlayerController::TakeAmmo(int ammo) {
+    _weapon.bulletsInBuffel = std::clamp(_weapon.bulletsInBuffel + ammo, 0, std::max(_weapon.maxBulletsInBuffel, 0));
+    SceneController::Instance().UpdateUI();
+    PlayVoice(ResourcesController::_Instance().reload);
+}
+
+void MyPlayerController::TakeAmmo(int ammo, WeaponType weapon) {
+    if (weapon == weaponType) {
+        TakeAmmo(ammo);
+        return;
+    }
+    if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get()) {
+        const ChangePlayer* change = _changePlayer.get();
+        const PlayerType* type = change ? change->TypeOf(weapon) : nullptr;
+        const int limit = type ? std::max(type->maxBulletsInBuffel, 0) : 0;
+        int& stored = weapons->StoredBuffel(weapon);
+        stored = std::clamp(stored + ammo, 0, limit);
+    }
+    SceneController::Instance().UpdateUI();
+    PlayVoice(ResourcesController::_Instance().reload);
+}

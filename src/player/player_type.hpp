@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/vec.hpp"
+#include "platform/scenes/asset_library.hpp"
+#include "player/weapon_type.hpp"
+
+namespace platform {
+class AnimatorController;
+}
+
+// One weapon as data (data/player_types/NAME.json): the soldier's body animations with it, where its
+// muzzle, flame and shell points sit, and its cartridge and reserve sizes.
+class PlayerType : public platform::DataAsset {
+public:
+    const platform::AnimatorController* _anim = nullptr;
+    platform::Vec3 posBulletSpawn;    // local position of the muzzle point, metres
+    platform::Vec3 posBulletScatter;  // local position of the shell-ejection point
+    platform::Vec3 posFlameEffect;    // local position of the muzzle-flame point
+    WeaponType _weaponType = WeaponType::pistol;
+    int maxBulletsInBuffel = 0;
+    int maxBulletsInCartridge = 0;
+};

@@ -1,0 +1,102 @@
+#include "player/weapon_handler.hpp"
+
+#include "camera/player_position.hpp"
+#include "combat/pool_object.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "player/my_character_controller.hpp"
+#include "player/my_player_controller.hpp"
+#include "zombies/zombie_controller.hpp"
+
+using platform::Vec2;
+using platform::Vec3;
+
+EVAC_DESCRIBE(WeaponHandler) {
+    c.field("_char", &WeaponHandler::_char);
+    c.field("_zombie", &WeaponHandler::_zombie);
+    c.field("distanceToAttack", &WeaponHandler::distanceToAttack);
+    c.op("Attack", &WeaponHandler::Attack);
+    c.op("DoFlame", &WeaponHandler::DoFlame);
+    c.op("PlayReload", &WeaponHandler::PlayReload);
+    c.op("CheckAttackState", &WeaponHandler::CheckAttackState);
+    c.op("DoEffect", &WeaponHandler::DoEffect);
+    c.op("GetAttackType", &WeaponHandler::GetAttackType);
+    c.op("Throw", &WeaponHandler::Throw);
+}
+
+namespace {
+// The child at `index` of the handler's parent object (the character's own object), or null.
+platform::Transform* ParentChild(const platform::Component& c, int index) {
+    platform::Transform* parent = c.transform().parent();
+    if (!parent || parent->childCount() <= index) return nullptr;
+    return parent->GetChild(index);
+}
+}  // namespace
+
+void WeaponHandler::Attack() {
+    if (MyCharacterController* ch = _char.get()) ch->Attack();
+}
+
+void WeaponHandler::DoFlame() {
+    SceneController& level = SceneController::Instance();
+    platform::Transform* parent = transform().parent();
+    if (!parent) return;
+    if (platform::Transform* flamePoint = ParentChild(*this, 3); flamePoint && level._playerFlamePool) {
+        if (platform::GameObject* flame = level._playerFlamePool->getPoolItem()) {
+            const Vec3 s = parent->localScale();
+            flame->transform().setLocalScale({s.x, s.y, 1.0f});
+            flame->transform().setPosition(flamePoint->position());
+            flame->transform().SetParent(flamePoint, true);
+        }
+    }
+    PoolObject* shells = MyPlayerController::weaponType == WeaponType::shootgun ? level._playerShellShootgunPool.get()
+                                                                              : level._playerShellPistolPool.get();
+    if (platform::Transform* shellPoint = ParentChild(*this, 4); shellPoint && shells) {
+        if (platform::GameObject* shell = shells->getPoolItem()) shell->transform().setPosition(shellPoint->position());
+    }
+}
+
+void WeaponHandler::CheckAttackState() {
+    const Vec3 here = transform().position();
+    const Vec3 toPlayer = PlayerPosition::position - here;
+    if (toPlayer.sqrMagnitude() > distanceToAttack * distanceToAttack) return;
+    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    if (!soldier) return;
+    // The blow travels from the zombie towards the soldier: that direction, not the zombie's world
+    // position, orients the blood of the bite.
+    soldier->TakeDamage(ResourcesController::_Instance().EnemyDamage, Vec2{toPlayer.x, toPlayer.y});
+    if (ZombieController* zombie = _zombie.get(); zombie && zombie->_audio) {
+        if (const auto* clip = ResourcesController::_Instance().GetEnemyAttackSound()) zombie->_audio->PlayOneShot(clip);
+    }
+}
+
+void WeaponHandler::DoEffect() {
+    SceneController& level = SceneController::Instance();
+    if (platform::Transform* point = ParentChild(*this, 3); point && level._enemyPartsPool) {
+        if (platform::GameObject* part = level._enemyPartsPool->getPoolItem()) part->transform().setPosition(point->position());
+    }
+    if (ZombieController* zombie = _zombie.get()) zombie->gameObject().setLayer(23);
+}
+
+void WeaponHandler::GetAttackType() {
+    if (ZombieController* zombie = _zombie.get()) zombie->GetAttackType();
+}
+
+void WeaponHandler::Throw() {
+    ZombieController* zombie = _zombie.get();
+    if (!zombie) return;
+    platform::GameObject* rock = zombie->rock.get();
+    if (!rock) return;
+    zombie->rock = nullptr;
+    zombie->rock_is_near = false;
+    if (PoolObject* pile = SceneController::Instance()._FirePilePartsPool.get()) {
+        if (platform::GameObject* part = pile->getPoolItem()) part->transform().setPosition(rock->transform().position());
+    }
+    if (auto* col = rock->GetComponent<platform::BoxCollider2D>()) col->setEnabled(false);
+    rock->SetActive(false);
+}
