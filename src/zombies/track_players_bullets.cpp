@@ -11,12 +11,15 @@ EVAC_DESCRIBE(TrackPlayersBullets) {
 }
 
 void TrackPlayersBullets::OnStart() {
+    // The owner sits on this object or, when the sensing collider has a child object (and body) of its
+    // own so that the owner does not feel its contacts, on the nearest ancestor.
     _enemy = nullptr;
-    for (const auto& c : gameObject().components())
-        if (auto* owner = dynamic_cast<ITrackBullet*>(c.get())) {
-            _enemy = owner;
-            break;
-        }
+    for (const platform::Transform* t = &transform(); t && !_enemy; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (auto* owner = dynamic_cast<ITrackBullet*>(c.get())) {
+                _enemy = owner;
+                break;
+            }
 }
 
 void TrackPlayersBullets::OnTriggerEnter(platform::Collider& other) {
