@@ -5,8 +5,9 @@
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
 #include "platform/app/app.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
-#include "player/weapon_type.hpp"
+#include "player/my_player_controller.hpp"
 
 namespace game {
 
@@ -20,11 +21,17 @@ platform::GameHooks MakeGameHooks() {
         launch->level = options.level;
         launch->difficulty = options.difficulty;
     };
-    hooks.summary = [](platform::World&, nlohmann::json& summary) {
+    hooks.summary = [](platform::World& world, nlohmann::json& summary) {
         GameManager& gm = GameManager::Instance();
         summary["level"] = gm.level;
         summary["max_level"] = gm.max_level;
-        summary["weapon"] = static_cast<int>(CurrentWeapon::weaponType);
+        summary["weapon"] = static_cast<int>(MyPlayerController::weaponType);
+        if (const auto* soldier = world.FindObjectOfType<MyPlayerController>(true)) {
+            const platform::Vec3 p = soldier->transform().position();
+            summary["health"] = soldier->Health();
+            summary["player_x"] = p.x;
+            summary["player_y"] = p.y;
+        }
     };
     return hooks;
 }

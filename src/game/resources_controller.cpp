@@ -3,7 +3,7 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "player/weapon_type.hpp"
+#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ResourcesController) {
     c.order(-100);
@@ -54,7 +54,7 @@ void ResourcesController::OnCreate() {
 }
 
 ResourcesController::Clip ResourcesController::GetShotSound() const {
-    switch (CurrentWeapon::weaponType) {
+    switch (MyPlayerController::weaponType) {
         case WeaponType::rifle:
             return shotRifle;
         case WeaponType::shootgun:

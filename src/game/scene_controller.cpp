@@ -1,5 +1,8 @@
 #include "game/scene_controller.hpp"
 
+#include <cstdio>
+#include <string>
+
 #include "combat/bullet_pool.hpp"
 #include "combat/pool_object.hpp"
 #include "game/difficulty_controller.hpp"
@@ -9,6 +12,8 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
 #include "player/weapon_system.hpp"
 #include "zombies/enemy_pool.hpp"
@@ -36,6 +41,14 @@ EVAC_DESCRIBE(SceneController) {
     c.routine("addScoreOneByOne", &SceneController::addScoreOneByOne);
 }
 
+namespace {
+void AppendDecimal(std::u16string& out, int value) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", value);
+    for (int i = 0; i < n; ++i) out.push_back(static_cast<char16_t>(digits[i]));
+}
+}  // namespace
+
 void SceneController::OnCreate() { instance.Register(this); }
 
 void SceneController::OnStart() { onStartLevel(); }
@@ -47,7 +60,15 @@ void SceneController::SetScore(int value) {
 
 void SceneController::onStartLevel() {
     world().time().timeScale = 1.0f;
+    ammoText = nullptr;
+    if (platform::GameObject* o = world().FindWithTag("AmmoText")) ammoText = o->GetComponent<platform::Text>();
     _playerController = world().FindObjectOfType<MyPlayerController>();
+    if (MyPlayerController* player = _playerController.get()) {
+        player->SetHealth(100);
+        player->OnDead.Subscribe(this, [this] { Failed(); });
+    }
+    healthUI = nullptr;
+    if (platform::GameObject* o = world().FindWithTag("Health")) healthUI = o->GetComponent<platform::Image>();
     playerBulletPool = GetComponent<BulletPool>();
     _difficulty = GetComponent<DifficultyController>();
     if (!_difficulty) {
@@ -57,10 +78,28 @@ void SceneController::onStartLevel() {
     }
     _missionManager = GetComponent<MissionsManager>();
     if (_missionManager) _missionManager->SetMissionText();
+    if (WeaponSystem* weapons = _weaponSystem.get()) {
+        weapons->InitBullets();
+        weapons->AmmoUI = nullptr;
+        if (platform::GameObject* o = world().FindWithTag("AmmoImage")) weapons->AmmoUI = o->GetComponent<platform::Image>();
+        WeaponSystem::SetImageAmmoUI(weapons->AmmoUI.get());
+    }
     UpdateUI();
 }
 
-void SceneController::UpdateUI() { ++uiUpdates; }
+void SceneController::UpdateUI() {
+    ++uiUpdates;
+    const MyPlayerController* player = _playerController.get();
+    if (platform::Image* bar = healthUI.get(); bar && player) bar->fillAmount = static_cast<float>(player->Health()) * 0.01f;
+    if (platform::Text* counter = ammoText.get(); counter && player) {
+        // Rebuilt in place: the counter changes on every shot, and its buffer is reused.
+        std::u16string& t = counter->text;
+        t.clear();
+        AppendDecimal(t, player->_weapon.bulletsInCartridge);
+        t += u"/ ";
+        AppendDecimal(t, player->_weapon.bulletsInBuffel);
+    }
+}
 
 void SceneController::LevelIsWon() {
     GameManager& gm = GameManager::Instance();

@@ -4,6 +4,10 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
 class BulletPool;
 class DifficultyController;
 class EnemyPool;
@@ -39,8 +43,10 @@ public:
     platform::Ref<EnemyPool> _enemyPool;
     platform::Ref<MyPlayerController> _playerController;  // found at start
     int score = 0;
+    platform::Ref<platform::Image> healthUI;  // found at start: the image tagged "Health" (optional)
     levelState currentLevelState = levelState::levelIsPlaying;
     float timeBeforeLevelFaild = 0.0f;  // seconds
+    platform::Ref<platform::Text> ammoText;  // found at start: the text tagged "AmmoText"
     int totalItemsInScene = 0;
 
     static SceneController& Instance() { return instance.Get(); }
@@ -52,6 +58,7 @@ public:
     void SetScore(int value);
 
     void onStartLevel();
+    // Health bar fill = soldier's health × 0.01; ammunition counter "loaded/ reserve" of the weapon in hand.
     void UpdateUI();
     void LevelIsWon();
     void Failed();

@@ -1,7 +1,7 @@
 #include "game/resources_controller.hpp"
 
 #include "game_fixture.hpp"
-#include "player/weapon_type.hpp"
+#include "player/my_player_controller.hpp"
 #include "platform/core/log.hpp"
 #include "support/temp_data_dir.hpp"
 
@@ -75,10 +75,10 @@ TEST_F(ResourcesTest, ShotSoundFollowsTheWeaponInHand) {
         {WeaponType::pistol, &pistol}, {WeaponType::rifle, &rifle}, {WeaponType::shootgun, &shotgun},
         {static_cast<WeaponType>(9), &pistol}};
     for (auto [weapon, clip] : table) {
-        CurrentWeapon::weaponType = weapon;
+        MyPlayerController::weaponType = weapon;
         EXPECT_EQ(resources->GetShotSound(), clip);
     }
-    CurrentWeapon::weaponType = WeaponType::pistol;
+    MyPlayerController::weaponType = WeaponType::pistol;
 }
 
 TEST(ResourcesSurvive, ALaterSceneWithItsOwnRegistryKeepsTheFirst) {
