@@ -19,8 +19,8 @@ void AssignEvent::OnStart() {
         }
     platform::Button* button = GetComponent<platform::Button>();
     if (!popUpMenu_ || !button) {
-        platform::Log::Error("AssignEvent on '" + gameObject().path() + "' found no " +
-                             (button ? "PopUpMenu in the scene" : "button on its object"));
+        platform::Log::Info("AssignEvent on '" + gameObject().path() + "' found no " +
+                            (button ? "PopUpMenu in the scene" : "button on its object"));
         return;
     }
     button->clicked.Subscribe(this, [this] {
