@@ -1,0 +1,77 @@
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "zombie_level.hpp"
+#include "zombies/move_on_the_walls.hpp"
+
+namespace {
+
+using SpawnPosType = EnemySpawnController::SpawnPosType;
+
+class WallClimbing : public ZombieLevel {
+  protected:
+    void SetUp() override {
+        Load();
+        StopSpawning();
+    }
+    MoveOnTheWalls* WallsAt(platform::Vec3 at, SpawnPosType type) {
+        ZombieController* z = Release(at, type);
+        platform::PhysicsWorld::Of(world).SyncTransforms();
+        return z ? z->GetComponent<MoveOnTheWalls>() : nullptr;
+    }
+};
+
+// Above the upper floor (top 4) and the ground floor (top 0): a ray that reaches only the upper floor
+// aims there; one that reaches both aims at the second hit, the ground floor.
+TEST_F(WallClimbing, ADescentAimsAtTheSecondFloorItsRayFinds) {
+    struct Case {
+        float distance;
+        float targetY;
+    };
+    for (const Case c : {Case{5.0f, 4.0f}, Case{12.0f, 0.0f}}) {
+        MoveOnTheWalls* walls = WallsAt({2.0f, 6.0f, 0.0f}, SpawnPosType::up);
+        ASSERT_NE(walls, nullptr);
+        walls->distance = c.distance;
+        EXPECT_FALSE(walls->CheckIfTimeToWalk());
+        EXPECT_NEAR(walls->_targetPosition.y, c.targetY, 1e-3f) << "ray of " << c.distance;
+        walls->gameObject().SetActive(false);
+    }
+}
+
+// The target counts as passed only once the zombie is strictly beyond it.
+TEST_F(WallClimbing, AnAscentStopsOnlyPastItsTarget) {
+    MoveOnTheWalls* walls = WallsAt({-2.0f, 1.0f, 0.0f}, SpawnPosType::down);
+    ASSERT_NE(walls, nullptr);
+    EXPECT_FALSE(walls->CheckWall());
+    const float bottomOfUpperFloor = 3.7f;
+    EXPECT_NEAR(walls->_targetPosition.y, bottomOfUpperFloor, 1e-3f);
+    walls->transform().setPosition({-2.0f, walls->_targetPosition.y, 0.0f});
+    EXPECT_FALSE(walls->CheckWall());
+    walls->transform().setPosition({-2.0f, bottomOfUpperFloor + 0.05f, 0.0f});
+    EXPECT_TRUE(walls->CheckWall());
+    EXPECT_EQ(walls->_targetPosition, platform::Vec2{});
+}
+
+// A zombie spawned below the soldier's floor climbs up, lets go past the floor's edge and walks on it.
+TEST_F(WallClimbing, AZombieFromBelowEndsWalkingOnTheSoldiersFloor) {
+    ZombieController* z = Release({3.0f, -3.0f, 0.0f}, SpawnPosType::down);
+    ASSERT_NE(z, nullptr);
+    bool climbed = false;
+    for (int i = 0; i < 60 * 8 && !(climbed && !z->IsClimbing()); ++i) {
+        Frames(1);
+        climbed = climbed || z->transform().position().y > -2.0f;
+    }
+    EXPECT_FALSE(z->IsClimbing());
+    Seconds(1.0f);
+    EXPECT_NEAR(z->transform().position().y, 0.0f, 0.1f);
+}
+
+// Without a climbable wall behind it, a climbing zombie lets go and falls.
+TEST_F(WallClimbing, AZombieOffTheWallLetsGo) {
+    ZombieController* z = Release({30.0f, 6.0f, 0.0f}, SpawnPosType::up);
+    ASSERT_NE(z, nullptr);
+    Frames(10);
+    EXPECT_FALSE(z->IsClimbing());
+    EXPECT_LT(z->_rigid->velocity().y, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "zombie_level.hpp"
+
+#include "platform/ads/ads_system.hpp"
+#include "platform/animation/animation_system.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "zombies/move_on_the_walls.hpp"
+
+ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 7) {
+    world.setStore(&store);
+    platform::Input::Of(world);
+    platform::AdsSystem::Of(world);
+    platform::PhysicsWorld::Of(world);
+    platform::AnimationSystem::Of(world);
+    platform::AudioSystem::Of(world);
+    platform::UiSystem::Of(world);
+    platform::RenderSystem::Of(world);
+    world.trace().Capture();
+}
+
+ZombieLevel::~ZombieLevel() = default;
+
+void ZombieLevel::Load(const std::string& scene) {
+    world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+    const auto error = world.LoadSceneNow(scene);
+    ASSERT_FALSE(error) << error->what();
+    Frames(1);
+}
+
+void ZombieLevel::Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(kFrame);
+}
+
+void ZombieLevel::StopSpawning() {
+    spawner().CancelInvoke();
+    spawner().setEnabled(false);
+}
+
+ZombieController* ZombieLevel::Release(platform::Vec3 at, EnemySpawnController::SpawnPosType type) {
+    platform::GameObject* item = pool().getItem();
+    if (!item) return nullptr;
+    item->transform().setPosition(at);
+    if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = type;
+    return item->GetComponent<ZombieController>();
+}
+
+std::vector<ZombieController*> ZombieLevel::ActiveZombies() const {
+    std::vector<ZombieController*> out;
+    world.FindObjectsOfType(out);
+    return out;
+}
