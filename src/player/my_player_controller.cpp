@@ -69,6 +69,8 @@ void MyPlayerController::OnStart() {
     _voiceSource = sources.empty() ? nullptr : sources[0];
     _effectSource = sources.size() > 1 ? sources[1] : _voiceSource.get();
     FillCartridge();
+    // The level set-up drew the HUD before the cartridge was filled.
+    SceneController::Instance().UpdateUI();
     OnDead.Subscribe(this, [this] { Dead(); });
     _changePlayer = GetComponent<ChangePlayer>();
     if (ChangePlayer* change = _changePlayer.get()) change->CheckCurrentAnimator(weaponType);
