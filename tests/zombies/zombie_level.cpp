@@ -32,7 +32,8 @@ void ZombieLevel::Load(const std::string& scene) {
 }
 
 void ZombieLevel::Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i)
+        world.Step(kFrame);
 }
 
 void ZombieLevel::StopSpawning() {

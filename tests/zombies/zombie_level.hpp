@@ -31,8 +31,8 @@ class ZombieLevel : public ::testing::Test {
     // Stops the spawner so a test places its own zombies.
     void StopSpawning();
     // The next zombie from the pool, put at `at` climbing toward `type`'s floor.
-    ZombieController* Release(platform::Vec3 at, EnemySpawnController::SpawnPosType type =
-                                                     EnemySpawnController::SpawnPosType::up);
+    ZombieController* Release(
+        platform::Vec3 at, EnemySpawnController::SpawnPosType type = EnemySpawnController::SpawnPosType::up);
     std::vector<ZombieController*> ActiveZombies() const;
 
     SceneController& level() { return SceneController::Instance(); }
