@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
+#include "game/missions_manager.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
@@ -26,12 +29,27 @@ platform::GameHooks MakeGameHooks() {
         summary["level"] = gm.level;
         summary["max_level"] = gm.max_level;
         summary["weapon"] = static_cast<int>(MyPlayerController::weaponType);
+        if (const SceneController* level = SceneController::instance.registered()) {
+            if (const MissionsManager* missions = level->_missionManager.get()) {
+                summary["killed"] = missions->killedZombies;
+                summary["samples"] = missions->collectedExamples;
+            }
+        }
         if (const auto* soldier = world.FindObjectOfType<MyPlayerController>(true)) {
             const platform::Vec3 p = soldier->transform().position();
             summary["health"] = soldier->Health();
             summary["player_x"] = p.x;
             summary["player_y"] = p.y;
         }
+    };
+    hooks.installAutoplay = [](platform::World& world) {
+        platform::GameObject* player = world.CreateObject("Autoplay");
+        world.KeepAcrossLoads(player);
+        player->AddComponent<Autoplay>();
+    };
+    hooks.finished = [](platform::World& world) {
+        const Autoplay* player = world.FindObjectOfType<Autoplay>();
+        return player && player->finished();
     };
     return hooks;
 }

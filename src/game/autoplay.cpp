@@ -1,0 +1,98 @@
+#include "game/autoplay.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "player/my_player_controller.hpp"
+#include "zombies/base_zombie_controller.hpp"
+
+EVAC_DESCRIBE(Autoplay) {
+    c.field("fireRange", &Autoplay::fireRange);
+    c.field("sameFloorHeight", &Autoplay::sameFloorHeight);
+    c.field("stuckSeconds", &Autoplay::stuckSeconds);
+}
+
+namespace {
+// On screen: some sprite of the object is drawn inside the camera's view.
+bool OnScreen(const platform::GameObject& object) {
+    std::vector<platform::SpriteRenderer*> sprites;
+    object.GetComponentsInChildren(sprites);
+    for (auto* s : sprites)
+        if (s->isVisible()) return true;
+    return false;
+}
+}  // namespace
+
+void Autoplay::Hold(const char* key, bool down) {
+    bool* state = nullptr;
+    const std::string_view k(key);
+    if (k == "right") state = &holdingRight_;
+    if (k == "left") state = &holdingLeft_;
+    if (k == "lctrl") state = &holdingFire_;
+    if (k == "space") state = &holdingJump_;
+    if (!state || *state == down) return;
+    *state = down;
+    platform::Input::Of(world()).SetKey(*platform::KeyFromName(k), down);
+}
+
+void Autoplay::OnFrame() {
+    auto* soldier = world().FindObjectOfType<MyPlayerController>();
+    if (soldier && soldier->InHelicopter) finished_ = true;
+    if (soldier && soldier->dead) {
+        deadFor_ += world().time().deltaTime;
+        // Long enough for the failure screen to come up.
+        if (deadFor_ > 4.0f) finished_ = true;
+    }
+    if (!soldier || soldier->dead) {
+        Hold("right", false);
+        Hold("left", false);
+        Hold("lctrl", false);
+        Hold("space", false);
+        return;
+    }
+    const platform::Vec3 me = soldier->transform().position();
+    const bool facingRight = soldier->transform().localScale().x > 0.0f;
+
+    // The nearest zombie in view on the soldier's floor that still stands.
+    std::vector<BaseZombieController*> zombies;
+    world().FindObjectsOfType(zombies);
+    const BaseZombieController* target = nullptr;
+    float best = 1e9f;
+    for (auto* z : zombies) {
+        if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
+        const platform::Vec3 p = z->transform().position();
+        if (std::fabs(p.y - me.y) > sameFloorHeight) continue;
+        const float d = std::fabs(p.x - me.x);
+        if (d < best) {
+            best = d;
+            target = z;
+        }
+    }
+
+    if (holdingJump_) Hold("space", false);  // a jump is a tap
+    if (target && best < fireRange) {
+        const bool zombieRight = target->transform().position().x > me.x;
+        // Turn towards it with a short step, then stand and shoot.
+        const bool turn = zombieRight != facingRight;
+        Hold("right", turn && zombieRight);
+        Hold("left", turn && !zombieRight);
+        Hold("lctrl", !turn);
+        stuckFor_ = 0.0f;
+    } else {
+        Hold("lctrl", false);
+        Hold("left", false);
+        Hold("right", true);
+        // Walking into a wall: jump.
+        const float dt = world().time().deltaTime;
+        stuckFor_ = std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
+        if (stuckFor_ > stuckSeconds) {
+            Hold("space", true);
+            stuckFor_ = 0.0f;
+        }
+    }
+    lastX_ = me.x;
+}
