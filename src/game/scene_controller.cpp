@@ -23,7 +23,8 @@ EVAC_DESCRIBE(SceneController) {
     c.order(SceneController::kExecutionOrder);
     using S = SceneController;
     c.field("_enemyPartsPool", &S::_enemyPartsPool).field("_FirePilePartsPool", &S::_FirePilePartsPool);
-    c.field("_playerFlamePool", &S::_playerFlamePool).field("_playerShellShootgunPool", &S::_playerShellShootgunPool);
+    c.field("_playerFlamePool", &S::_playerFlamePool)
+        .field("_playerShellShootgunPool", &S::_playerShellShootgunPool);
     c.field("_playerShellPistolPool", &S::_playerShellPistolPool).field("_garbagePool", &S::_garbagePool);
     c.field("_blockPartsPool", &S::_blockPartsPool).field("_enemySpawnController", &S::_enemySpawnController);
     c.field("_bloodPool1", &S::_bloodPool1).field("_bloodPool2", &S::_bloodPool2);
@@ -45,13 +46,18 @@ namespace {
 void AppendDecimal(std::u16string& out, int value) {
     char digits[16];
     const int n = std::snprintf(digits, sizeof digits, "%d", value);
-    for (int i = 0; i < n; ++i) out.push_back(static_cast<char16_t>(digits[i]));
+    for (int i = 0; i < n; ++i)
+        out.push_back(static_cast<char16_t>(digits[i]));
 }
 }  // namespace
 
-void SceneController::OnCreate() { instance.Register(this); }
+void SceneController::OnCreate() {
+    instance.Register(this);
+}
 
-void SceneController::OnStart() { onStartLevel(); }
+void SceneController::OnStart() {
+    onStartLevel();
+}
 
 void SceneController::SetScore(int value) {
     score = value;
@@ -61,14 +67,16 @@ void SceneController::SetScore(int value) {
 void SceneController::onStartLevel() {
     world().time().timeScale = 1.0f;
     ammoText = nullptr;
-    if (platform::GameObject* o = world().FindWithTag("AmmoText")) ammoText = o->GetComponent<platform::Text>();
+    if (platform::GameObject* o = world().FindWithTag("AmmoText"))
+        ammoText = o->GetComponent<platform::Text>();
     _playerController = world().FindObjectOfType<MyPlayerController>();
     if (MyPlayerController* player = _playerController.get()) {
         player->SetHealth(100);
         player->OnDead.Subscribe(this, [this] { Failed(); });
     }
     healthUI = nullptr;
-    if (platform::GameObject* o = world().FindWithTag("Health")) healthUI = o->GetComponent<platform::Image>();
+    if (platform::GameObject* o = world().FindWithTag("Health"))
+        healthUI = o->GetComponent<platform::Image>();
     playerBulletPool = GetComponent<BulletPool>();
     _difficulty = GetComponent<DifficultyController>();
     if (!_difficulty) {
@@ -81,7 +89,8 @@ void SceneController::onStartLevel() {
     if (WeaponSystem* weapons = _weaponSystem.get()) {
         weapons->InitBullets();
         weapons->AmmoUI = nullptr;
-        if (platform::GameObject* o = world().FindWithTag("AmmoImage")) weapons->AmmoUI = o->GetComponent<platform::Image>();
+        if (platform::GameObject* o = world().FindWithTag("AmmoImage"))
+            weapons->AmmoUI = o->GetComponent<platform::Image>();
         WeaponSystem::SetImageAmmoUI(weapons->AmmoUI.get());
     }
     UpdateUI();
@@ -90,7 +99,8 @@ void SceneController::onStartLevel() {
 void SceneController::UpdateUI() {
     ++uiUpdates;
     const MyPlayerController* player = _playerController.get();
-    if (platform::Image* bar = healthUI.get(); bar && player) bar->fillAmount = static_cast<float>(player->Health()) * 0.01f;
+    if (platform::Image* bar = healthUI.get(); bar && player)
+        bar->fillAmount = static_cast<float>(player->Health()) * 0.01f;
     if (platform::Text* counter = ammoText.get(); counter && player) {
         // Rebuilt in place: the counter changes on every shot, and its buffer is reused.
         std::u16string& t = counter->text;
@@ -107,7 +117,9 @@ void SceneController::LevelIsWon() {
     SaveLoad::Save();
 }
 
-void SceneController::Failed() { StartRoutine("LevelIsFailed"); }
+void SceneController::Failed() {
+    StartRoutine("LevelIsFailed");
+}
 
 platform::Routine SceneController::LevelIsFailed() {
     co_await platform::WaitSeconds{timeBeforeLevelFaild};

@@ -21,7 +21,7 @@ class WeaponSystem;
 // heads-up display and the level's end. Runs after the mission manager and before the enemy pool, the
 // spawner and the camera.
 class SceneController : public platform::Component {
-public:
+  public:
     enum class levelState : int { levelWon = 0, levelFailed = 1, levelIsPlaying = 2 };
 
     platform::Ref<DifficultyController> _difficulty;  // found at start
@@ -39,13 +39,13 @@ public:
     platform::Ref<PoolObject> _explodePool2;
     platform::Ref<WeaponSystem> _weaponSystem;
     platform::Ref<MissionsManager> _missionManager;  // authored, and set again at start
-    platform::Ref<BulletPool> playerBulletPool;       // found at start
+    platform::Ref<BulletPool> playerBulletPool;      // found at start
     platform::Ref<EnemyPool> _enemyPool;
     platform::Ref<MyPlayerController> _playerController;  // found at start
     int score = 0;
     platform::Ref<platform::Image> healthUI;  // found at start: the image tagged "Health" (optional)
     levelState currentLevelState = levelState::levelIsPlaying;
-    float timeBeforeLevelFaild = 0.0f;  // seconds
+    float timeBeforeLevelFaild = 0.0f;       // seconds
     platform::Ref<platform::Text> ammoText;  // found at start: the text tagged "AmmoText"
     int totalItemsInScene = 0;
 

@@ -19,9 +19,12 @@ EVAC_DESCRIBE(ChangePlayer) {
 
 const PlayerType* ChangePlayer::TypeOf(WeaponType weapon) const {
     switch (weapon) {
-        case WeaponType::pistol: return _PistolType;
-        case WeaponType::shootgun: return _ShootgunType;
-        case WeaponType::rifle: return _RifleType;
+        case WeaponType::pistol:
+            return _PistolType;
+        case WeaponType::shootgun:
+            return _ShootgunType;
+        case WeaponType::rifle:
+            return _RifleType;
     }
     return nullptr;
 }

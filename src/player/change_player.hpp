@@ -12,7 +12,7 @@ class PlayerType;
 // On the soldier's object: which animation controller asset (one per weapon) his body animator plays, and
 // where the muzzle, flame and shell points sit for it.
 class ChangePlayer : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Animator> _CurrAnim;
     const PlayerType* _PistolType = nullptr;
     const PlayerType* _ShootgunType = nullptr;

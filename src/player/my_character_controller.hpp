@@ -7,7 +7,7 @@
 // movement and animator settings, the state, the firing flag with its animator layer, Flip and the blood of
 // a hit. The animator is on the object's first child.
 class MyCharacterController : public Entity {
-public:
+  public:
     // What a character is doing. The soldier acts on JUMP and DEAD only; the others are stored.
     enum class CharacterStates : int {
         IDLE = 0,
@@ -33,7 +33,7 @@ public:
         platform::Vec2 colliderOffsetStandUp;  // metres
         platform::Vec2 colliderSizeCrawl;      // metres; also the dead body's
         platform::Vec2 colliderOffsetCrawl;    // metres
-        int deadType = 1;  // death animation: 1 blow from in front, 2 from behind
+        int deadType = 1;                      // death animation: 1 blow from in front, 2 from behind
     };
 
     // Animator parameter ids, hashed once from their names in the controller assets (case matters:
@@ -41,19 +41,19 @@ public:
     struct AnimationSettings {
         AnimationSettings();
 
-        int speedXId;        // float "speedX": absolute horizontal body speed
-        int speedYId;        // float "speedY": signed vertical body speed
-        int deadTypeId;      // int "deadType"
-        int IsCrawlingId;    // bool "IsCrawling"
-        int IsFiringId;      // bool "IsFiring"
-        int jumpId;          // trigger "jump"
-        int IsGroundedId;    // bool "IsGrounded"
-        int hitId;           // trigger "HIT"
-        int deadId;          // trigger "DEAD"
-        int landingId;       // state name "LANDING"
-        int attackSpeed;     // float "attackSpeed"
-        int attackRunSpeed;  // float "attackRunSpeed"
-        int climbId;         // trigger "CLIMB"
+        int speedXId;                  // float "speedX": absolute horizontal body speed
+        int speedYId;                  // float "speedY": signed vertical body speed
+        int deadTypeId;                // int "deadType"
+        int IsCrawlingId;              // bool "IsCrawling"
+        int IsFiringId;                // bool "IsFiring"
+        int jumpId;                    // trigger "jump"
+        int IsGroundedId;              // bool "IsGrounded"
+        int hitId;                     // trigger "HIT"
+        int deadId;                    // trigger "DEAD"
+        int landingId;                 // state name "LANDING"
+        int attackSpeed;               // float "attackSpeed"
+        int attackRunSpeed;            // float "attackRunSpeed"
+        int climbId;                   // trigger "CLIMB"
         float _attackSpeed = 1.0f;     // playback factor of the firing animation (designer)
         float _attackRunSpeed = 1.0f;  // playback factor of firing while running (designer)
     };

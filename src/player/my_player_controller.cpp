@@ -56,7 +56,9 @@ EVAC_DESCRIBE(Weapon) {
 }
 
 namespace {
-ResourcesController& Res() { return ResourcesController::_Instance(); }
+ResourcesController& Res() {
+    return ResourcesController::_Instance();
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- lifecycle
@@ -297,7 +299,8 @@ void MyPlayerController::GetComment(PlayerCommentType type) {
     platform::GameObject* bubble = pool->getComment();
     if (!bubble) return;
     bubble->transform().setPosition(transform().position() + Vec3{0.0f, 2.0f, 0.0f});
-    std::u16string text = type == PlayerCommentType::enemyDeath ? Res().GetPlayerComment() : u"Can't crouch here";
+    std::u16string text =
+        type == PlayerCommentType::enemyDeath ? Res().GetPlayerComment() : u"Can't crouch here";
     // The bubble's text box is the first UI text under it (its CommentController's commentText).
     if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
 }

@@ -24,7 +24,7 @@ class ChangePlayer;
 // Controls (MyPlayerUIController) hand over, every frame: SetVelocityX(-1|0|1), SetIsFiring(held),
 // SetIsCrawl(held); Jump/Idle go through OnStateChange. Weapon switch: WeaponSystem::ChangeWapon().
 class MyPlayerController : public MyCharacterController {
-public:
+  public:
     using WeaponType = ::WeaponType;
     using OnDeadHandler = platform::Event<>;
 
@@ -34,7 +34,7 @@ public:
     // Where the soldier last stood (start, each jump from the ground, each landing). Outlives scenes.
     static inline platform::Vec3 lastGroundPosition{};
 
-    OnDeadHandler OnDead;  // handlers run in subscription order; the soldier's own Dead() is first
+    OnDeadHandler OnDead;       // handlers run in subscription order; the soldier's own Dead() is first
     int PlayerOnTheGround = 0;  // physics layer on the ground (designer)
     int PlayerInAir = 0;        // physics layer while falling (designer)
     platform::Ref<platform::GameObject> circleCollider;  // its layer follows the soldier's (designer)
@@ -42,15 +42,15 @@ public:
     bool fireDamage = true;         // burning rocks may hurt now
     bool InHelicopter = false;      // the helicopter flies off with him; read by zombies
     platform::Ref<platform::SpriteRenderer> _render;  // body sprite (sorting layer switched)
-    float BONUS_GRAV = 0.0f;        // extra downward acceleration in the air, metres per second squared
-    bool NoCrawlArea = false;       // inside a no-crawl zone
+    float BONUS_GRAV = 0.0f;   // extra downward acceleration in the air, metres per second squared
+    bool NoCrawlArea = false;  // inside a no-crawl zone
     platform::Ref<platform::BoxCollider2D> _collider;
-    float distToGround = 0.1f;      // length of the ground rays, metres
-    unsigned groundLayer = 0;       // layer mask of what counts as ground (designer)
-    int SpriteLayerOnGround = 0;    // sorting layer id on the ground (designer)
-    int SpriteLayerOnJump = 0;      // sorting layer id high in the air (designer)
+    float distToGround = 0.1f;    // length of the ground rays, metres
+    unsigned groundLayer = 0;     // layer mask of what counts as ground (designer)
+    int SpriteLayerOnGround = 0;  // sorting layer id on the ground (designer)
+    int SpriteLayerOnJump = 0;    // sorting layer id high in the air (designer)
     bool dead = false;
-    bool commentWasShown = false;   // a remark was shown in the last 2 seconds
+    bool commentWasShown = false;          // a remark was shown in the last 2 seconds
     float distanceToAltitudeDeath = 0.0f;  // metres between take-off and landing heights beyond which he dies
     float SpriteRenderOffest = 0.0f;       // metres above the last ground height for the jump sorting layer
     platform::Ref<ChangePlayer> _changePlayer;
@@ -121,7 +121,7 @@ public:
     // The muzzle point's world position (the soldier's own position without one).
     platform::Vec2 MuzzlePoint() const;
 
-private:
+  private:
     void PlayVoice(const platform::AudioClip* clip);
     void PlayEffect(const platform::AudioClip* clip);
     void PlayOneShot(const platform::AudioClip* clip);

@@ -35,7 +35,8 @@ void MyPlayerController::SetIsFiring(bool value) {
             if (voice && !voice->isPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
         }
     }
-    if (platform::Animator* anim = _animator.get()) anim->SetLayerWeight(attack_layer_index, isFiring ? 1.0f : 0.0f);
+    if (platform::Animator* anim = _animator.get())
+        anim->SetLayerWeight(attack_layer_index, isFiring ? 1.0f : 0.0f);
 }
 
 bool MyPlayerController::IsFiring() {
@@ -56,7 +57,8 @@ platform::Routine MyPlayerController::Reload() {
     PlayVoice(clip);
     co_await platform::WaitSeconds{clip ? clip->length : 0.0f};
     if (weaponType == reloading) {
-        const int n = std::clamp(_weapon.maxBulletsInCartridge - _weapon.bulletsInCartridge, 0, _weapon.bulletsInBuffel);
+        const int n = std::clamp(_weapon.maxBulletsInCartridge - _weapon.bulletsInCartridge, 0,
+                                 _weapon.bulletsInBuffel);
         _weapon.bulletsInBuffel -= n;
         _weapon.bulletsInCartridge += n;
         _weapon.IsReloading = false;
@@ -99,7 +101,8 @@ void MyPlayerController::Attack() {
 }
 
 void MyPlayerController::TakeAmmo(int ammo) {
-    _weapon.bulletsInBuffel = std::clamp(_weapon.bulletsInBuffel + ammo, 0, std::max(_weapon.maxBulletsInBuffel, 0));
+    _weapon.bulletsInBuffel =
+        std::clamp(_weapon.bulletsInBuffel + ammo, 0, std::max(_weapon.maxBulletsInBuffel, 0));
     SceneController::Instance().UpdateUI();
     PlayVoice(ResourcesController::_Instance().reload);
 }

@@ -10,7 +10,7 @@ class AnimatorController;
 // One weapon as data (data/player_types/NAME.json): the soldier's body animations with it, where its
 // muzzle, flame and shell points sit, and its cartridge and reserve sizes.
 class PlayerType : public platform::DataAsset {
-public:
+  public:
     const platform::AnimatorController* _anim = nullptr;
     platform::Vec3 posBulletSpawn;    // local position of the muzzle point, metres
     platform::Vec3 posBulletScatter;  // local position of the shell-ejection point

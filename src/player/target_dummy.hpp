@@ -5,7 +5,7 @@
 // A practice target for test levels: it loses whatever damage it is dealt, never dies or moves, and
 // traces each hit as target_hit {damage, health}. Lets a level check what the soldier's shots deal.
 class TargetDummy : public Entity {
-public:
+  public:
     int hits = 0;        // hits taken since the level began
     int lastDamage = 0;  // damage of the latest hit
 

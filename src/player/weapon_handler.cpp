@@ -54,10 +54,12 @@ void WeaponHandler::DoFlame() {
             flame->transform().SetParent(flamePoint, true);
         }
     }
-    PoolObject* shells = MyPlayerController::weaponType == WeaponType::shootgun ? level._playerShellShootgunPool.get()
-                                                                              : level._playerShellPistolPool.get();
+    PoolObject* shells = MyPlayerController::weaponType == WeaponType::shootgun
+                             ? level._playerShellShootgunPool.get()
+                             : level._playerShellPistolPool.get();
     if (platform::Transform* shellPoint = ParentChild(*this, 4); shellPoint && shells) {
-        if (platform::GameObject* shell = shells->getPoolItem()) shell->transform().setPosition(shellPoint->position());
+        if (platform::GameObject* shell = shells->getPoolItem())
+            shell->transform().setPosition(shellPoint->position());
     }
 }
 
@@ -71,14 +73,16 @@ void WeaponHandler::CheckAttackState() {
     // position, orients the blood of the bite.
     soldier->TakeDamage(ResourcesController::_Instance().EnemyDamage, Vec2{toPlayer.x, toPlayer.y});
     if (ZombieController* zombie = _zombie.get(); zombie && zombie->_audio) {
-        if (const auto* clip = ResourcesController::_Instance().GetEnemyAttackSound()) zombie->_audio->PlayOneShot(clip);
+        if (const auto* clip = ResourcesController::_Instance().GetEnemyAttackSound())
+            zombie->_audio->PlayOneShot(clip);
     }
 }
 
 void WeaponHandler::DoEffect() {
     SceneController& level = SceneController::Instance();
     if (platform::Transform* point = ParentChild(*this, 3); point && level._enemyPartsPool) {
-        if (platform::GameObject* part = level._enemyPartsPool->getPoolItem()) part->transform().setPosition(point->position());
+        if (platform::GameObject* part = level._enemyPartsPool->getPoolItem())
+            part->transform().setPosition(point->position());
     }
     if (ZombieController* zombie = _zombie.get()) zombie->gameObject().setLayer(23);
 }
@@ -95,7 +99,8 @@ void WeaponHandler::Throw() {
     zombie->rock = nullptr;
     zombie->rock_is_near = false;
     if (PoolObject* pile = SceneController::Instance()._FirePilePartsPool.get()) {
-        if (platform::GameObject* part = pile->getPoolItem()) part->transform().setPosition(rock->transform().position());
+        if (platform::GameObject* part = pile->getPoolItem())
+            part->transform().setPosition(rock->transform().position());
     }
     if (auto* col = rock->GetComponent<platform::BoxCollider2D>()) col->setEnabled(false);
     rock->SetActive(false);

@@ -8,7 +8,7 @@ class ZombieController;
 // On the animated body child of the soldier and of each zombie: the body animations call these
 // operations by name as animation events.
 class WeaponHandler : public platform::Component {
-public:
+  public:
     platform::Ref<MyCharacterController> _char;
     platform::Ref<ZombieController> _zombie;
     float distanceToAttack = 1.0f;  // reach of a zombie's bite, metres

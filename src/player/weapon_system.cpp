@@ -22,7 +22,9 @@ EVAC_DESCRIBE(WeaponSystem) {
 }
 
 namespace {
-MyPlayerController* Soldier() { return SceneController::Instance()._playerController.get(); }
+MyPlayerController* Soldier() {
+    return SceneController::Instance()._playerController.get();
+}
 ChangePlayer* Change() {
     MyPlayerController* p = Soldier();
     return p ? p->GetComponent<ChangePlayer>() : nullptr;
@@ -39,18 +41,24 @@ void TakeLimits(MyPlayerController& p, const PlayerType& t) {
 
 int& WeaponSystem::StoredBuffel(WeaponType weapon) {
     switch (weapon) {
-        case WeaponType::shootgun: return ammoShootgunInBuffel;
-        case WeaponType::rifle: return ammoRifleInBuffel;
-        case WeaponType::pistol: break;
+        case WeaponType::shootgun:
+            return ammoShootgunInBuffel;
+        case WeaponType::rifle:
+            return ammoRifleInBuffel;
+        case WeaponType::pistol:
+            break;
     }
     return ammoPistolInBuffel;
 }
 
 int& WeaponSystem::StoredCartridge(WeaponType weapon) {
     switch (weapon) {
-        case WeaponType::shootgun: return ammoShootgunInCartridge;
-        case WeaponType::rifle: return ammoRifleInCartridge;
-        case WeaponType::pistol: break;
+        case WeaponType::shootgun:
+            return ammoShootgunInCartridge;
+        case WeaponType::rifle:
+            return ammoRifleInCartridge;
+        case WeaponType::pistol:
+            break;
     }
     return ammoPistolInCartridge;
 }
@@ -98,14 +106,16 @@ WeaponType WeaponSystem::ChangeWeapon() const {
     const ChangePlayer* change = Change();
     const PlayerType* current = change ? change->currentPlayerType : nullptr;
     const auto it = std::find(_UnblockedPlayerTypes.begin(), _UnblockedPlayerTypes.end(), current);
-    const std::size_t next =
-        it == _UnblockedPlayerTypes.end()
-            ? 0
-            : (static_cast<std::size_t>(it - _UnblockedPlayerTypes.begin()) + 1) % _UnblockedPlayerTypes.size();
+    const std::size_t next = it == _UnblockedPlayerTypes.end()
+                                 ? 0
+                                 : (static_cast<std::size_t>(it - _UnblockedPlayerTypes.begin()) + 1) %
+                                       _UnblockedPlayerTypes.size();
     return _UnblockedPlayerTypes[next]->_weaponType;
 }
 
-void WeaponSystem::ChangeWapon() { ChangeWeaponStuff(ChangeWeapon()); }
+void WeaponSystem::ChangeWapon() {
+    ChangeWeaponStuff(ChangeWeapon());
+}
 
 void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
     MyPlayerController* p = Soldier();
@@ -138,7 +148,8 @@ void WeaponSystem::AddPlayerType(WeaponType weapon, int ammoCount) {
 
 void WeaponSystem::AddItem(const PlayerType* type) {
     if (!type) return;
-    if (std::find(_UnblockedPlayerTypes.begin(), _UnblockedPlayerTypes.end(), type) == _UnblockedPlayerTypes.end()) {
+    if (std::find(_UnblockedPlayerTypes.begin(), _UnblockedPlayerTypes.end(), type) ==
+        _UnblockedPlayerTypes.end()) {
         _UnblockedPlayerTypes.push_back(type);
     }
 }
@@ -155,9 +166,15 @@ void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
     if (!image) return;
     const ResourcesController& res = ResourcesController::_Instance();
     switch (MyPlayerController::weaponType) {
-        case WeaponType::pistol: image->sprite = res.ammoPistol; break;
-        case WeaponType::shootgun: image->sprite = res.ammoShootgun; break;
-        case WeaponType::rifle: image->sprite = res.ammoRifle; break;
+        case WeaponType::pistol:
+            image->sprite = res.ammoPistol;
+            break;
+        case WeaponType::shootgun:
+            image->sprite = res.ammoShootgun;
+            break;
+        case WeaponType::rifle:
+            image->sprite = res.ammoRifle;
+            break;
     }
 }
 
@@ -165,8 +182,14 @@ void WeaponSystem::SetImageAmmoUI(platform::SpriteRenderer* sprite, WeaponType w
     if (!sprite) return;
     const ResourcesController& res = ResourcesController::_Instance();
     switch (weapon) {
-        case WeaponType::pistol: sprite->sprite = res.ammoPistol; break;
-        case WeaponType::shootgun: sprite->sprite = res.ammoShootgun; break;
-        case WeaponType::rifle: sprite->sprite = res.ammoRifle; break;
+        case WeaponType::pistol:
+            sprite->sprite = res.ammoPistol;
+            break;
+        case WeaponType::shootgun:
+            sprite->sprite = res.ammoShootgun;
+            break;
+        case WeaponType::rifle:
+            sprite->sprite = res.ammoRifle;
+            break;
     }
 }

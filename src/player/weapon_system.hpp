@@ -14,7 +14,7 @@ class PlayerType;
 // The soldier's unlocked weapons (in switching order), the stored counts of the weapons not in hand, the
 // HUD ammunition picture and weapon switching. Reached through SceneController::Instance()._weaponSystem.
 class WeaponSystem : public platform::Component {
-public:
+  public:
     std::vector<const PlayerType*> _UnblockedPlayerTypes;
     int ammoRifleInBuffel = 0, ammoPistolInBuffel = 0, ammoShootgunInBuffel = 0;
     int ammoRifleInCartridge = 0, ammoPistolInCartridge = 0, ammoShootgunInCartridge = 0;

@@ -1,0 +1,64 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "camera/player_position.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/ads/ads_system.hpp"
+#include "platform/animation/animation_system.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/trace.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "player/my_player_controller.hpp"
+
+// The shipped SoldierTest level, headless, with the systems the program makes, in its order, and the
+// trace kept in memory. Keys are held through the platform's input, as a player would.
+class SoldierLevel : public ::testing::Test {
+  protected:
+    SoldierLevel() {
+        world.setStore(&store);
+        platform::Input::Of(world);
+        platform::AdsSystem::Of(world);
+        platform::PhysicsWorld::Of(world);
+        platform::AnimationSystem::Of(world);
+        platform::AudioSystem::Of(world);
+        platform::UiSystem::Of(world);
+        platform::RenderSystem::Of(world);
+        world.trace().Capture();
+        // Class-wide values outlive levels; a stale weapon from another test must not leak in.
+        MyPlayerController::weaponType = WeaponType::rifle;
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        const auto error = world.LoadSceneNow("SoldierTest");
+        EXPECT_FALSE(error) << (error ? error->what() : "");
+        Frame();
+        soldier = world.FindObjectOfType<MyPlayerController>();
+        EXPECT_NE(soldier, nullptr);
+    }
+    ~SoldierLevel() override { PlayerPosition::position = {}; }
+
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 60.0f);
+    }
+    void Seconds(float s) { Frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Hold(platform::Key key) { platform::Input::Of(world).SetKey(key, true); }
+    void Release(platform::Key key) { platform::Input::Of(world).SetKey(key, false); }
+    platform::Vec3 Position() const { return soldier->transform().position(); }
+    std::string AmmoText() const {
+        const platform::Text* t = SceneController::Instance().ammoText.get();
+        return t ? t->utf8() : std::string("<none>");
+    }
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 7};
+    MyPlayerController* soldier = nullptr;
+};
