@@ -64,13 +64,15 @@ void ZombieBT::LoadBehavior() {
                                  bt.Condition([&random] { return random.Range(0, 5) > 2; }),
                                  bt.WaitForAnimatorState(*anim, "NONE", 2), bt.Call([z] { z->Crawl(); }))));
 
+    // The If holds a Sequence, not its steps directly: an If is a Block, which steps past a failed test,
+    // so without the Sequence a climber would let go on the first cycle whatever CheckIfTimeToWalk said.
     auto climbing = bt.If([z] { return z->IsZombieIsClimbing(); });
-    climbing.OpenBranch(
+    climbing.OpenBranch(bt.Sequence().OpenBranch(
         bt.Condition([walls] { return walls->CheckIfNeedToStop(); }),
         bt.Call([patrol] { patrol->ResetTimeInPatrooling(); }), bt.Call([walls] { walls->Move(); }),
         bt.Condition([walls] { return walls->CheckIfTimeToWalk(); }), bt.Call([z] { z->JumpOnTheGround(); }),
         bt.Call([z] { z->Scream(true); }), bt.Call([patrol] { patrol->SetPosition(); }),
-        bt.WaitForAnimatorState(*anim, "NONE", 2));
+        bt.WaitForAnimatorState(*anim, "NONE", 2)));
 
     auto main = bt.Root().OpenBranch(bt.Selector(false).OpenBranch(
         bt.Condition([z] { return z->Health() <= 0; }), std::move(climbing),

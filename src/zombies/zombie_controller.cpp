@@ -54,10 +54,10 @@ EVAC_DESCRIBE(ZombieController) {
 }
 
 namespace {
-// Layers of the zombie's own life, by name in data/physics.json; the numbers are the fallback when a
-// layer table lacks the names.
-constexpr int kClimbLayerFallback = 10;
-constexpr int kDeadLayerFallback = 23;
+// Layers of the zombie's own life, by name in data/physics.json ("Enemy" for a fresh copy, "DeadEnemy"
+// for a corpse). When a layer table lacks a name, a fresh copy takes its own resting layer and a corpse
+// the index "DeadEnemy" has in data/physics.json, never a layer the soldier lives on.
+constexpr int kDeadLayerFallback = 15;
 
 int LayerOr(const platform::World& world, const char* name, int fallback) {
     const int layer = world.layers().Find(name);
@@ -92,7 +92,7 @@ void ZombieController::OnActivate() {
     if (auto* body = _rigid.get()) body->setIsKinematic(false);
     if (auto* box = _collider.get()) box->setEnabled(true);
     if (auto* circle = _circleCollider2D.get()) circle->setEnabled(true);
-    gameObject().setLayer(LayerOr(w, "Enemy", kClimbLayerFallback));
+    gameObject().setLayer(LayerOr(w, "Enemy", OnTheGroundLayer));
 
     // A copy that left play before its corpse finished blinking comes back alive, with its tree rewound
     // (its death branch may have stopped half-way) and its throw re-armed (OnDead cancelled the re-arm).

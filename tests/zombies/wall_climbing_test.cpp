@@ -52,8 +52,7 @@ TEST_F(WallClimbing, AnAscentStopsOnlyPastItsTarget) {
 }
 
 // A zombie spawned below the soldier's floor climbs up, lets go past the floor's edge and walks on it.
-// Disabled: the zombie currently lets go of the wall at once and falls into the dead zone (open fault).
-TEST_F(WallClimbing, DISABLED_AZombieFromBelowEndsWalkingOnTheSoldiersFloor) {
+TEST_F(WallClimbing, AZombieFromBelowEndsWalkingOnTheSoldiersFloor) {
     ZombieController* z = Release({3.0f, -3.0f, 0.0f}, SpawnPosType::down);
     ASSERT_NE(z, nullptr);
     bool climbed = false;

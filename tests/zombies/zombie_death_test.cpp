@@ -75,6 +75,7 @@ TEST_F(ZombieDeath, TheFatalHitDisablesTheCircleAndLaterHitsAreIgnored) {
     zombie->TakeDamage(60, {1.0f, 0.0f}, {});
     zombie->TakeDamage(60, {1.0f, 0.0f}, {});
     EXPECT_FALSE(zombie->_circleCollider2D->enabled());
+    ASSERT_GE(world.layers().Find("DeadEnemy"), 0) << "data/physics.json names the corpse layer";
     EXPECT_EQ(zombie->gameObject().layer(), world.layers().Find("DeadEnemy"));
     const int deadType = zombie->_movementSettings.deadType;
     EXPECT_TRUE(deadType == 1 || deadType == 2);
