@@ -6,9 +6,3 @@ enum class WeaponType : int {
     shootgun = 1,
     rifle = 2,
 };
-
-// Old name of MyPlayerController::weaponType, kept only until every reader has moved: it refers to the
-// same value, so there is still one weapon in hand.
-struct CurrentWeapon {
-    static WeaponType& weaponType;
-};

@@ -1,5 +1,0 @@
-#include "player/weapon_type.hpp"
-
-#include "player/my_player_controller.hpp"
-
-WeaponType& CurrentWeapon::weaponType = MyPlayerController::weaponType;
