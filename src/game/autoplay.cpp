@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
@@ -41,6 +42,8 @@ void Autoplay::Hold(const char* key, bool down) {
 
 void Autoplay::OnFrame() {
     auto* soldier = world().FindObjectOfType<MyPlayerController>();
+    if (const SceneController* level = SceneController::instance.registered())
+        if (level->winShown || level->failureShown) finished_ = true;
     if (soldier && soldier->InHelicopter) finished_ = true;
     if (soldier && soldier->dead) {
         deadFor_ += world().time().deltaTime;

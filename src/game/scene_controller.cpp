@@ -11,6 +11,7 @@
 #include "game/save_load.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/trace.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -66,6 +67,11 @@ void SceneController::SetScore(int value) {
 
 void SceneController::onStartLevel() {
     world().time().timeScale = 1.0f;
+    if (world().trace().enabled()) {
+        const GameManager& gm = GameManager::Instance();
+        world().trace().Emit("level_started",
+                             {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDDifficult)}});
+    }
     ammoText = nullptr;
     if (platform::GameObject* o = world().FindWithTag("AmmoText"))
         ammoText = o->GetComponent<platform::Text>();
@@ -112,8 +118,11 @@ void SceneController::UpdateUI() {
 }
 
 void SceneController::LevelIsWon() {
+    winShown = true;
     GameManager& gm = GameManager::Instance();
     gm.max_level = gm.level + 1;
+    if (world().trace().enabled())
+        world().trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.max_level}});
     SaveLoad::Save();
 }
 
@@ -123,6 +132,8 @@ void SceneController::Failed() {
 
 platform::Routine SceneController::LevelIsFailed() {
     co_await platform::WaitSeconds{timeBeforeLevelFaild};
+    failureShown = true;
+    if (world().trace().enabled()) world().trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
 }
 
 void SceneController::AddScore(int value) {

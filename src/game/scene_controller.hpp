@@ -69,6 +69,9 @@ class SceneController : public platform::Component {
 
     // How many times UpdateUI ran (the display is redrawn on every call).
     int uiUpdates = 0;
+    // The end screens this level has shown (what an onlooker sees; the autoplay stops on them).
+    bool winShown = false;
+    bool failureShown = false;
 
     void OnCreate() override;
     void OnStart() override;

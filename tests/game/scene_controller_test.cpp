@@ -80,6 +80,26 @@ TEST_F(SceneControllerTest, FailureWaitStandsStillWhilePaused) {
     EXPECT_EQ(world.scheduler().runningRoutines(), 0u);
 }
 
+TEST_F(SceneControllerTest, TheLevelsStartAndEndAreTraced) {
+    world.trace().Capture();
+    gm->level = 0;
+    gm->currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::medium;
+    controller->timeBeforeLevelFaild = 0.5f;
+    Step();
+    ASSERT_NE(world.trace().Last("level_started"), nullptr);
+    EXPECT_EQ((*world.trace().Last("level_started"))["difficulty"], 1);
+    controller->LevelIsWon();
+    EXPECT_EQ((*world.trace().Last("level_won"))["max_level"], 1);
+    EXPECT_TRUE(controller->winShown);
+    controller->Failed();
+    Step(20);
+    EXPECT_EQ(world.trace().Count("level_failed"), 0) << "not before the wait is over";
+    EXPECT_FALSE(controller->failureShown);
+    Step(15);
+    EXPECT_EQ(world.trace().Count("level_failed"), 1);
+    EXPECT_TRUE(controller->failureShown);
+}
+
 TEST_F(SceneControllerTest, OnStateChangeStoresANewState) {
     controller->OnStateChange(SceneController::levelState::levelWon);
     EXPECT_EQ(controller->currentLevelState, SceneController::levelState::levelWon);
