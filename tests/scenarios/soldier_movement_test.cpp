@@ -1,6 +1,8 @@
 #include "soldier_level_fixture.hpp"
 
+#include "camera/camera_move.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
+#include "platform/render/camera.hpp"
 
 namespace {
 
@@ -17,6 +19,20 @@ TEST_F(SoldierLevel, HoldingRightForTwoSecondsRunsHimRightAtHisSpeed) {
     EXPECT_LT(run, 7.1f);
     EXPECT_TRUE(soldier->_movementSettings.facingRight);
     EXPECT_GT(soldier->transform().localScale().x, 0.0f);
+}
+
+TEST_F(SoldierLevel, TheCameraFollowsHimWithItsOffsetAndKeepsItsHeight) {
+    platform::Camera* camera = platform::Camera::main(world);
+    ASSERT_NE(camera, nullptr);
+    auto* follow = camera->GetComponent<CameraMove>();
+    ASSERT_NE(follow, nullptr);
+    const float y0 = camera->transform().position().y;
+    Hold(Key::right);
+    Seconds(2.0f);
+    Release(Key::right);
+    Seconds(1.0f);  // the easing catches up once he stands
+    EXPECT_NEAR(camera->transform().position().x, Position().x + follow->offsetX, 0.05f);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, y0);
 }
 
 TEST_F(SoldierLevel, HoldingLeftTurnsHimAndTheWallStopsHim) {
