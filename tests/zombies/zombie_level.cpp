@@ -22,13 +22,18 @@ ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 7) {
     world.trace().Capture();
 }
 
-ZombieLevel::~ZombieLevel() = default;
+// Class-wide values outlive a level; the next test must not inherit them.
+ZombieLevel::~ZombieLevel() {
+    PlayerPosition::position = {};
+}
 
 void ZombieLevel::Load(const std::string& scene) {
+    MyPlayerController::weaponType = WeaponType::pistol;
     world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     const auto error = world.LoadSceneNow(scene);
     ASSERT_FALSE(error) << error->what();
     Frames(1);
+    ASSERT_NE(level()._playerController.get(), nullptr) << scene << " has no soldier";
 }
 
 void ZombieLevel::Frames(int n) {

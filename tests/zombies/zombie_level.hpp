@@ -10,12 +10,14 @@
 #include "game/scene_controller.hpp"
 #include "platform/core/world.hpp"
 #include "platform/store/settings_store.hpp"
+#include "player/my_player_controller.hpp"
 #include "zombies/enemy_pool.hpp"
 #include "zombies/enemy_spawn_controller.hpp"
 #include "zombies/zombie_controller.hpp"
 
 // The ZombieTest level in a world made as the program makes it (same systems, same order, the
 // persistent objects first), stepped at the headless frame time. Seeded, so every run is the same.
+// The soldier of data/templates/soldier.json stands on the ground floor with the pistol in hand.
 class ZombieLevel : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -36,6 +38,7 @@ class ZombieLevel : public ::testing::Test {
     std::vector<ZombieController*> ActiveZombies() const;
 
     SceneController& level() { return SceneController::Instance(); }
+    MyPlayerController& soldier() { return *level()._playerController; }
     EnemyPool& pool() { return *level()._enemyPool; }
     EnemySpawnController& spawner() { return *level()._enemySpawnController; }
     MissionsManager& missions() { return *level()._missionManager; }
