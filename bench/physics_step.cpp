@@ -108,14 +108,26 @@ BENCHMARK(Box2DAsleep)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrose
 BENCHMARK(LayerAwake)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Box2DAwake)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// Remembers the time per step of every run so the ratios can be printed at the end.
+// Remembers the time per step of every run so the ratios can be printed at the end. With
+// --benchmark_repetitions the medians are used (the machine may be shared and noisy); CPU time is
+// printed too, as it suffers less from other load.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
-    std::map<std::string, double> nsPerStep;
+    struct Times {
+        double realNs = 0.0;
+        double cpuNs = 0.0;
+        bool median = false;
+    };
+    std::map<std::string, Times> perStep;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nsPerStep[r.benchmark_name()] = r.GetAdjustedRealTime() * 1000.0;  // reported in microseconds
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
+            Times& t = perStep[r.run_name.str()];
+            if (t.median && !median) continue;
+            // Reported in microseconds.
+            t = {r.GetAdjustedRealTime() * 1000.0, r.GetAdjustedCPUTime() * 1000.0, median};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -129,11 +141,14 @@ int main(int argc, char** argv) {
     std::printf("\nlayer / Box2D time per step (goal: at most 1.10)\n");
     for (const char* mode : {"Asleep", "Awake"}) {
         for (const char* n : {"100", "1000", "5000"}) {
-            const auto layer = reporter.nsPerStep.find(std::string("Layer") + mode + "/" + n);
-            const auto box2d = reporter.nsPerStep.find(std::string("Box2D") + mode + "/" + n);
-            if (layer == reporter.nsPerStep.end() || box2d == reporter.nsPerStep.end()) continue;
-            std::printf("  %-6s %5s boxes: %9.1f us vs %9.1f us  ratio %.3f\n", mode, n,
-                        layer->second / 1000.0, box2d->second / 1000.0, layer->second / box2d->second);
+            const auto layer = reporter.perStep.find(std::string("Layer") + mode + "/" + n);
+            const auto box2d = reporter.perStep.find(std::string("Box2D") + mode + "/" + n);
+            if (layer == reporter.perStep.end() || box2d == reporter.perStep.end()) continue;
+            const RatioReporter::Times& l = layer->second;
+            const RatioReporter::Times& b = box2d->second;
+            std::printf("  %-6s %5s boxes: %9.1f us vs %9.1f us  ratio %.3f   (cpu %9.1f vs %9.1f, %.3f)%s\n",
+                        mode, n, l.realNs / 1000.0, b.realNs / 1000.0, l.realNs / b.realNs, l.cpuNs / 1000.0,
+                        b.cpuNs / 1000.0, l.cpuNs / b.cpuNs, l.median && b.median ? "  medians" : "");
         }
     }
     benchmark::Shutdown();

@@ -6,6 +6,8 @@ namespace platform {
 // A box. Authored fields: "size" [w, h] (metres, before scale), plus the Collider fields.
 class BoxCollider2D : public Collider {
   public:
+    BoxCollider2D() { WatchShapeFields(&size, sizeof size); }
+
     Vec2 size{1.0f, 1.0f};
 
   protected:

@@ -13,6 +13,15 @@ class CapsuleCollider2D : public Collider {
     Vec2 size{0.5f, 1.0f};
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
 
+    CapsuleCollider2D() {
+        // size and direction are watched as one block when they sit side by side (they do on every
+        // usual ABI); otherwise every step takes the full compare.
+        static_assert(sizeof(Vec2) + sizeof(CapsuleDirection2D) <= kMaxShapeBytes);
+        const auto* sizeBytes = reinterpret_cast<const unsigned char*>(&size);
+        if (reinterpret_cast<const unsigned char*>(&direction) == sizeBytes + sizeof(Vec2))
+            WatchShapeFields(&size, sizeof(Vec2) + sizeof(CapsuleDirection2D));
+    }
+
   protected:
     void MakeParts(Vec2 scale, ShapeParts& out) const override;
     ShapeKey shapeKey() const override { return {size.x, size.y, static_cast<float>(direction)}; }

@@ -7,6 +7,8 @@ namespace platform {
 // plus the Collider fields.
 class CircleCollider2D : public Collider {
   public:
+    CircleCollider2D() { WatchShapeFields(&radius, sizeof radius); }
+
     float radius = 0.5f;
 
   protected:

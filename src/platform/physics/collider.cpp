@@ -139,7 +139,12 @@ void Collider::BuildFixtures(const Placement& placement) {
     }
     built_ = placement;
     builtKey_ = shapeKey();
+    builtKeyIsNumber_ =
+        std::none_of(builtKey_.begin(), builtKey_.end(), [](float v) { return std::isnan(v); });
+    builtShapeBytes_ = {};
+    if (shapeFields_) std::memcpy(builtShapeBytes_.data(), shapeFields_, shapeBytes_);
     builtOffset_ = offset;
+    if (builtTrigger_ != isTrigger) physics_->tracker_->TriggerChanged(handle_);
     builtTrigger_ = isTrigger;
 }
 
@@ -152,13 +157,15 @@ void Collider::DestroyFixtures() {
     fixtureCount_ = 0;
 }
 
-void Collider::Sync() {
+void Collider::Sync(bool transformsChanged) {
+    const bool reshaped = !(shapeKey() == builtKey_) || !(offset == builtOffset_);
+    if (!transformsChanged && !reshaped && isTrigger == builtTrigger_) return;
     // On its body's own object the transform is the body's, whose version the body has just read.
-    const std::uint64_t version = body_ && &body_->gameObject() == &gameObject()
+    const std::uint64_t version = !transformsChanged ? syncedVersion_
+                                  : body_ && &body_->gameObject() == &gameObject()
                                       ? body_->syncedVersion_
                                       : transform().hierarchyVersion();
     const bool moved = version != syncedVersion_;
-    const bool reshaped = !(shapeKey() == builtKey_) || !(offset == builtOffset_);
     if (!moved && !reshaped && isTrigger == builtTrigger_) return;
 
     if (moved && GetComponentInParent<RigidBody2D>() != body_) {
@@ -191,6 +198,7 @@ void Collider::Sync() {
     if (isTrigger != builtTrigger_) {
         for (int i = 0; i < fixtureCount_; ++i)
             fixtures_[static_cast<std::size_t>(i)]->SetSensor(isTrigger);
+        physics_->tracker_->TriggerChanged(handle_);
         builtTrigger_ = isTrigger;
     }
     syncedVersion_ = version;

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/component.hpp"
 #include "platform/core/vec.hpp"
@@ -47,12 +49,28 @@ class Collider : public Component {
     void OnActivate() override;
     void OnDeactivate() override;
 
+    // The layer's own parts take no contact hooks; Dispatch relies on it to skip them.
+    void OnTriggerEnter(Collider& /*other*/) final {}
+    void OnTriggerStay(Collider& /*other*/) final {}
+    void OnTriggerExit(Collider& /*other*/) final {}
+    void OnCollisionEnter(const Collision& /*collision*/) final {}
+    void OnCollisionStay(const Collision& /*collision*/) final {}
+
   protected:
     // The shapes, around the anchor, for a transform of absolute lossy scale `scale`.
     virtual void MakeParts(Vec2 scale, ShapeParts& out) const = 0;
     // The authored shape numbers (size, radius, direction) compared each step to notice a resize.
     using ShapeKey = std::array<float, 3>;
     virtual ShapeKey shapeKey() const = 0;
+    // Names the subclass's authored shape fields (contiguous, at most kMaxShapeBytes), so the check
+    // before each step can compare their bytes with the built ones without a virtual call. A subclass
+    // that names none gets the full compare every step.
+    static constexpr std::size_t kMaxShapeBytes = 12;
+    void WatchShapeFields(const void* fields, std::size_t bytes) {
+        shapeFields_ = fields;
+        shapeBytes_ = static_cast<std::uint8_t>(bytes);
+        if (bytes > kMaxShapeBytes) shapeFields_ = nullptr;
+    }
 
   private:
     friend class PhysicsWorld;
@@ -69,13 +87,53 @@ class Collider : public Component {
 
     void Attach();  // builds shapes on the right body (own static body when there is none)
     void Detach();  // removes the shapes; the slot and the touching state stay
-    void Sync();    // before a step: follow the transform and the fields
+    // Before a step: follow the fields, and the transform unless no transform of the world changed since
+    // the last sync.
+    void Sync(bool transformsChanged);
+    // Cheap test, before Sync, for the fields: false means Sync has nothing to do unless a transform
+    // changed. Equal bytes are equal numbers, except for a NaN, which the full compare handles.
+    bool FieldsUnchanged() const {
+        // Bitwise ands: no branch per field.
+        return static_cast<bool>(static_cast<int>(isTrigger == builtTrigger_) & (offset.x == builtOffset_.x) &
+                                 (offset.y == builtOffset_.y) & builtKeyIsNumber_ & ShapeBytesUnchanged());
+    }
+    bool ShapeBytesUnchanged() const {
+        // Fixed sizes, so the loads stay in registers.
+        const auto* now = static_cast<const unsigned char*>(shapeFields_);
+        const unsigned char* built = builtShapeBytes_.data();
+        switch (shapeBytes_) {
+            case 4:
+                return Word<std::uint32_t>(now) == Word<std::uint32_t>(built);
+            case 8:
+                return Word<std::uint64_t>(now) == Word<std::uint64_t>(built);
+            case 12:
+                return static_cast<bool>(
+                    static_cast<int>(Word<std::uint64_t>(now) == Word<std::uint64_t>(built)) &
+                    (Word<std::uint32_t>(now + 8) == Word<std::uint32_t>(built + 8)));
+            default:
+                return now && std::memcmp(now, built, shapeBytes_) == 0;
+        }
+    }
+    template <class T>
+    static T Word(const unsigned char* bytes) {
+        T v;
+        std::memcpy(&v, bytes, sizeof v);
+        return v;
+    }
     void MarkSynced();
     Placement ComputePlacement() const;
     void BuildFixtures(const Placement& placement);
     void DestroyFixtures();
     void WakeNeighbours();
     void ApplyLayer(int layer);
+
+    // Read by FieldsUnchanged every step, so kept next to the public fields.
+    bool builtTrigger_ = false;
+    bool builtKeyIsNumber_ = false;
+    std::uint8_t shapeBytes_ = 0;
+    Vec2 builtOffset_;
+    std::array<unsigned char, kMaxShapeBytes> builtShapeBytes_{};
+    const void* shapeFields_ = nullptr;
 
     PhysicsWorld* physics_ = nullptr;
     ColliderHandle handle_;
@@ -87,8 +145,6 @@ class Collider : public Component {
     std::uint64_t syncedVersion_ = ~0ull;
     Placement built_;
     ShapeKey builtKey_{};
-    Vec2 builtOffset_;
-    bool builtTrigger_ = false;
     std::size_t listIndex_ = 0;  // place in PhysicsWorld's list of simulated colliders
 };
 

@@ -45,7 +45,13 @@ void ContactTracker::Remove(ColliderHandle handle) {
     ++s.generation;  // queued notices naming the old generation are now stale
     if (s.generation == 0) s.generation = 1;
     freeSlots_.push_back(handle.index);
-    std::erase_if(pairs_, [&](const Pair& p) { return p.a == handle || p.b == handle; });
+    if (s.pairs == 0) return;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.a != handle && p.b != handle) return false;
+        --slots_[p.a.index].pairs;
+        --slots_[p.b.index].pairs;
+        return true;
+    });
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
@@ -90,10 +96,12 @@ ContactTracker::Pair& ContactTracker::FindOrInsert(std::uint64_t key, ColliderHa
     p.key = key;
     p.a = a;
     p.b = b;
+    ++slots_[a.index].pairs;
+    ++slots_[b.index].pairs;
     return *pairs_.insert(it, p);
 }
 
-void ContactTracker::Collect(std::vector<Event>& out) {
+void ContactTracker::Collect(std::vector<Event>& out, const std::vector<b2Body*>& awake) {
     for (const Notice& n : notices_) {
         if (!Get(n.a) || !Get(n.b)) continue;  // a collider that is gone since
         const std::uint64_t key = KeyOf(n.a, n.b);
@@ -103,39 +111,108 @@ void ContactTracker::Collect(std::vector<Event>& out) {
         } else if (Pair* p = Find(key)) {
             if (p->fixtureContacts > 0) --p->fixtureContacts;
         }
+        pending_.push_back(key);
     }
     notices_.clear();
 
-    for (Pair& p : pairs_) {
-        const Collider& ca = *slots_[p.a.index].collider;
-        const Collider& cb = *slots_[p.b.index].collider;
-        const bool trigger = ca.builtTrigger_ || cb.builtTrigger_;
-        if (p.fixtureContacts > 0) {
-            if (p.reported && p.reportedTrigger != trigger) {
-                // A collider became (or stopped being) a trigger while touching: a new kind of contact.
-                if (p.reportedTrigger) out.push_back({EventKind::TriggerExit, p.a, p.b, {}});
-                p.reported = false;
-                p.velocityAtBegin = {};
+    bool ended = false;
+    // Each awake body has about one contact per pair it is in; with that many, a walk over every pair
+    // costs less than finding each one.
+    constexpr std::size_t kWalkAllRatio = 4;
+    if (visitAll_ || awake.size() * kWalkAllRatio >= pairs_.size()) {
+        visitAll_ = false;
+        pending_.clear();
+        triggerKeys_.clear();
+        for (Pair& p : pairs_) {
+            if (!Update(p, out)) {
+                ended = true;
+            } else if (p.reportedTrigger) {
+                triggerKeys_.push_back(p.key);
             }
-            if (!p.reported) {
-                out.push_back({trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.a, p.b,
-                               p.velocityAtBegin});
-                p.reported = true;
-                p.reportedTrigger = trigger;
-            } else if (trigger) {
-                out.push_back({EventKind::TriggerStay, p.a, p.b, {}});
-            } else if (Awake(ca.b2body_) || Awake(cb.b2body_)) {
-                out.push_back({EventKind::CollisionStay, p.a, p.b, {}});
-            }
-        } else if (p.reported && p.reportedTrigger) {
-            out.push_back({EventKind::TriggerExit, p.a, p.b, {}});
+        }
+        if (ended) EraseEnded();
+        return;
+    }
+
+    // Every pair left out here would have no event and no change: it is touching, already reported, not
+    // a trigger pair, and both its bodies sleep.
+    std::vector<std::uint64_t>& visit = visit_;
+    visit.clear();
+    visit.insert(visit.end(), pending_.begin(), pending_.end());
+    visit.insert(visit.end(), triggerKeys_.begin(), triggerKeys_.end());
+    pending_.clear();
+    triggerKeys_.clear();
+    for (const b2Body* body : awake) {
+        for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            if (!edge->contact->IsTouching()) continue;
+            const ColliderHandle a = HandleOf(edge->contact->GetFixtureA());
+            const ColliderHandle b = HandleOf(edge->contact->GetFixtureB());
+            visit.push_back(a.index < b.index ? KeyOf(a, b) : KeyOf(b, a));
         }
     }
-    std::erase_if(pairs_, [](const Pair& p) { return p.fixtureContacts == 0; });
+    if (visit.empty()) return;
+    std::sort(visit.begin(), visit.end());
+    visit.erase(std::unique(visit.begin(), visit.end()), visit.end());
+    auto from = pairs_.begin();
+    for (const std::uint64_t key : visit) {
+        from = std::lower_bound(from, pairs_.end(), key,
+                                [](const Pair& p, std::uint64_t k) { return p.key < k; });
+        if (from == pairs_.end()) break;
+        if (from->key != key) continue;
+        if (!Update(*from, out)) {
+            ended = true;
+        } else if (from->reportedTrigger) {
+            triggerKeys_.push_back(key);
+        }
+    }
+    if (ended) EraseEnded();
+}
+
+bool ContactTracker::Update(Pair& p, std::vector<Event>& out) {
+    const Collider& ca = *slots_[p.a.index].collider;
+    const Collider& cb = *slots_[p.b.index].collider;
+    const bool trigger = ca.builtTrigger_ || cb.builtTrigger_;
+    if (p.fixtureContacts > 0) {
+        if (p.reported && p.reportedTrigger != trigger) {
+            // A collider became (or stopped being) a trigger while touching: a new kind of contact.
+            if (p.reportedTrigger) out.push_back({EventKind::TriggerExit, p.a, p.b, {}});
+            p.reported = false;
+            p.velocityAtBegin = {};
+        }
+        if (!p.reported) {
+            out.push_back(
+                {trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.a, p.b, p.velocityAtBegin});
+            p.reported = true;
+            p.reportedTrigger = trigger;
+        } else if (trigger) {
+            out.push_back({EventKind::TriggerStay, p.a, p.b, {}});
+        } else if (Awake(ca.b2body_) || Awake(cb.b2body_)) {
+            out.push_back({EventKind::CollisionStay, p.a, p.b, {}});
+        }
+        return true;
+    }
+    if (p.reported && p.reportedTrigger) out.push_back({EventKind::TriggerExit, p.a, p.b, {}});
+    return false;
+}
+
+void ContactTracker::EraseEnded() {
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.fixtureContacts > 0) return false;
+        --slots_[p.a.index].pairs;
+        --slots_[p.b.index].pairs;
+        return true;
+    });
+}
+
+void ContactTracker::TriggerChanged(ColliderHandle handle) {
+    if (Get(handle) && slots_[handle.index].pairs > 0) visitAll_ = true;
 }
 
 void ContactTracker::Unreport(ColliderHandle a, ColliderHandle b) {
-    if (Pair* p = Find(KeyOf(a, b)); p && p->a == a && p->b == b) p->reported = false;
+    if (Pair* p = Find(KeyOf(a, b)); p && p->a == a && p->b == b) {
+        p->reported = false;
+        pending_.push_back(p->key);  // enters again at the next Collect if still touching
+    }
 }
 
 bool ContactTracker::Touching(ColliderHandle a, ColliderHandle b) const {

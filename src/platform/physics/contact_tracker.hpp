@@ -5,6 +5,8 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+class b2Body;
+
 #include "platform/core/vec.hpp"
 #include "platform/physics/collider_handle.hpp"
 
@@ -59,12 +61,20 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 
     // Applies the notices queued since the last call and appends this step's events, pairs in slot order:
     // enter for a pair that began touching, stay for one still touching (collision stays only while one
-    // of the bodies is awake), trigger-exit for a trigger pair that stopped.
-    void Collect(std::vector<Event>& out);
+    // of the bodies is awake), trigger-exit for a trigger pair that stopped. `awake` lists every Box2D
+    // body that is awake after the step (static ones may be left out).
+    //
+    // Only the pairs that can have an event are visited: those named by a notice or an Unreport, the
+    // touching trigger pairs, and the pairs of the awake bodies' touching contacts. With many awake
+    // bodies every pair is walked instead; the events are the same either way.
+    void Collect(std::vector<Event>& out, const std::vector<b2Body*>& awake);
 
     // An enter that could not be delivered at all: the pair counts as never having met, so that no exit
     // follows it.
     void Unreport(ColliderHandle a, ColliderHandle b);
+
+    // A collider became (or stopped being) a trigger: its touching pairs change kind at the next Collect.
+    void TriggerChanged(ColliderHandle handle);
 
     // As of the last Collect.
     bool Touching(ColliderHandle a, ColliderHandle b) const;
@@ -83,6 +93,7 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
         Collider* collider = nullptr;
         std::uint32_t generation = 0;
         int layer = 0;
+        int pairs = 0;  // entries of pairs_ naming this slot
     };
     struct Notice {
         ColliderHandle a;
@@ -103,12 +114,22 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
     void Record(b2Contact* contact, bool begin);
     Pair* Find(std::uint64_t key);
     Pair& FindOrInsert(std::uint64_t key, ColliderHandle a, ColliderHandle b);
+    // The events of one pair for this step; false when the pair stopped touching (it is then dropped).
+    bool Update(Pair& p, std::vector<Event>& out);
+    // Drops the pairs that stopped touching.
+    void EraseEnded();
 
     const LayerMatrix& matrix_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Notice> notices_;
     std::vector<Pair> pairs_;  // sorted by key
+    // Keys of the pairs the next Collect must visit (unsorted, may repeat or name pairs gone since).
+    std::vector<std::uint64_t> pending_;
+    // Keys of the touching trigger pairs as of the last Collect, sorted (may name pairs gone since).
+    std::vector<std::uint64_t> triggerKeys_;
+    std::vector<std::uint64_t> visit_;  // scratch
+    bool visitAll_ = false;             // a trigger change: the next Collect walks every pair
 };
 
 }  // namespace platform

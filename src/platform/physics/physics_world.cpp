@@ -81,13 +81,16 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
 void PhysicsWorld::AddBody(RigidBody2D& body) {
     body.listIndex_ = bodies_.size();
     bodies_.push_back(&body);
+    b2bodies_.push_back(body.body_);
 }
 
 void PhysicsWorld::RemoveBody(RigidBody2D& body) {
     if (body.listIndex_ >= bodies_.size() || bodies_[body.listIndex_] != &body) return;
     bodies_[body.listIndex_] = bodies_.back();
+    b2bodies_[body.listIndex_] = b2bodies_.back();
     bodies_[body.listIndex_]->listIndex_ = body.listIndex_;
     bodies_.pop_back();
+    b2bodies_.pop_back();
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -115,20 +118,48 @@ void PhysicsWorld::SyncTransforms() {
     // the rest of this walk.
     // Bodies first: a child collider's place is measured against its body's new pose. A collider that
     // changes bodies (its object moved to another parent) is rebuilt in place in the list.
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        bodies_[i]->Sync();
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        colliders_[i]->Sync();
+    //
+    // Stamps only grow: when the stamp taken now directly follows the last synced one, no transform was
+    // touched in between, and only the fields need a look.
+    const std::uint64_t now = world_.NextTransformStamp();
+    const bool transformsChanged = !syncedStampValid_ || now != syncedStamp_ + 1;
+    // Fetching a few entries ahead hides most of the misses on the scattered components.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead]);
+        RigidBody2D& body = *bodies_[i];
+        if (transformsChanged || body.SettingsChanged()) body.Sync(transformsChanged);
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + kAhead]);
+        Collider& collider = *colliders_[i];
+        if (transformsChanged || !collider.FieldsUnchanged()) collider.Sync(transformsChanged);
+    }
+    // Syncing runs no game code and touches no transform.
+    syncedStamp_ = now;
+    syncedStampValid_ = true;
 }
 
 void PhysicsWorld::PhysicsStep(World&, float dt) {
     SyncTransforms();
     box2d_->Step(dt, kVelocityIterations, kPositionIterations);
     // Sleeping bodies did not move: only awake ones are visited further.
-    for (RigidBody2D* body : bodies_) {
-        if (!body->body_->IsAwake()) continue;
-        body->SnapRestingVelocity();
-        body->WriteBack();
+    awake_.clear();
+    bool writtenAbove = false;  // a moved transform has children, whose versions are not re-read here
+    for (std::size_t i = 0; i < b2bodies_.size(); ++i) {
+        b2Body* b = b2bodies_[i];
+        if (!b->IsAwake()) continue;
+        awake_.push_back(b);
+        RigidBody2D& body = *bodies_[i];
+        body.SnapRestingVelocity();
+        if (body.WriteBack() && body.transform().childCount() > 0) writtenAbove = true;
+    }
+    // The write-backs re-marked their own colliders as synced; with no child transforms moved along,
+    // the world's transforms are all synced again before any hook runs.
+    if (writtenAbove) {
+        syncedStampValid_ = false;
+    } else {
+        syncedStamp_ = world_.NextTransformStamp();
     }
     Dispatch();
 }
@@ -179,7 +210,7 @@ void Flip(Collision& c, Collider& self, Collider& other) {
 void PhysicsWorld::Dispatch() {
     std::vector<ContactTracker::Event>& events = tracker_->events;
     events.clear();
-    tracker_->Collect(events);
+    tracker_->Collect(events, awake_);
     // Hooks may add colliders and end contacts, but events are only ever appended by Collect.
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ContactTracker::Event e = events[i];
@@ -199,34 +230,50 @@ void PhysicsWorld::Dispatch() {
             continue;
         }
 
+        // The collision data is made just before the first hook that can read it, once, and turned
+        // round for the other side; a pair whose objects hold only physics parts costs no contact walk.
         Collision collision;
         const bool solid = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionStay;
-        if (solid) {
-            collision.collider = b;
-            collision.gameObject = &b->gameObject();
-            collision.transform = &b->transform();
-            collision.rigidbody = b->attachedRigidbody();
-            collision.ownCollider = a;
-            if (e.kind == EventKind::CollisionEnter) {
-                collision.relativeVelocity = e.velocityAtBegin;
-            } else {
-                collision.relativeVelocity =
-                    FromB2(b->b2body_->GetLinearVelocity() - a->b2body_->GetLinearVelocity());
+        bool filled = false;
+        bool flipped = false;
+        auto prepare = [&](bool forB) {
+            if (!solid) return;
+            if (!filled) {
+                filled = true;
+                collision.collider = b;
+                collision.gameObject = &b->gameObject();
+                collision.transform = &b->transform();
+                collision.rigidbody = b->attachedRigidbody();
+                collision.ownCollider = a;
+                if (e.kind == EventKind::CollisionEnter) {
+                    collision.relativeVelocity = e.velocityAtBegin;
+                } else {
+                    collision.relativeVelocity =
+                        FromB2(b->b2body_->GetLinearVelocity() - a->b2body_->GetLinearVelocity());
+                }
+                FillContacts(e.a, e.b, MovingBodyOf(a->b2body_, b->b2body_), collision);
             }
-            FillContacts(e.a, e.b, MovingBodyOf(a->b2body_, b->b2body_), collision);
-        }
+            if (forB && !flipped) {
+                flipped = true;
+                Flip(collision, *b, *a);
+            }
+        };
 
         // One side's receivers: the collider's object, then its body's object when that is another one.
         auto deliver = [&](Collider& self, Collider& other) {
+            const bool forB = &self == b;
+            RigidBody2D* ownBody = self.attachedRigidbody();
             GameObject* receivers[2] = {&self.gameObject(), nullptr};
-            if (RigidBody2D* body = self.attachedRigidbody(); body && &body->gameObject() != receivers[0])
-                receivers[1] = &body->gameObject();
+            if (ownBody && &ownBody->gameObject() != receivers[0]) receivers[1] = &ownBody->gameObject();
             for (GameObject* object : receivers) {
                 if (!object) continue;
                 for (std::size_t k = 0; k < object->components().size(); ++k) {
                     if (!live()) return false;
                     Component& c = *object->components()[k];
+                    // The collider itself and its body take no contact hooks (they are final there).
+                    if (&c == &self || &c == ownBody) continue;
                     if (!c.isActiveAndEnabled()) continue;
+                    prepare(forB);
                     switch (e.kind) {
                         case EventKind::TriggerEnter:
                             c.OnTriggerEnter(other);
@@ -249,7 +296,6 @@ void PhysicsWorld::Dispatch() {
             return true;
         };
         if (!deliver(*a, *b)) continue;
-        if (solid) Flip(collision, *b, *a);
         deliver(*b, *a);
     }
 }

@@ -103,9 +103,16 @@ class PhysicsWorld : public System {
     std::unique_ptr<b2World> box2d_;
     // Removal swaps the last entry into the gap: the order is deterministic, not chronological.
     std::vector<RigidBody2D*> bodies_;  // with a Box2D body
+    std::vector<b2Body*> b2bodies_;     // bodies_[i]->body_, kept side by side for the after-step walk
     std::vector<Collider*> colliders_;  // with shapes
     std::vector<Collider*> scratchColliders_;
     std::vector<b2Body*> scratchBodies_;
+    std::vector<b2Body*> awake_;  // after a step: the awake bodies
+    // A world transform stamp such that every transform change stamped at or below it has reached the
+    // simulation; valid while syncedStampValid_. When no stamp was taken since, the pre-step walk can
+    // skip the teleport checks.
+    std::uint64_t syncedStamp_ = 0;
+    bool syncedStampValid_ = false;
 };
 
 }  // namespace platform

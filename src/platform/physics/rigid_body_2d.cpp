@@ -165,8 +165,9 @@ void RigidBody2D::ApplySettings() {
     applied_ = want;
 }
 
-void RigidBody2D::Sync() {
+void RigidBody2D::Sync(bool transformsChanged) {
     if (!(settings() == applied_)) ApplySettings();
+    if (!transformsChanged) return;
     const Transform& t = transform();
     const std::uint64_t version = t.hierarchyVersion();
     if (version == syncedVersion_) return;
@@ -178,15 +179,24 @@ void RigidBody2D::Sync() {
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
 }
 
-void RigidBody2D::WriteBack() {
-    if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
+bool RigidBody2D::WriteBack() {
+    if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return false;
     Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
     const Vec3 current = t.position();
-    if (current.x != p.x || current.y != p.y) t.setPosition({p.x, p.y, current.z});
+    bool moved = false;
+    if (current.x != p.x || current.y != p.y) {
+        t.setPosition({p.x, p.y, current.z});
+        moved = true;
+    }
     const float degrees = body_->GetAngle() * kDegreesPerRadian;
-    if (t.rotation() != degrees) t.setRotation(degrees);
-    MarkSynced();
+    if (t.rotation() != degrees) {
+        t.setRotation(degrees);
+        moved = true;
+    }
+    // Unmoved, the versions are the ones the last sync read.
+    if (moved) MarkSynced();
+    return moved;
 }
 
 void RigidBody2D::MarkSynced() {

@@ -69,6 +69,13 @@ class RigidBody2D : public Component {
     void OnDeactivate() override;
     void ResetForActivation() override;
 
+    // The layer's own parts take no contact hooks; Dispatch relies on it to skip them.
+    void OnTriggerEnter(Collider& /*other*/) final {}
+    void OnTriggerStay(Collider& /*other*/) final {}
+    void OnTriggerExit(Collider& /*other*/) final {}
+    void OnCollisionEnter(const Collision& /*collision*/) final {}
+    void OnCollisionStay(const Collision& /*collision*/) final {}
+
   private:
     friend class PhysicsWorld;
     friend class Collider;
@@ -93,15 +100,28 @@ class RigidBody2D : public Component {
     void DestroyBody();
     void ApplySettings();
     void ApplyMass();
-    void Sync();       // before a step: teleports and changed fields
-    void WriteBack();  // after a step: moved bodies move their transform
+    // Before a step: changed fields, and teleports unless no transform of the world changed since the
+    // last sync.
+    void Sync(bool transformsChanged);
+    // After a step: a moved body moves its transform. True when it did.
+    bool WriteBack();
     void SnapRestingVelocity();
     void MarkSynced();
 
+    // Cheap test, before Sync, for the fields.
+    bool SettingsChanged() const {
+        // Bitwise ors: no branch per field; the same answer as !(settings() == applied_).
+        const Settings& a = applied_;
+        return static_cast<bool>(
+            static_cast<int>(bodyType != a.bodyType) | (mass != a.mass) | (gravityScale != a.gravityScale) |
+            (drag != a.drag) | (angularDrag != a.angularDrag) | (freezeRotation != a.freezeRotation) |
+            (collisionDetectionMode != a.collisionDetectionMode) | (neverSleep != a.neverSleep));
+    }
+
+    Settings applied_{};  // read every step, so kept next to the public fields
     PhysicsWorld* physics_ = nullptr;
     b2Body* body_ = nullptr;
-    std::vector<Collider*> colliders_;  // attached, in attach order
-    Settings applied_{};
+    std::vector<Collider*> colliders_;    // attached, in attach order
     Vec2 parkedVelocity_;                 // m/s while there is no Box2D body
     float parkedAngularVelocity_ = 0.0f;  // degrees/s
     std::uint64_t syncedVersion_ = ~0ull;

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contact_probe.hpp"
+
+namespace {
+
+using platform::BoxCollider2D;
+using platform::GameObject;
+using platform::RigidBody2D;
+using platform::RigidbodyType2D;
+using platform::Vec2;
+
+// Ground and a row of 1x1 boxes resting on it, two metres apart, each with a probe; settled for two
+// seconds, so every box that may sleep is asleep.
+struct RestingRow : PhysicsScene {
+    static constexpr int kBoxes = 8;
+    BoxCollider2D* ground = Ground();
+    ContactProbe* atGround = ground->gameObject().AddComponent<ContactProbe>();
+    std::vector<RigidBody2D*> boxes;
+    std::vector<ContactProbe*> probes;
+
+    explicit RestingRow(int awakeIndex = -1) {
+        for (int i = 0; i < kBoxes; ++i) {
+            RigidBody2D* b = Body("box" + std::to_string(i), {2.0f * static_cast<float>(i) - 8.0f, 0.5f});
+            b->neverSleep = i == awakeIndex;
+            boxes.push_back(b);
+            probes.push_back(b->gameObject().AddComponent<ContactProbe>());
+        }
+        Seconds(2.0f);
+    }
+};
+
+TEST(PhysicsSleepingWorld, AnAwakeBodyAmongSleepersGetsStaysAndTheSleepersNone) {
+    RestingRow s(3);
+    for (int i = 0; i < RestingRow::kBoxes; ++i)
+        ASSERT_EQ(s.boxes[i]->IsSleeping(), i != 3) << i;
+    std::vector<int> before;
+    for (ContactProbe* p : s.probes)
+        before.push_back(p->Count("collision-stay:ground"));
+    const int groundBefore = s.atGround->Count("collision-stay:box3");
+    const int groundBeforeAsleep = s.atGround->Count("collision-stay:box2");
+    s.Steps(5);
+    for (int i = 0; i < RestingRow::kBoxes; ++i)
+        EXPECT_EQ(s.probes[i]->Count("collision-stay:ground"), before[i] + (i == 3 ? 5 : 0)) << i;
+    EXPECT_EQ(s.atGround->Count("collision-stay:box3"), groundBefore + 5);
+    EXPECT_EQ(s.atGround->Count("collision-stay:box2"), groundBeforeAsleep);
+}
+
+TEST(PhysicsSleepingWorld, WakingABodyBringsBackItsStaysAndSleepEndsThem) {
+    RestingRow s;
+    ASSERT_TRUE(s.boxes[5]->IsSleeping());
+    const int before = s.probes[5]->Count("collision-stay:ground");
+    s.boxes[5]->WakeUp();
+    s.Steps(1);
+    EXPECT_EQ(s.probes[5]->Count("collision-stay:ground"), before + 1);
+    s.Seconds(2.0f);
+    ASSERT_TRUE(s.boxes[5]->IsSleeping());
+    const int asleep = s.probes[5]->Count("collision-stay:ground");
+    s.Steps(5);
+    EXPECT_EQ(s.probes[5]->Count("collision-stay:ground"), asleep);
+}
+
+TEST(PhysicsSleepingWorld, TriggerStaysComeEveryStepWhileEverythingSleepsAndATeleportEndsThem) {
+    RestingRow s;
+    BoxCollider2D* sensor = s.StaticBox("sensor", {-8.0f, 0.5f}, {2.0f, 2.0f}, true);
+    ContactProbe* atSensor = sensor->gameObject().AddComponent<ContactProbe>();
+    s.Seconds(2.0f);  // the new sensor woke its neighbour
+    ASSERT_EQ(atSensor->Count("trigger-enter:box0"), 1);
+    for (RigidBody2D* b : s.boxes)
+        ASSERT_TRUE(b->IsSleeping());
+    const int stays = atSensor->Count("trigger-stay:box0");
+    s.Steps(5);
+    EXPECT_EQ(atSensor->Count("trigger-stay:box0"), stays + 5);
+
+    // Nothing else changes: only the sleeping body's own transform is set.
+    s.boxes[0]->transform().setPosition({-8.0f, 6.0f});
+    s.Steps(1);
+    EXPECT_NEAR(s.boxes[0]->position().y, 6.0f, 0.05f);
+    EXPECT_EQ(atSensor->Count("trigger-exit:box0"), 1);
+    EXPECT_FALSE(s.boxes[0]->GetComponent<BoxCollider2D>()->IsTouching(*sensor));
+    const int after = atSensor->Count("trigger-stay:box0");
+    s.Steps(3);
+    EXPECT_EQ(atSensor->Count("trigger-stay:box0"), after);
+}
+
+TEST(PhysicsSleepingWorld, ASleepingBodyFollowsAParentThatIsMoved) {
+    PhysicsScene s;
+    s.Ground();
+    GameObject* holder = s.world.CreateObject("holder");
+    RigidBody2D* body = s.Body("box", {0.0f, 0.5f});
+    body->transform().SetParent(&holder->transform());
+    s.Seconds(2.0f);
+    ASSERT_TRUE(body->IsSleeping());
+    holder->transform().setPosition({10.0f, 3.0f});
+    s.Steps(1);
+    EXPECT_NEAR(body->position().x, 10.0f, 0.01f);
+    EXPECT_NEAR(body->position().y, 3.5f, 0.05f);
+    EXPECT_FALSE(body->IsSleeping());
+}
+
+TEST(PhysicsSleepingWorld, FieldChangesOnASleepingColliderTakeEffectAtTheNextStep) {
+    RestingRow s;
+    BoxCollider2D* box = s.boxes[2]->GetComponent<BoxCollider2D>();
+    ASSERT_TRUE(s.boxes[2]->IsSleeping());
+    // A ray along y = 0.5 from between box2 and box3 towards box2 reaches its face at x = -3.5.
+    platform::PhysicsWorld& physics = s.physics();
+    auto hitX = [&] { return physics.Raycast({-3.1f, 0.5f}, {-1.0f, 0.0f}, 1.0f).point.x; };
+    EXPECT_NEAR(hitX(), -3.5f, 1e-4f);
+    box->size = {1.6f, 1.0f};
+    s.Steps(1);
+    EXPECT_NEAR(hitX(), -3.2f, 1e-4f);
+
+    // Becoming a trigger while resting turns the ground contact into a trigger contact.
+    s.boxes[4]->GetComponent<BoxCollider2D>()->isTrigger = true;
+    s.Steps(1);
+    EXPECT_EQ(s.atGround->Count("trigger-enter:box4"), 1);
+}
+
+TEST(PhysicsSleepingWorld, AStaticBodyUnderAFallingBodyFollowsIt) {
+    PhysicsScene s;
+    s.Ground();
+    RigidBody2D* carrier = s.Body("carrier", {0.0f, 5.0f});
+    GameObject* rider = s.world.CreateObject("rider");
+    rider->transform().SetParent(&carrier->transform(), false);
+    rider->transform().setLocalPosition({3.0f, 0.0f, 0.0f});
+    auto* riderBody = rider->AddComponent<RigidBody2D>();
+    riderBody->bodyType = RigidbodyType2D::Static;
+    rider->AddComponent<BoxCollider2D>();
+    s.Steps(10);
+    ASSERT_LT(carrier->position().y, 4.9f);
+    // The rider's body is placed from its transform before each step, so it is a step behind until the
+    // next sync.
+    s.physics().SyncTransforms();
+    EXPECT_NEAR(riderBody->position().x, carrier->position().x + 3.0f, 1e-4f);
+    EXPECT_NEAR(riderBody->position().y, carrier->position().y, 1e-4f);
+}
+
+}  // namespace
