@@ -1,3 +1,4 @@
+#include "camera/player_position.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "zombie_level.hpp"
@@ -72,6 +73,54 @@ TEST_F(WallClimbing, AZombieOffTheWallLetsGo) {
     Frames(10);
     EXPECT_FALSE(z->IsClimbing());
     EXPECT_LT(z->_rigid->velocity().y, 0.0f);
+}
+
+// A zombie climbing down (upper floor top at 4 is its target) turns upward only when the soldier is
+// above it and above that target; the reversal also drops the passed target.
+TEST_F(WallClimbing, ADescentReversesOnlyForASoldierAboveItAndItsTarget) {
+    struct Case {
+        float playerY;
+        bool reverses;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{6.0f, false}, Case{9.0f, true}}) {
+        MoveOnTheWalls* walls = WallsAt({3.0f, 8.0f, 0.0f}, SpawnPosType::up);
+        ASSERT_NE(walls, nullptr);
+        walls->distance = 5.0f;
+        walls->_targetPosition = {3.0f, 4.0f};
+        walls->_rigid->setVelocity({0.0f, -0.8f});
+        PlayerPosition::position = {1.0f, c.playerY, 0.0f};
+        EXPECT_EQ(walls->CheckIfNeedToStop(), !c.reverses) << "soldier at " << c.playerY;
+        EXPECT_EQ(walls->_spawnPosType, c.reverses ? SpawnPosType::down : SpawnPosType::up) << c.playerY;
+        if (c.reverses) {
+            EXPECT_EQ(walls->_targetPosition, platform::Vec2{}) << "4 lies below it: passed";
+        }
+        walls->gameObject().SetActive(false);
+    }
+}
+
+// A zombie rising more than 3 above the soldier lets go when a floor lies within distance / 2.5 under
+// it; nearer the soldier's height, or with no floor that close, it climbs on.
+TEST_F(WallClimbing, ARiserHighAboveTheSoldierDropsOntoAFloorJustUnderIt) {
+    struct Case {
+        float y;
+        float velocityY;
+        float distance;
+        bool drops;
+    };
+    // Upper floor top at 4, ground top at 0, soldier at 0; the ray is distance / 2.5 long.
+    for (const Case c :
+         {Case{5.0f, 0.8f, 5.0f, true}, Case{6.5f, 0.8f, 5.0f, false}, Case{5.0f, 0.0f, 5.0f, false},
+          Case{3.0f, 0.8f, 10.0f, false}, Case{3.1f, 0.8f, 10.0f, true}}) {
+        MoveOnTheWalls* walls = WallsAt({3.0f, c.y, 0.0f}, SpawnPosType::down);
+        ASSERT_NE(walls, nullptr);
+        walls->distance = c.distance;
+        walls->_rigid->setVelocity({0.0f, c.velocityY});
+        PlayerPosition::position = {1.0f, 0.0f, 0.0f};
+        ZombieController* z = walls->_zombie.get();
+        EXPECT_EQ(walls->CheckIfNeedToStop(), !c.drops) << "at " << c.y << " moving " << c.velocityY;
+        EXPECT_EQ(z->IsClimbing(), !c.drops) << "at " << c.y << " moving " << c.velocityY;
+        walls->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.hpp"
 #include "platform/core/log.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
 #include "zombie_level.hpp"
 #include "zombies/behaviour_tree/bt.hpp"
 #include "zombies/patrol.hpp"
@@ -48,6 +49,52 @@ TEST_F(ZombieTree, AnIdlePassOfTheMainSelectorTakesTwelveFrames) {
     ASSERT_GE(stepFrames.size(), 4u);
     for (std::size_t i = 1; i < stepFrames.size(); ++i)
         EXPECT_EQ(stepFrames[i] - stepFrames[i - 1], 12);
+}
+
+// Frames from one patrol step to the next, by how far child 7 (climb to his floor) gets before it fails:
+// with followPlayerOnY false it fails on its second test; with it true but already on his floor, on the
+// third (HasToClimb), one frame later.
+TEST_F(ZombieTree, AnIdlePassCostsAFramePerTestedNode) {
+    struct Case {
+        bool followPlayerOnY;
+        int frames;
+    };
+    for (const Case c : {Case{false, 12}, Case{true, 13}}) {
+        std::vector<int> stepFrames;
+        float last = patrol->TimeInPatrooling;
+        for (int frame = 0; frame < 80; ++frame) {
+            zombie->followPlayerOnY = c.followPlayerOnY;
+            Frames(1);
+            if (patrol->TimeInPatrooling != last) stepFrames.push_back(frame);
+            last = patrol->TimeInPatrooling;
+        }
+        ASSERT_GE(stepFrames.size(), 4u);
+        // The first gap may straddle the switch of the case; the rest are whole passes.
+        for (std::size_t i = 2; i < stepFrames.size(); ++i)
+            EXPECT_EQ(stepFrames[i] - stepFrames[i - 1], c.frames) << "followPlayerOnY " << c.followPlayerOnY;
+    }
+}
+
+// With the soldier in sight the main selector spends four frames on children 1 to 4, then the chase
+// branch's three steps: ApproachToPlayer runs every seventh frame and adds only its own frame's time.
+TEST_F(ZombieTree, AChasePassCallsApproachEverySeventhFrame) {
+    const platform::Vec3 him = soldier().transform().position();
+    zombie->transform().setPosition({him.x - 5.0f, 0.02f, 0.0f});
+    Frames(1);
+    std::vector<int> chaseFrames;
+    float last = zombie->TimeInFollowPlayer;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (zombie->TimeInFollowPlayer != last) {
+            chaseFrames.push_back(frame);
+            EXPECT_NEAR(zombie->TimeInFollowPlayer - last, kFrame, 1e-5f);
+        }
+        last = zombie->TimeInFollowPlayer;
+    }
+    ASSERT_GE(chaseFrames.size(), 4u);
+    for (std::size_t i = 2; i < chaseFrames.size(); ++i)
+        EXPECT_EQ(chaseFrames[i] - chaseFrames[i - 1], 7);
+    EXPECT_GT(zombie->_rigid->velocity().x, 0.0f) << "walks toward him between its calls";
 }
 
 // A non-fatal hit: the hit root waits for layer 4 to leave "HIT", then rewinds the whole tree in the
