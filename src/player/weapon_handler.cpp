@@ -1,5 +1,7 @@
 #include "player/weapon_handler.hpp"
 
+#include "platform/core/world.hpp"
+
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
@@ -84,7 +86,11 @@ void WeaponHandler::DoEffect() {
         if (platform::GameObject* part = level._enemyPartsPool->getPoolItem())
             part->transform().setPosition(point->position());
     }
-    if (ZombieController* zombie = _zombie.get()) zombie->gameObject().setLayer(23);
+    // The torn body joins the corpses' layer, named in data/physics.json (our layers are numbered
+    // differently from a fixed index).
+    if (ZombieController* zombie = _zombie.get())
+        if (const int corpses = world().layers().Find("DeadEnemy"); corpses >= 0)
+            zombie->gameObject().setLayer(corpses);
 }
 
 void WeaponHandler::GetAttackType() {

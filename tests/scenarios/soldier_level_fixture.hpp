@@ -7,6 +7,7 @@
 #include "game/scene_controller.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"
+#include "platform/app/standard_systems.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/trace.hpp"
@@ -27,13 +28,7 @@ class SoldierLevel : public ::testing::Test {
   protected:
     SoldierLevel() {
         world.setStore(&store);
-        platform::Input::Of(world);
-        platform::AdsSystem::Of(world);
-        platform::PhysicsWorld::Of(world);
-        platform::AnimationSystem::Of(world);
-        platform::AudioSystem::Of(world);
-        platform::UiSystem::Of(world);
-        platform::RenderSystem::Of(world);
+        platform::InstallStandardSystems(world);
         world.trace().Capture();
         // Class-wide values outlive levels; a stale weapon from another test must not leak in.
         MyPlayerController::weaponType = WeaponType::rifle;

@@ -1,5 +1,7 @@
 #include "zombie_level.hpp"
 
+#include "platform/app/standard_systems.hpp"
+
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -12,13 +14,7 @@
 
 ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 7) {
     world.setStore(&store);
-    platform::Input::Of(world);
-    platform::AdsSystem::Of(world);
-    platform::PhysicsWorld::Of(world);
-    platform::AnimationSystem::Of(world);
-    platform::AudioSystem::Of(world);
-    platform::UiSystem::Of(world);
-    platform::RenderSystem::Of(world);
+    platform::InstallStandardSystems(world);
     world.trace().Capture();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/app/app.hpp"
 
+#include "platform/app/standard_systems.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,14 +10,11 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/ads/ads_system.hpp"
-#include "platform/animation/animation_system.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
 #include "platform/scenes/template_library.hpp"
@@ -53,20 +52,13 @@ int App::Run() {
     SettingsStore store(options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store));
     World world(dataDir, options_.seed);
     world.setStore(&store);
-    // Systems run each phase in the order they were added: input (and the ads' results) first, audio
-    // before drawing, and the interface lays itself out in Present before the render system draws it.
-    // All are made here, before the first frame, so no system is ever added while a phase runs.
+    // The input script feeds the input system, which must exist first; the rest follow in frame order.
     Input::Of(world);
     if (!options_.input.empty()) {
         std::string error;
         if (!InstallInputScript(world, options_.input, error)) return Fail(error);
     }
-    AdsSystem::Of(world);
-    PhysicsWorld::Of(world);
-    AnimationSystem::Of(world);
-    AudioSystem::Of(world);
-    UiSystem::Of(world);
-    RenderSystem::Of(world);
+    InstallStandardSystems(world);
 
     if (!options_.trace.empty() && !world.trace().Open(options_.trace))
         return Fail("cannot write the trace to " + options_.trace);
