@@ -60,42 +60,50 @@ void Autoplay::OnFrame() {
     const platform::Vec3 me = soldier->transform().position();
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
 
-    // The nearest zombie in view on the soldier's floor that still stands.
+    // The nearest zombie in view that still stands; one on the soldier's floor comes first.
     std::vector<BaseZombieController*> zombies;
     world().FindObjectsOfType(zombies);
     const BaseZombieController* target = nullptr;
+    const BaseZombieController* seen = nullptr;
     float best = 1e9f;
+    float bestSeen = 1e9f;
     for (auto* z : zombies) {
         if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
         const platform::Vec3 p = z->transform().position();
-        if (std::fabs(p.y - me.y) > sameFloorHeight) continue;
         const float d = std::fabs(p.x - me.x);
-        if (d < best) {
+        if (d < bestSeen) {
+            bestSeen = d;
+            seen = z;
+        }
+        if (std::fabs(p.y - me.y) <= sameFloorHeight && d < best) {
             best = d;
             target = z;
         }
     }
 
     if (holdingJump_) Hold("space", false);  // a jump is a tap
-    if (target && best < fireRange) {
-        const bool zombieRight = target->transform().position().x > me.x;
-        // Turn towards it with a short step, then stand and shoot.
-        const bool turn = zombieRight != facingRight;
-        Hold("right", turn && zombieRight);
-        Hold("left", turn && !zombieRight);
-        Hold("lctrl", !turn);
-        stuckFor_ = 0.0f;
-    } else {
-        Hold("lctrl", false);
+    const BaseZombieController* watch = target ? target : seen;
+    if (!watch) {
+        // Nothing in view: hold the ground and let them come.
+        Hold("right", false);
         Hold("left", false);
-        Hold("right", true);
-        // Walking into a wall: jump.
-        const float dt = world().time().deltaTime;
-        stuckFor_ = std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
-        if (stuckFor_ > stuckSeconds) {
-            Hold("space", true);
-            stuckFor_ = 0.0f;
-        }
+        Hold("lctrl", false);
+        stuckFor_ = 0.0f;
+        lastX_ = me.x;
+        return;
+    }
+    const bool zombieRight = watch->transform().position().x > me.x;
+    // Turn towards it with a short step, then stand; shoot the ones on his floor within range.
+    const bool turn = zombieRight != facingRight;
+    Hold("right", turn && zombieRight);
+    Hold("left", turn && !zombieRight);
+    Hold("lctrl", !turn && target && best < fireRange);
+    // A step that gets nowhere means a wall in the way: jump it.
+    const float dt = world().time().deltaTime;
+    stuckFor_ = turn && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
+    if (stuckFor_ > stuckSeconds) {
+        Hold("space", true);
+        stuckFor_ = 0.0f;
     }
     lastX_ = me.x;
 }

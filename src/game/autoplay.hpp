@@ -4,18 +4,19 @@
 
 // The built-in player of --autoplay. It plays through the keyboard a person would use and judges only
 // what is on screen: where the soldier and the zombies in view stand, and which way the soldier faces.
-// It never touches game state.
+// It holds its ground, turns to the nearest zombie in view and shoots those on its floor. It never
+// touches game state.
 class Autoplay : public platform::Component {
-public:
-    float fireRange = 7.0f;         // metres: zombies nearer than this on the soldier's floor are shot at
-    float sameFloorHeight = 1.5f;   // metres of height difference that still count as the same floor
-    float stuckSeconds = 0.8f;      // walking without getting anywhere for this long calls for a jump
+  public:
+    float fireRange = 7.0f;        // metres: zombies nearer than this on the soldier's floor are shot at
+    float sameFloorHeight = 1.5f;  // metres of height difference that still count as the same floor
+    float stuckSeconds = 0.8f;     // walking without getting anywhere for this long calls for a jump
 
     void OnFrame() override;
     // The run is over for the player: the soldier has lain dead for a while, or the level was won.
     bool finished() const { return finished_; }
 
-private:
+  private:
     void Hold(const char* key, bool down);
     bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false;
     float stuckFor_ = 0.0f;
