@@ -1,3 +1,5 @@
 #include "game/game_main.hpp"
 
-int main(int argc, char** argv) { return game::RunGame(argc, argv); }
+int main(int argc, char** argv) {
+    return game::RunGame(argc, argv);
+}

@@ -5,6 +5,10 @@
 
 EVAC_DESCRIBE(PlayerPosition) {}
 
-void PlayerPosition::OnStart() { position = transform().position(); }
+void PlayerPosition::OnStart() {
+    position = transform().position();
+}
 
-void PlayerPosition::OnLateFrame() { position = transform().position(); }
+void PlayerPosition::OnLateFrame() {
+    position = transform().position();
+}

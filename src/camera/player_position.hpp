@@ -6,7 +6,7 @@
 // helicopter, the item pointer and platforms. The value outlives the soldier and scene loads until a new
 // soldier writes it; before any soldier has started it reads (0, 0, 0).
 class PlayerPosition : public platform::Component {
-public:
+  public:
     static inline platform::Vec3 position{};
 
     void OnStart() override;

@@ -11,7 +11,7 @@ class GameObject;
 // A growing stack of inactive copies of one template. Items are made at start and afterwards only when
 // the pool runs dry; they are never destroyed during play.
 class PoolObject : public platform::Component {
-public:
+  public:
     int poolCount = 0;
     platform::Template objectPrefab;
     std::vector<platform::GameObject*> objectList;  // free items, inactive
@@ -25,6 +25,6 @@ public:
     // so it can never be handed out twice.
     void TakeBack(platform::GameObject* item);
 
-private:
+  private:
     platform::GameObject* MakeCopy();
 };

@@ -3,7 +3,7 @@
 
 // Copies the current mission's numbers for the chosen difficulty into the tuning registry at level start.
 class DifficultyController : public platform::Component {
-public:
+  public:
     enum class DifficultyLevel : int { easy = 0, medium = 1, hard = 2 };
     DifficultyLevel _currentDifficultyLevel = DifficultyLevel::easy;
 

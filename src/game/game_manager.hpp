@@ -11,7 +11,7 @@ class Mission;
 // The one game-wide component: survives every scene load and holds the missions, the selected level,
 // the highest unlocked level, the difficulty and the game state.
 class GameManager : public platform::Component {
-public:
+  public:
     enum class LevelsOfDifficulty : int { easy = 0, medium = 1, hard = 2 };
 
     int LevelCount = 0;  // index of the last playable level

@@ -3,7 +3,9 @@
 #include "game/game_manager.hpp"
 #include "platform/core/describe.hpp"
 
-EVAC_DESCRIBE(LaunchOptions) { c.order(-99); }
+EVAC_DESCRIBE(LaunchOptions) {
+    c.order(-99);
+}
 
 void LaunchOptions::OnStart() {
     GameManager& gm = GameManager::Instance();

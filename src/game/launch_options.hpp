@@ -6,7 +6,7 @@
 // Applies --level and --difficulty from the command line: its start hook runs right after the game
 // manager's (which loads saved progress) and before any level set-up.
 class LaunchOptions : public platform::Component {
-public:
+  public:
     std::optional<int> level;
     std::optional<int> difficulty;
 

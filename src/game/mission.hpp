@@ -5,7 +5,7 @@
 // One level's goals, weapons, ammunition, spawn pace and per-difficulty zombie numbers, authored in
 // data/missions/N.json. Read-only game data.
 class Mission : public platform::DataAsset {
-public:
+  public:
     int rifleAmmoCountLootBox = 0;
     int shootgunAmmoCountLootBox = 0;
     int PistolAmmoCountLootBox = 0;

@@ -9,13 +9,21 @@ EVAC_DESCRIBE(ResourcesController) {
     c.order(-100);
     using R = ResourcesController;
     c.field("shot", &R::shot).field("shotRifle", &R::shotRifle).field("shotPistol", &R::shotPistol);
-    c.field("shotShootgun", &R::shotShootgun).field("blockSmash", &R::blockSmash).field("blockHit", &R::blockHit);
-    c.field("takeSample", &R::takeSample).field("missionComplete", &R::missionComplete).field("jump", &R::jump);
+    c.field("shotShootgun", &R::shotShootgun)
+        .field("blockSmash", &R::blockSmash)
+        .field("blockHit", &R::blockHit);
+    c.field("takeSample", &R::takeSample)
+        .field("missionComplete", &R::missionComplete)
+        .field("jump", &R::jump);
     c.field("explode", &R::explode).field("reload", &R::reload).field("playerDamage", &R::playerDamage);
     c.field("emptyAmmo", &R::emptyAmmo).field("plane", &R::plane).field("step_1", &R::step_1);
-    c.field("landing", &R::landing).field("enemyDeath", &R::enemyDeath).field("ShootInGround", &R::ShootInGround);
+    c.field("landing", &R::landing)
+        .field("enemyDeath", &R::enemyDeath)
+        .field("ShootInGround", &R::ShootInGround);
     c.field("GranadeImpact", &R::GranadeImpact).field("TakeHealth", &R::TakeHealth);
-    c.field("BreakWindows", &R::BreakWindows).field("looseSound", &R::looseSound).field("winSound", &R::winSound);
+    c.field("BreakWindows", &R::BreakWindows)
+        .field("looseSound", &R::looseSound)
+        .field("winSound", &R::winSound);
     c.field("helicopterSound", &R::helicopterSound);
     c.field("enemyDeathSounds", &R::enemyDeathSounds).field("enemyScreamSounds", &R::enemyScreamSounds);
     c.field("enemyAttackSounds", &R::enemyAttackSounds);
@@ -23,12 +31,17 @@ EVAC_DESCRIBE(ResourcesController) {
     c.field("missionIsfinishedComments", &R::missionIsfinishedComments);
     c.field("commentPossibility", &R::commentPossibility).field("enemyComments", &R::enemyComments);
     c.field("playerComments", &R::playerComments);
-    c.field("ammoPistol", &R::ammoPistol).field("ammoShootgun", &R::ammoShootgun).field("ammoRifle", &R::ammoRifle);
+    c.field("ammoPistol", &R::ammoPistol)
+        .field("ammoShootgun", &R::ammoShootgun)
+        .field("ammoRifle", &R::ammoRifle);
     c.field("RandomActionCount", &R::RandomActionCount).field("randomActionArray", &R::randomActionArray);
     c.field("enemyBehavior", &R::enemyBehavior).field("EnemyDamage", &R::EnemyDamage);
-    c.field("PlayerDamagePistol", &R::PlayerDamagePistol).field("PlayerDamageShootGun", &R::PlayerDamageShootGun);
+    c.field("PlayerDamagePistol", &R::PlayerDamagePistol)
+        .field("PlayerDamageShootGun", &R::PlayerDamageShootGun);
     c.field("PlayerDamageRifleAuto", &R::PlayerDamageRifleAuto).field("granadeDamage", &R::granadeDamage);
-    c.field("mineDamage", &R::mineDamage).field("EnemySpeed", &R::EnemySpeed).field("EnemySpeedY", &R::EnemySpeedY);
+    c.field("mineDamage", &R::mineDamage)
+        .field("EnemySpeed", &R::EnemySpeed)
+        .field("EnemySpeedY", &R::EnemySpeedY);
     c.field("enemyMaxSpeedY", &R::enemyMaxSpeedY).field("enemyMinSpeedY", &R::enemyMinSpeedY);
     c.field("enemyMaxSpeedX", &R::enemyMaxSpeedX).field("enemyMinSpeedX", &R::enemyMinSpeedX);
     c.field("maxEnemyInit", &R::maxEnemyInit).field("maxEnemyLimit", &R::maxEnemyLimit);
@@ -89,7 +102,8 @@ std::u16string ResourcesController::GetEnemyComment() {
         return {};
     }
     auto& random = world().random();
-    const int chance = commentPossibility[static_cast<std::size_t>(random.Range(0, static_cast<int>(commentPossibility.size())))];
+    const int chance = commentPossibility[static_cast<std::size_t>(
+        random.Range(0, static_cast<int>(commentPossibility.size())))];
     if (chance == 0) return {};
     return Pick(enemyComments, random, "enemyComments");
 }

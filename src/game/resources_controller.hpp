@@ -11,7 +11,7 @@
 // The registry of shared clips, speech-bubble texts, ammunition pictures and gameplay numbers. Survives
 // scene loads; nine numbers are rewritten from the mission at every level start.
 class ResourcesController : public platform::Component {
-public:
+  public:
     using Clip = const platform::AudioClip*;
 
     Clip shot = nullptr, shotRifle = nullptr, shotPistol = nullptr, shotShootgun = nullptr;

@@ -32,7 +32,8 @@ void SaveLoad::Save() {
     if (!store) return;
     store->SetInt(kCurrentLevel, gm.level);
     // The stored highest level never goes down.
-    if (!store->HasKey(kMaxLevel) || store->GetInt(kMaxLevel) < gm.max_level) store->SetInt(kMaxLevel, gm.max_level);
+    if (!store->HasKey(kMaxLevel) || store->GetInt(kMaxLevel) < gm.max_level)
+        store->SetInt(kMaxLevel, gm.max_level);
     store->SetInt(kDifficulty, static_cast<int>(gm.currentLevelOfDDifficult));
 }
 
@@ -42,7 +43,8 @@ void SaveLoad::Load() {
     gm.max_level = store && store->HasKey(kMaxLevel) ? store->GetInt(kMaxLevel) : 0;
     gm.level = 0;
     if (store && store->HasKey(kDifficulty))
-        gm.currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(store->GetInt(kDifficulty));
+        gm.currentLevelOfDDifficult =
+            static_cast<GameManager::LevelsOfDifficulty>(store->GetInt(kDifficulty));
 }
 
 void SaveLoad::SaveLevel() {
@@ -54,7 +56,8 @@ void SaveLoad::ClearForNewGame() {
     GameManager& gm = GameManager::Instance();
     platform::SettingsStore* store = Store();
     if (store)
-        for (int i = 0; i <= 11; ++i) store->DeleteKey(kLevelPercentPrefix + std::to_string(i));
+        for (int i = 0; i <= 11; ++i)
+            store->DeleteKey(kLevelPercentPrefix + std::to_string(i));
     if (store) store->DeleteKey(kMaxLevel);
     gm.max_level = 0;
     if (store) store->DeleteKey(kCurrentLevel);

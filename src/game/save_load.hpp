@@ -4,7 +4,7 @@
 // Moves the progress values between GameManager and the settings store. Every key the game keeps in the
 // store is named here or in the sound manager (music switch).
 class SaveLoad : public platform::Component {
-public:
+  public:
     static constexpr const char* kMaxLevel = "max_level";
     static constexpr const char* kCurrentLevel = "currentLevel";
     static constexpr const char* kDifficulty = "difficultLevel";

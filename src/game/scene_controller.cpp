@@ -69,8 +69,9 @@ void SceneController::onStartLevel() {
     world().time().timeScale = 1.0f;
     if (world().trace().enabled()) {
         const GameManager& gm = GameManager::Instance();
-        world().trace().Emit("level_started",
-                             {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDDifficult)}});
+        world().trace().Emit(
+            "level_started",
+            {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDDifficult)}});
     }
     ammoText = nullptr;
     if (platform::GameObject* o = world().FindWithTag("AmmoText"))
@@ -133,7 +134,8 @@ void SceneController::Failed() {
 platform::Routine SceneController::LevelIsFailed() {
     co_await platform::WaitSeconds{timeBeforeLevelFaild};
     failureShown = true;
-    if (world().trace().enabled()) world().trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
+    if (world().trace().enabled())
+        world().trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
 }
 
 void SceneController::AddScore(int value) {

@@ -8,7 +8,7 @@
 // default, unregistered instance per class (the same one every time), attached to no scene object.
 template <class T>
 class SingletonSlot {
-public:
+  public:
     T& Get() {
         if (T* t = instance_.get()) return *t;
         static T fallback;
@@ -26,6 +26,6 @@ public:
         return true;
     }
 
-private:
+  private:
     platform::Ref<T> instance_;
 };

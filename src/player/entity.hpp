@@ -14,7 +14,7 @@ class Transform;
 // Base of everything that can be hurt. Damage dealers call one of the two TakeDamage forms without
 // knowing what they hit; the receiver alone decides what the damage does.
 class Entity : public platform::Component {
-public:
+  public:
     using OnDeathHandler = platform::Event<>;
 
     int health = 0;  // hit points; no bounds are enforced here

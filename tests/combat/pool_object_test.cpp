@@ -10,9 +10,10 @@
 namespace {
 
 class PoolTest : public ::testing::Test {
-protected:
+  protected:
     PoolTest() {
-        data.Write("templates/puff.json", R"({"object":{"name":"puff","components":[{"type":"Recorder","label":"puff"}]}})");
+        data.Write("templates/puff.json",
+                   R"({"object":{"name":"puff","components":[{"type":"Recorder","label":"puff"}]}})");
         world = std::make_unique<platform::World>(data.path());
         auto* holder = world->CreateObject("pool");
         holder->SetActive(false);

@@ -7,17 +7,20 @@
 namespace {
 
 class DifficultyTest : public GameFixture {
-protected:
+  protected:
     DifficultyTest() {
         mission.enemyDamageEasy = 1, mission.enemyDamageMedium = 2, mission.enemyDamageHard = 3;
         mission.explodeDamageEasy = 10, mission.explodeDamageMedium = 20, mission.explodeDamageHard = 30;
-        mission.enemyCountAtOnceEasy = 4, mission.enemyCountAtOnceMedium = 5, mission.enemyCountAtOnceHard = 6;
+        mission.enemyCountAtOnceEasy = 4, mission.enemyCountAtOnceMedium = 5,
+        mission.enemyCountAtOnceHard = 6;
         mission.enemyInitMaxSpeedEasy = {1.5f, 0.5f}, mission.enemyInitMaxSpeedMedium = {2.5f, 0.7f};
         mission.enemyInitMaxSpeedHard = {3.5f, 0.9f};
         mission.enemyInitMinSpeedEasy = {1.0f, 0.2f}, mission.enemyInitMinSpeedMedium = {2.0f, 0.3f};
         mission.enemyInitMinSpeedHard = {3.0f, 0.4f};
-        mission.maxEnemyInSceneInitEasy = 7, mission.maxEnemyInSceneInitMedium = 8, mission.maxEnemyInSceneInitHard = 9;
-        mission.maxEnemyInSceneEasy = 11, mission.maxEnemyInSceneMedium = 12, mission.maxEnemyInSceneHard = 13;
+        mission.maxEnemyInSceneInitEasy = 7, mission.maxEnemyInSceneInitMedium = 8,
+        mission.maxEnemyInSceneInitHard = 9;
+        mission.maxEnemyInSceneEasy = 11, mission.maxEnemyInSceneMedium = 12,
+        mission.maxEnemyInSceneHard = 13;
         auto* level = world.CreateObject("SceneController");
         missions = level->AddComponent<MissionsManager>();
         difficulty = level->AddComponent<DifficultyController>();

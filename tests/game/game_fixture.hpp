@@ -11,14 +11,15 @@
 
 // A world over the shipped data with an in-memory store, a registered game manager and tuning registry.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture() : world(EVAC_SOURCE_DATA_DIR) {
         world.setStore(&store);
         gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
         resources = world.CreateObject("ResourcesController")->AddComponent<ResourcesController>();
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 60.0f);
     }
 
     platform::SettingsStore store;

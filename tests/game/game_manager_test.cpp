@@ -1,8 +1,8 @@
 #include "game/game_manager.hpp"
 
 #include "game/save_load.hpp"
-#include "platform/audio/audio_listener.hpp"
 #include "game_fixture.hpp"
+#include "platform/audio/audio_listener.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace {
@@ -22,7 +22,8 @@ TEST_F(GameManagerTest, FirstInstanceIsKeptAndACopyRemovesItsObject) {
 
 TEST(GameManagerLoads, SurvivesASceneLoadThatBringsItsOwnCopy) {
     TempDataDir data;
-    data.Write("scenes/level.json", R"({"objects":[{"name":"gm2","components":[{"type":"GameManager","LevelCount":9}]}]})");
+    data.Write("scenes/level.json",
+               R"({"objects":[{"name":"gm2","components":[{"type":"GameManager","LevelCount":9}]}]})");
     platform::SettingsStore s;
     s.SetInt("max_level", 4);
     s.SetInt("difficultLevel", 2);
@@ -80,11 +81,12 @@ TEST_P(GameManagerStates, OnStateChangeAdjustsTheTimeScaleOnlyAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GameManagerStates,
-    ::testing::Values(StateCase{GameSates::Pause, 0.0f, GameSates::Play, 1.0f},   // exactly 0 is raised
-                      StateCase{GameSates::Idle, 0.5f, GameSates::Play, 0.5f},    // other scales stay
+    ::testing::Values(StateCase{GameSates::Pause, 0.0f, GameSates::Play, 1.0f},  // exactly 0 is raised
+                      StateCase{GameSates::Idle, 0.5f, GameSates::Play, 0.5f},   // other scales stay
                       StateCase{GameSates::Play, 1.0f, GameSates::Pause, 0.0f},
                       StateCase{GameSates::Pause, 0.0f, GameSates::Pause, 0.0f},  // same state: nothing
-                      StateCase{GameSates::Play, 0.0f, GameSates::Play, 0.0f},    // same state: not even the scale
+                      StateCase{GameSates::Play, 0.0f, GameSates::Play,
+                                0.0f},  // same state: not even the scale
                       StateCase{GameSates::Play, 1.0f, GameSates::Loading, 1.0f},
                       StateCase{GameSates::Pause, 0.0f, GameSates::GameOver, 0.0f},
                       StateCase{GameSates::Play, 0.7f, GameSates::Idle, 0.7f}));

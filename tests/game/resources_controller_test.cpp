@@ -1,8 +1,8 @@
 #include "game/resources_controller.hpp"
 
 #include "game_fixture.hpp"
-#include "player/my_player_controller.hpp"
 #include "platform/core/log.hpp"
+#include "player/my_player_controller.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace {
@@ -12,11 +12,12 @@ using ResourcesTest = GameFixture;
 TEST_F(ResourcesTest, DamageByTypeTable) {
     resources->granadeDamage = 37;
     const std::pair<EntityType, int> table[] = {
-        {EntityType::player, 37},  {EntityType::character, 100}, {EntityType::expolives, 100},
-        {EntityType::mine, 37},    {EntityType::kamikadze, 37},  {EntityType::granade, 37},
-        {EntityType::barrel, 37},  {EntityType::bobm, 37},
+        {EntityType::player, 37}, {EntityType::character, 100}, {EntityType::expolives, 100},
+        {EntityType::mine, 37},   {EntityType::kamikadze, 37},  {EntityType::granade, 37},
+        {EntityType::barrel, 37}, {EntityType::bobm, 37},
     };
-    for (auto [type, damage] : table) EXPECT_EQ(resources->GetDamageByType(type), damage) << static_cast<int>(type);
+    for (auto [type, damage] : table)
+        EXPECT_EQ(resources->GetDamageByType(type), damage) << static_cast<int>(type);
     resources->granadeDamage = 90;
     EXPECT_EQ(resources->GetDamageByType(EntityType::character), 100) << "whatever the difficulty";
 }
@@ -45,12 +46,15 @@ TEST_F(ResourcesTest, IncreaseDifficultOnAShortArrayIsReportedNotACrash) {
 TEST_F(ResourcesTest, EnemyCommentFollowsTheChanceTable) {
     resources->enemyComments = {u"a", u"b"};
     resources->commentPossibility = {0, 0, 0};
-    for (int i = 0; i < 50; ++i) EXPECT_TRUE(resources->GetEnemyComment().empty());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(resources->GetEnemyComment().empty());
     resources->commentPossibility = {1, 4};
-    for (int i = 0; i < 50; ++i) EXPECT_FALSE(resources->GetEnemyComment().empty());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(resources->GetEnemyComment().empty());
     resources->commentPossibility = {0, 0, 1};
     int said = 0;
-    for (int i = 0; i < 3000; ++i) said += resources->GetEnemyComment().empty() ? 0 : 1;
+    for (int i = 0; i < 3000; ++i)
+        said += resources->GetEnemyComment().empty() ? 0 : 1;
     EXPECT_NEAR(said / 3000.0, 1.0 / 3.0, 0.05);
 }
 
@@ -71,9 +75,10 @@ TEST_F(ResourcesTest, ShotSoundFollowsTheWeaponInHand) {
     resources->shotPistol = &pistol;
     resources->shotRifle = &rifle;
     resources->shotShootgun = &shotgun;
-    const std::pair<WeaponType, const platform::AudioClip*> table[] = {
-        {WeaponType::pistol, &pistol}, {WeaponType::rifle, &rifle}, {WeaponType::shootgun, &shotgun},
-        {static_cast<WeaponType>(9), &pistol}};
+    const std::pair<WeaponType, const platform::AudioClip*> table[] = {{WeaponType::pistol, &pistol},
+                                                                       {WeaponType::rifle, &rifle},
+                                                                       {WeaponType::shootgun, &shotgun},
+                                                                       {static_cast<WeaponType>(9), &pistol}};
     for (auto [weapon, clip] : table) {
         MyPlayerController::weaponType = weapon;
         EXPECT_EQ(resources->GetShotSound(), clip);

@@ -31,7 +31,8 @@ TEST_P(SaveMaxLevel, TheStoredHighestLevelNeverGoesDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveMaxLevel,
-                         ::testing::Values(SaveCase{5, 2, 5}, SaveCase{5, 6, 6}, SaveCase{-1, 3, 3}, SaveCase{4, 4, 4}));
+                         ::testing::Values(SaveCase{5, 2, 5}, SaveCase{5, 6, 6}, SaveCase{-1, 3, 3},
+                                           SaveCase{4, 4, 4}));
 
 TEST_F(SaveLoadTest, SaveAlwaysOverwritesDifficultyAndCurrentLevel) {
     store.SetInt("difficultLevel", 2);
@@ -62,7 +63,8 @@ TEST_F(SaveLoadTest, SaveLevelWritesTheMarkWithoutSeparatorOrPadding) {
 }
 
 TEST_F(SaveLoadTest, ClearForNewGameKeepsDifficultyMusicAndMarks) {
-    for (int i = 0; i <= 11; ++i) store.SetInt("level_persent_" + std::to_string(i), i);
+    for (int i = 0; i <= 11; ++i)
+        store.SetInt("level_persent_" + std::to_string(i), i);
     store.SetInt("max_level", 4);
     store.SetInt("currentLevel", 2);
     store.SetInt("difficultLevel", 2);
@@ -87,7 +89,8 @@ TEST_F(SaveLoadTest, GetMaxLevelReadsZeroWhenAbsent) {
 }
 
 TEST_F(SaveLoadTest, DeleLevelRemovesTheMarksOfLevelsOneToTenOnly) {
-    for (int i = 0; i <= 12; ++i) store.SetInt("level" + std::to_string(i), 1);
+    for (int i = 0; i <= 12; ++i)
+        store.SetInt("level" + std::to_string(i), 1);
     SaveLoad::DeleLevel();
     const std::map<std::string, int, std::less<>> left{{"level0", 1}, {"level11", 1}, {"level12", 1}};
     EXPECT_EQ(store.values(), left);

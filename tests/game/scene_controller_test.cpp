@@ -9,7 +9,7 @@
 namespace {
 
 class SceneControllerTest : public GameFixture {
-protected:
+  protected:
     SceneControllerTest() {
         gm->_missionList = {world.assets().Get<Mission>("0")};
         level = world.CreateObject("SceneController");

@@ -31,7 +31,8 @@ TEST(ShippedData, EverySceneLoadsAndRuns) {
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         const auto error = world.LoadSceneNow(name);
         EXPECT_FALSE(error) << name << ": " << (error ? error->what() : "");
-        for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
+        for (int i = 0; i < 5; ++i)
+            world.Step(1.0f / 60);
         EXPECT_FALSE(world.lastLoadError()) << name;
     }
 }
@@ -42,7 +43,8 @@ TEST(ShippedData, EveryTemplateAndMissionLoads) {
         EXPECT_NO_THROW(world.templates().Get(name)) << name;
     }
     const auto missions = Names("missions");
-    for (const auto& name : missions) EXPECT_NO_THROW(world.assets().Get<Mission>(name)) << name;
+    for (const auto& name : missions)
+        EXPECT_NO_THROW(world.assets().Get<Mission>(name)) << name;
 }
 
 TEST(ShippedData, OneMissionPerLevelFromZeroToLevelCount) {
@@ -53,7 +55,8 @@ TEST(ShippedData, OneMissionPerLevelFromZeroToLevelCount) {
     ASSERT_EQ(managers.size(), 1u);
     const GameManager& gm = *managers[0];
     ASSERT_EQ(static_cast<int>(gm._missionList.size()), gm.LevelCount + 1);
-    for (const Mission* m : gm._missionList) EXPECT_NE(m, nullptr);
+    for (const Mission* m : gm._missionList)
+        EXPECT_NE(m, nullptr);
 }
 
 }  // namespace

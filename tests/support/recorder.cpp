@@ -21,7 +21,9 @@ EVAC_DESCRIBE(EarlyRecorder) {
     c.order(-5);
 }
 
-bool Journal::Has(const std::string& line) const { return IndexOf(line) >= 0; }
+bool Journal::Has(const std::string& line) const {
+    return IndexOf(line) >= 0;
+}
 
 int Journal::IndexOf(const std::string& line) const {
     auto it = std::find(lines.begin(), lines.end(), line);
@@ -46,14 +48,30 @@ void Recorder::OnCreate() {
     if (destroySelfOnCreate) world().Destroy(&gameObject());
     if (deactivateSelfOnCreate) gameObject().SetActive(false);
 }
-void Recorder::OnActivate() { Note("activate"); }
-void Recorder::OnStart() { Note("start"); }
-void Recorder::OnFrame() { Note("frame"); }
-void Recorder::OnLateFrame() { Note("late"); }
-void Recorder::OnPhysicsStep() { Note("physics"); }
-void Recorder::OnDeactivate() { Note("deactivate"); }
-void Recorder::OnDestroyed() { Note("destroyed"); }
-void Recorder::ResetForActivation() { Note("reset"); }
+void Recorder::OnActivate() {
+    Note("activate");
+}
+void Recorder::OnStart() {
+    Note("start");
+}
+void Recorder::OnFrame() {
+    Note("frame");
+}
+void Recorder::OnLateFrame() {
+    Note("late");
+}
+void Recorder::OnPhysicsStep() {
+    Note("physics");
+}
+void Recorder::OnDeactivate() {
+    Note("deactivate");
+}
+void Recorder::OnDestroyed() {
+    Note("destroyed");
+}
+void Recorder::ResetForActivation() {
+    Note("reset");
+}
 void Recorder::Tick() {
     ++counter;
     Note("tick");

@@ -19,7 +19,7 @@ struct Journal {
 Journal*& CurrentJournal();
 
 class Recorder : public platform::Component {
-public:
+  public:
     std::string label = "r";
     int counter = 0;
     bool destroySelfOnCreate = false;
@@ -40,7 +40,7 @@ public:
     platform::Routine Count3();
     platform::Routine WaitZero();
 
-private:
+  private:
     void Note(const char* hook);
 };
 

@@ -5,7 +5,7 @@
 // A throw-away data folder for one test: write scene, template and asset files into it, then point a
 // World at it. Removed when the test ends.
 class TempDataDir {
-public:
+  public:
     TempDataDir();
     ~TempDataDir();
     TempDataDir(const TempDataDir&) = delete;
@@ -15,6 +15,6 @@ public:
     // Writes `text` to data/RELATIVE (folders are made as needed).
     void Write(const std::string& relative, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };

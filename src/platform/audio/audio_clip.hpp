@@ -10,7 +10,7 @@ namespace platform {
 // A sound from data/sounds/NAME.wav. Its length drives the play state in every back end, so headless
 // runs behave like the window.
 class AudioClip : public Asset {
-public:
+  public:
     float length = 0.0f;  // seconds
     std::string path;     // the WAV file
 

@@ -27,7 +27,8 @@ const OperationInfo* ClassInfo::FindOperation(std::string_view operationName) co
 
 void ClassInfo::CopyFields(const void* from, void* to, const CloneMap& map) const {
     for (const ClassInfo* c = this; c; c = c->base())
-        for (const auto& f : c->fields) f.copy(from, to, map);
+        for (const auto& f : c->fields)
+            f.copy(from, to, map);
 }
 
 std::unique_ptr<Component> ClassInfo::CreateComponent() const {
@@ -39,7 +40,9 @@ ClassRegistry& ClassRegistry::Get() {
     return registry;
 }
 
-void ClassRegistry::Add(std::unique_ptr<ClassInfo> info) { classes_.push_back(std::move(info)); }
+void ClassRegistry::Add(std::unique_ptr<ClassInfo> info) {
+    classes_.push_back(std::move(info));
+}
 
 const ClassInfo* ClassRegistry::Find(std::string_view name) const {
     for (const auto& c : classes_)
@@ -55,7 +58,8 @@ const ClassInfo* ClassRegistry::Find(std::type_index type) const {
 
 std::vector<const ClassInfo*> ClassRegistry::All() const {
     std::vector<const ClassInfo*> all;
-    for (const auto& c : classes_) all.push_back(c.get());
+    for (const auto& c : classes_)
+        all.push_back(c.get());
     return all;
 }
 

@@ -29,8 +29,8 @@ struct FieldInfo {
 // An operation callable by name (delayed calls, routines, animation events, buttons).
 struct OperationInfo {
     std::string name;
-    std::function<void(Component&, const OpArg&)> call;          // plain operations
-    std::function<Routine(Component&, const OpArg&)> routine;    // timed routines
+    std::function<void(Component&, const OpArg&)> call;        // plain operations
+    std::function<Routine(Component&, const OpArg&)> routine;  // timed routines
     bool isRoutine() const { return static_cast<bool>(routine); }
 };
 
@@ -39,9 +39,10 @@ struct OperationInfo {
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
-    std::type_index baseType = typeid(void);  // the described base class, whose fields and operations apply too
-    int executionOrder = 0;                    // lower runs first within every phase
-    std::string assetFolder;                   // data assets: folder under data/ holding NAME.json
+    std::type_index baseType =
+        typeid(void);         // the described base class, whose fields and operations apply too
+    int executionOrder = 0;   // lower runs first within every phase
+    std::string assetFolder;  // data assets: folder under data/ holding NAME.json
     std::function<std::unique_ptr<Component>()> makeComponent;  // component classes
     std::function<std::unique_ptr<Asset>()> makeAsset;          // data-asset classes
     std::function<std::unique_ptr<StateHook>()> makeStateHook;  // state-hook classes (animation states)
@@ -59,7 +60,7 @@ struct ClassInfo {
 };
 
 class ClassRegistry {
-public:
+  public:
     static ClassRegistry& Get();
     void Add(std::unique_ptr<ClassInfo> info);
     const ClassInfo* Find(std::string_view name) const;
@@ -70,7 +71,7 @@ public:
     }
     std::vector<const ClassInfo*> All() const;
 
-private:
+  private:
     std::vector<std::unique_ptr<ClassInfo>> classes_;
 };
 

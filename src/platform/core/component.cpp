@@ -10,16 +10,22 @@ namespace platform {
 
 Component::Component() : life_(std::make_shared<LifeToken>()) {}
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+}
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 World& Component::world() const {
     if (object_) return object_->world();
     return *World::Current();
 }
 
-std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }
+std::string_view Component::className() const {
+    return class_ ? std::string_view(class_->name) : "Component";
+}
 
 bool Component::isActiveAndEnabled() const {
     return object_ && enabled_ && object_->activeInHierarchy() && alive();

@@ -21,7 +21,7 @@ class Routine;
 // in World. Hooks are called only while the component is enabled and its object active, except the
 // creation hook, which runs once when the object first becomes active.
 class Component {
-public:
+  public:
     Component();
     virtual ~Component();
     Component(const Component&) = delete;
@@ -89,7 +89,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend struct ClassInfo;
@@ -100,9 +100,9 @@ private:
     std::uint64_t serial_ = 0;
     int order_ = 0;
     bool enabled_ = true;
-    bool created_ = false;    // creation hook ran
-    bool active_ = false;     // activation hook ran and no deactivation since
-    bool started_ = false;    // start hook ran
+    bool created_ = false;  // creation hook ran
+    bool active_ = false;   // activation hook ran and no deactivation since
+    bool started_ = false;  // start hook ran
     bool startQueued_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace platform {
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     // The described base whose fields and operations this class inherits.
@@ -84,7 +84,7 @@ public:
                           [fn](Component& c, const OpArg& a) { return (cast(c).*fn)(AsFloat(a)); });
     }
 
-private:
+  private:
     // Objects travel as void*: a component as its Component*, a data asset as its Asset*, a state hook as
     // its StateHook*, a plain struct
     // as itself, so that fields of a base class find their sub-object whatever the layout.
@@ -145,9 +145,9 @@ struct ClassRegistrar {
 #define EVAC_CAT(a, b) EVAC_CAT_INNER(a, b)
 
 // Describes a class once, next to its definition: the data name is the class name as written.
-#define EVAC_DESCRIBE_AS(Type, Name)                                                                   \
-    static void EVAC_CAT(evac_describe_, __LINE__)(::platform::ClassBuilder<Type> & c);                 \
-    static const ::platform::ClassRegistrar<Type> EVAC_CAT(evac_registrar_, __LINE__)(                   \
-        Name, &EVAC_CAT(evac_describe_, __LINE__));                                                    \
+#define EVAC_DESCRIBE_AS(Type, Name)                                                    \
+    static void EVAC_CAT(evac_describe_, __LINE__)(::platform::ClassBuilder<Type> & c); \
+    static const ::platform::ClassRegistrar<Type> EVAC_CAT(evac_registrar_, __LINE__)(  \
+        Name, &EVAC_CAT(evac_describe_, __LINE__));                                     \
     static void EVAC_CAT(evac_describe_, __LINE__)([[maybe_unused]] ::platform::ClassBuilder<Type> & c)
 #define EVAC_DESCRIBE(Type) EVAC_DESCRIBE_AS(Type, #Type)

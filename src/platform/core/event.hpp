@@ -10,7 +10,7 @@ namespace platform {
 // subscriber is never called (scene teardown frees components in any order).
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // `owner` is anything with life() (a component or scene object); its death ends the subscription.
@@ -36,7 +36,7 @@ public:
         std::erase_if(subs_, [](const Sub& s) { return !IsAlive(s.life); });
     }
 
-private:
+  private:
     struct Sub {
         const void* key;
         LifeWeak life;

@@ -119,11 +119,13 @@ struct FieldCodec<std::vector<T>> {
         if (!v.is_array()) ctx.Fail("expected a list");
         out.clear();
         out.resize(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) FieldCodec<T>::Read(out[i], v[i], ctx);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            FieldCodec<T>::Read(out[i], v[i], ctx);
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
         to.resize(from.size());
-        for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(from[i], to[i], map);
+        for (std::size_t i = 0; i < from.size(); ++i)
+            FieldCodec<T>::Copy(from[i], to[i], map);
     }
 };
 
@@ -185,7 +187,9 @@ struct FieldCodec<T, std::enable_if_t<IsDescribedStruct<T>::value>> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& ctx) {
         ReadDescribedStruct(typeid(T), &out, v, ctx);
     }
-    static void Copy(const T& from, T& to, const CloneMap& map) { CopyDescribedStruct(typeid(T), &from, &to, map); }
+    static void Copy(const T& from, T& to, const CloneMap& map) {
+        CopyDescribedStruct(typeid(T), &from, &to, map);
+    }
 };
 
 }  // namespace platform

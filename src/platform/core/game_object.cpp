@@ -8,7 +8,9 @@ namespace platform {
 GameObject::GameObject(World* world, std::string name)
     : world_(world), name_(std::move(name)), transform_(*this), life_(std::make_shared<LifeToken>()) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+    life_->alive = false;
+}
 
 void GameObject::setLayer(int layer) {
     if (layer == layer_) return;
@@ -40,7 +42,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         if (activeInHierarchy_) {
             raw->created_ = true;
             raw->OnCreate();
-            if (alive() && activeInHierarchy_ && raw->enabled_ && !raw->active_) world_->ActivateComponent(*raw);
+            if (alive() && activeInHierarchy_ && raw->enabled_ && !raw->active_)
+                world_->ActivateComponent(*raw);
         }
     }
     return raw;
@@ -48,7 +51,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 std::string GameObject::path() const {
     std::string p = name_;
-    for (const GameObject* o = transform_.parent_; o; o = o->transform_.parent_) p = o->name_ + "/" + p;
+    for (const GameObject* o = transform_.parent_; o; o = o->transform_.parent_)
+        p = o->name_ + "/" + p;
     return p;
 }
 

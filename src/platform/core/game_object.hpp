@@ -15,7 +15,7 @@ class World;
 // A scene object: name, tag, layer (0-31), active flag, transform and components. Objects are owned by
 // their world; destruction takes effect at the end of the frame, but handles read as absent at once.
 class GameObject {
-public:
+  public:
     GameObject(World* world, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -84,11 +84,13 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!alive() || (!includeInactive && !activeInHierarchy_ && !isTemplate_)) return;
         GetComponents<T>(out);
-        for (GameObject* child : transform_.children()) child->GetComponentsInChildren<T>(out, includeInactive);
+        for (GameObject* child : transform_.children())
+            child->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+        for (const GameObject* o = this; o;
+             o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -99,7 +101,7 @@ public:
     // Path of names from the root, for messages ("Level/Player/Gun").
     std::string path() const;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;

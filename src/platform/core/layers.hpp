@@ -8,7 +8,7 @@ namespace platform {
 
 // Names of the 32 object layers, from the "layers" list of data/physics.json (index = layer).
 class LayerNames {
-public:
+  public:
     static constexpr int kCount = 32;
 
     // Reads the names; a missing file leaves only "Default" at 0. Throws DataError on a damaged file.
@@ -18,7 +18,7 @@ public:
     // Bit mask of the named layers; unknown names are ignored.
     unsigned Mask(std::initializer_list<std::string_view> names) const;
 
-private:
+  private:
     std::array<std::string, kCount> names_{"Default"};
 };
 

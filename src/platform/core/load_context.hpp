@@ -15,7 +15,7 @@ class Component;
 // What a field reader may ask of the file being loaded. Implemented by the scene, template and data-asset
 // loaders, which know the file, the object and the field being read, so that Fail can name all three.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
 
     [[noreturn]] virtual void Fail(const std::string& message) = 0;
@@ -34,7 +34,7 @@ public:
 // Old-to-new object map of one template copy: references that lead inside the copied tree are re-pointed
 // to the copy, all others are kept.
 class CloneMap {
-public:
+  public:
     std::unordered_map<const GameObject*, GameObject*> objects;
 
     GameObject* MapObject(GameObject* original) const;

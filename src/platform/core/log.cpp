@@ -12,8 +12,12 @@ Log::Sink& sink() {
 }
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::info, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::info, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::error, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (sink()) {
@@ -35,9 +39,13 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
-bool LogCapture::contains(LogLevel level, std::string_view text) const { return count(level, text) > 0; }
+bool LogCapture::contains(LogLevel level, std::string_view text) const {
+    return count(level, text) > 0;
+}
 
 int LogCapture::count(LogLevel level, std::string_view text) const {
     int n = 0;

@@ -11,7 +11,7 @@ enum class LogLevel { info, error };
 // The platform log: plain lines, no prefix or time stamp of the game's own. Lines go to standard error
 // unless a sink is installed (tests capture them; the app may mirror them into the trace).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line);
@@ -24,7 +24,7 @@ public:
 
 // Collects log lines while it lives; used by tests to check diagnostics.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -39,7 +39,7 @@ public:
     int count(LogLevel level, std::string_view text) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
     Log::Sink previous_;
 };

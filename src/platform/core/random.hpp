@@ -8,7 +8,7 @@ namespace platform {
 // Seedable random numbers (PCG32), so a run is a pure function of its seed. The ranges follow the game's
 // rules exactly; see each operation.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
 
     void Seed(std::uint64_t seed);
@@ -24,7 +24,7 @@ public:
 
     std::uint32_t NextU32();
 
-private:
+  private:
     std::uint32_t Below(std::uint32_t bound);  // uniform in [0, bound), bound > 0
     std::uint64_t state_ = 0;
     std::uint64_t inc_ = 0;

@@ -9,9 +9,9 @@ namespace platform {
 // never set). This is how the game answers "does it still exist".
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: assigning null clears the handle
+    Ref(std::nullptr_t) {}           // NOLINT: assigning null clears the handle
     Ref(T* target) { Set(target); }  // NOLINT: handles are taken from plain pointers everywhere
 
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
@@ -34,7 +34,7 @@ public:
     // The pointer as stored, alive or not; only for identity comparisons and template remapping.
     T* raw() const { return ptr_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     LifeWeak life_;
 };

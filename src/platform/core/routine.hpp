@@ -13,7 +13,7 @@ namespace platform {
 //       for (int i = 0; i < 3; ++i) { Toggle(); co_await platform::WaitSeconds{0.1f}; }
 //   }
 class Routine {
-public:
+  public:
     struct Wait {
         float seconds = 0.0f;
         bool nextFrame = true;  // a wait of 0 seconds and a frame wait both resume next frame at the earliest
@@ -21,7 +21,9 @@ public:
 
     struct promise_type {
         Wait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -51,7 +53,7 @@ public:
         handle_ = {};
     }
 
-private:
+  private:
     std::coroutine_handle<promise_type> handle_;
 };
 
@@ -68,7 +70,9 @@ struct WaitSeconds {
 // co_await NextFrame{}: resumes on the next frame that advances scaled time.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept { h.promise().wait = {0.0f, true}; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        h.promise().wait = {0.0f, true};
+    }
     void await_resume() const noexcept {}
 };
 

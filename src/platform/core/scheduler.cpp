@@ -40,15 +40,13 @@ void Scheduler::Start(Component& owner, Routine routine, std::string_view name, 
 void Scheduler::Stop(const Component& owner) {
     for (auto& r : routines_)
         if (r.owner == &owner) r.stopped = true;
-    if (!running_)
-        std::erase_if(routines_, [](const Running& r) { return r.stopped; });
+    if (!running_) std::erase_if(routines_, [](const Running& r) { return r.stopped; });
 }
 
 void Scheduler::Stop(const Component& owner, std::string_view name) {
     for (auto& r : routines_)
         if (r.owner == &owner && r.name == name) r.stopped = true;
-    if (!running_)
-        std::erase_if(routines_, [](const Running& r) { return r.stopped; });
+    if (!running_) std::erase_if(routines_, [](const Running& r) { return r.stopped; });
 }
 
 void Scheduler::Run(double now, long frame) {
@@ -101,8 +99,7 @@ void Scheduler::Run(double now, long frame) {
 
 void Scheduler::PurgeDead() {
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !IsAlive(c.life); });
-    if (!running_)
-        std::erase_if(routines_, [](const Running& r) { return r.stopped || !IsAlive(r.life); });
+    if (!running_) std::erase_if(routines_, [](const Running& r) { return r.stopped || !IsAlive(r.life); });
 }
 
 void Scheduler::Clear() {

@@ -15,7 +15,7 @@ struct OperationInfo;
 
 // Delayed calls and timed routines of one world, on scaled game time.
 class Scheduler {
-public:
+  public:
     void Invoke(Component& owner, const OperationInfo& op, OpArg arg, double due, double repeat);
     void Cancel(const Component& owner);
     void Cancel(const Component& owner, std::string_view op);
@@ -36,7 +36,7 @@ public:
     std::size_t pendingCalls() const { return calls_.size(); }
     std::size_t runningRoutines() const { return routines_.size(); }
 
-private:
+  private:
     struct Call {
         Component* owner;
         LifeWeak life;

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Trace::~Trace() { Close(); }
+Trace::~Trace() {
+    Close();
+}
 
 bool Trace::Open(const std::string& path) {
     Close();
@@ -18,7 +20,9 @@ bool Trace::Open(const std::string& path) {
     return file_ != nullptr;
 }
 
-void Trace::Capture() { capturing_ = true; }
+void Trace::Capture() {
+    capturing_ = true;
+}
 
 void Trace::Close() {
     if (file_) {
@@ -38,7 +42,8 @@ void Trace::Emit(std::string_view event, nlohmann::json fields) {
     line["time"] = std::round(time_ * 1000.0) / 1000.0;
     line["event"] = event;
     if (fields.is_object())
-        for (auto& [k, v] : fields.items()) line[k] = v;
+        for (auto& [k, v] : fields.items())
+            line[k] = v;
     if (file_) {
         const std::string text = line.dump();
         std::fwrite(text.data(), 1, text.size(), file_);

@@ -10,7 +10,7 @@ namespace platform {
 // The event trace: JSON Lines, one event per line, {"frame":N,"time":T,"event":"NAME",...}. Tools and
 // tests read it; names of events and fields are a contract.
 class Trace {
-public:
+  public:
     Trace() = default;
     ~Trace();
     Trace(const Trace&) = delete;
@@ -35,7 +35,7 @@ public:
     int Count(std::string_view event) const;
     const nlohmann::json* Last(std::string_view event) const;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
     bool capturing_ = false;

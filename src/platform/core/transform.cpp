@@ -20,10 +20,14 @@ Vec3 Rotate(Vec3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+float SafeDiv(float a, float b) {
+    return b != 0.0f ? a / b : 0.0f;
+}
 }  // namespace
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform() : nullptr;
+}
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
     const Vec3 scaled{p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
@@ -77,11 +81,19 @@ Vec3 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vec3 Transform::up() const { return Rotate({0.0f, 1.0f, 0.0f}, rotation()); }
-Vec3 Transform::right() const { return Rotate({1.0f, 0.0f, 0.0f}, rotation()); }
+Vec3 Transform::up() const {
+    return Rotate({0.0f, 1.0f, 0.0f}, rotation());
+}
+Vec3 Transform::right() const {
+    return Rotate({1.0f, 0.0f, 0.0f}, rotation());
+}
 
-void Transform::Translate(Vec3 delta) { setPosition(position() + Rotate(delta, rotation())); }
-void Transform::TranslateWorld(Vec3 delta) { setPosition(position() + delta); }
+void Transform::Translate(Vec3 delta) {
+    setPosition(position() + Rotate(delta, rotation()));
+}
+void Transform::TranslateWorld(Vec3 delta) {
+    setPosition(position() + delta);
+}
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
     GameObject* target = newParent ? &newParent->gameObject() : nullptr;
@@ -115,7 +127,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::touch() { version_ = owner_.world().NextTransformStamp(); }
+void Transform::touch() {
+    version_ = owner_.world().NextTransformStamp();
+}
 
 std::uint64_t Transform::hierarchyVersion() const {
     // The largest stamp up the tree: any later change anywhere above, or a new parent, raises it.

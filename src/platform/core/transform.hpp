@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation (degrees about z) and scale of a scene object, relative to its parent; children are
 // kept in order. A negative x scale mirrors the object and everything under it.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -55,7 +55,7 @@ public:
     // teleports cheaply. Stamps come from one counter per world, so the newest change always wins.
     std::uint64_t hierarchyVersion() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void touch();

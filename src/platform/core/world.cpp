@@ -19,19 +19,23 @@ World*& CurrentSlot() {
 }
 
 bool ByOrder(const Component* a, const Component* b) {
-    return a->classInfo() && b->classInfo() ? (a->classInfo()->executionOrder != b->classInfo()->executionOrder
-                                                   ? a->classInfo()->executionOrder < b->classInfo()->executionOrder
-                                                   : a->serial() < b->serial())
-                                             : a->serial() < b->serial();
+    return a->classInfo() && b->classInfo()
+               ? (a->classInfo()->executionOrder != b->classInfo()->executionOrder
+                      ? a->classInfo()->executionOrder < b->classInfo()->executionOrder
+                      : a->serial() < b->serial())
+               : a->serial() < b->serial();
 }
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (GameObject* child : root.transform().children()) CollectTree(*child, out);
+    for (GameObject* child : root.transform().children())
+        CollectTree(*child, out);
 }
 }  // namespace
 
-World* World::Current() { return CurrentSlot(); }
+World* World::Current() {
+    return CurrentSlot();
+}
 
 World::World(std::filesystem::path dataDir, std::uint64_t seed)
     : dataDir_(std::move(dataDir)),
@@ -52,7 +56,8 @@ World::~World() {
     // Objects go first (their components may detach from systems), then the systems.
     for (auto& o : objects_) {
         o->life_->alive = false;
-        for (auto& c : o->components_) c->life_->alive = false;
+        for (auto& c : o->components_)
+            c->life_->alive = false;
     }
     scheduler_.Clear();
     components_.clear();
@@ -83,7 +88,8 @@ void World::Register(GameObject& object, GameObject* /*parent*/) {
     object.live_ = true;
     object.isTemplate_ = false;
     object.serial_ = nextSerial_++;
-    for (auto& c : object.components_) RegisterComponent(*c);
+    for (auto& c : object.components_)
+        RegisterComponent(*c);
 }
 
 void World::RegisterComponent(Component& c) {
@@ -99,7 +105,8 @@ void World::Commit(SceneBuild& build) {
         objects_.push_back(std::move(o));
     }
     build.objects.clear();
-    for (GameObject* o : all) Register(*o, nullptr);
+    for (GameObject* o : all)
+        Register(*o, nullptr);
     // Active flags top-down (parents come before children in a build).
     for (GameObject* o : all) {
         GameObject* parent = o->transform_.parent_;
@@ -107,7 +114,8 @@ void World::Commit(SceneBuild& build) {
     }
     std::vector<Component*> batch;
     for (GameObject* o : all)
-        for (auto& c : o->components_) batch.push_back(c.get());
+        for (auto& c : o->components_)
+            batch.push_back(c.get());
     RunCreation(batch);
     // An object destroyed during its own creation never counts as created: it gets no destruction hook.
     for (GameObject* o : all)
@@ -158,7 +166,8 @@ void World::Activate(GameObject& root) {
     }
     // Platform parts are reset before any activation hook runs, so that hooks see a clean object.
     for (GameObject* o : waking)
-        for (auto& c : o->components_) c->ResetForActivation();
+        for (auto& c : o->components_)
+            c->ResetForActivation();
     for (GameObject* o : waking) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -184,7 +193,8 @@ void World::Deactivate(GameObject& root) {
         }
     }
     for (GameObject* o : sleeping)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) DeactivateComponent(*o->components_[i]);
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            DeactivateComponent(*o->components_[i]);
 }
 
 GameObject* World::CloneTree(const GameObject& original, Transform* parent, Vec3 position, float rotation,
@@ -224,7 +234,8 @@ void World::Destroy(GameObject* object) {
     CollectTree(*object, tree);
     for (GameObject* o : tree) {
         o->life_->alive = false;
-        for (auto& c : o->components_) c->life_->alive = false;
+        for (auto& c : o->components_)
+            c->life_->alive = false;
     }
     object->destroyQueued_ = true;
     destroyPending_ = true;
@@ -233,7 +244,8 @@ void World::Destroy(GameObject* object) {
 void World::KeepAcrossLoads(GameObject* object) {
     if (!object) return;
     GameObject* root = object;
-    while (root->transform_.parent_) root = root->transform_.parent_;
+    while (root->transform_.parent_)
+        root = root->transform_.parent_;
     root->persistent_ = true;
 }
 
@@ -255,7 +267,8 @@ GameObject* World::FindByName(std::string_view name) const {
 }
 
 void World::NotifyLayerChanged(GameObject& object) {
-    for (auto& s : systems_) s->OnLayerChanged(object);
+    for (auto& s : systems_)
+        s->OnLayerChanged(object);
 }
 
 // --- destruction ---------------------------------------------------------------------------------
@@ -263,7 +276,8 @@ void World::NotifyLayerChanged(GameObject& object) {
 void World::FinishDestruction(GameObject& object) {
     if (!object.live_) return;  // a child destroyed on its own earlier in this flush
     object.live_ = false;
-    for (GameObject* child : object.transform_.children_) FinishDestruction(*child);
+    for (GameObject* child : object.transform_.children_)
+        FinishDestruction(*child);
     const bool ranCreation = object.creationDone_;
     for (auto& c : object.components_) {
         if (c->active_) {
@@ -282,7 +296,8 @@ void World::FlushDestroyed() {
         std::vector<GameObject*> roots;
         for (auto& o : objects_)
             if (o->destroyQueued_ && o->live_) roots.push_back(o.get());
-        for (GameObject* r : roots) FinishDestruction(*r);
+        for (GameObject* r : roots)
+            FinishDestruction(*r);
         for (GameObject* r : roots) {
             if (GameObject* parent = r->transform_.parent_) std::erase(parent->transform_.children_, r);
             r->transform_.parent_ = nullptr;
@@ -302,13 +317,16 @@ void World::PurgeDeadPointers() {
 
 // --- scenes --------------------------------------------------------------------------------------
 
-void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 void World::TearDownScene() {
     for (auto& o : objects_)
         if (!o->transform_.parent_ && !o->persistent_ && o->alive()) Destroy(o.get());
     FlushDestroyed();
-    for (auto& s : systems_) s->OnSceneUnloaded(*this);
+    for (auto& s : systems_)
+        s->OnSceneUnloaded(*this);
 }
 
 std::optional<DataError> World::LoadSceneNow(const std::string& name) {
@@ -377,7 +395,8 @@ void World::Step(float unscaledDelta) {
     ++time_.frameCount;
     trace_.SetClock(time_.frameCount, time_.time);
 
-    for (auto& s : systems_) s->BeginFrame(*this);
+    for (auto& s : systems_)
+        s->BeginFrame(*this);
 
     MergeIncoming();
     RunStarts();
@@ -388,18 +407,21 @@ void World::Step(float unscaledDelta) {
     while (time_.timeScale > 0.0f && physicsAccumulator_ + 1e-7 >= step) {
         physicsAccumulator_ -= step;
         ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
-        for (auto& s : systems_) s->PhysicsStep(*this, time_.fixedDeltaTime);
+        for (auto& s : systems_)
+            s->PhysicsStep(*this, time_.fixedDeltaTime);
     }
 
     ForEachRunning([](Component& c) { c.OnFrame(); });
 
     if (time_.timeScale > 0.0f) scheduler_.Run(time_.time, time_.frameCount);
 
-    for (auto& s : systems_) s->Animate(*this, time_.deltaTime);
+    for (auto& s : systems_)
+        s->Animate(*this, time_.deltaTime);
 
     ForEachRunning([](Component& c) { c.OnLateFrame(); });
 
-    for (auto& s : systems_) s->Present(*this);
+    for (auto& s : systems_)
+        s->Present(*this);
 
     FlushDestroyed();
     if (pendingScene_) {

@@ -38,7 +38,7 @@ struct SceneBuild;
 //   9. deferred destruction, then a pending scene load
 // Within every hook phase components run by execution order (lower first), then by creation.
 class World {
-public:
+  public:
     explicit World(std::filesystem::path dataDir, std::uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -133,7 +133,7 @@ public:
     // Scene loaders hand over a fully built tree here (not for game code).
     void Commit(SceneBuild& build);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -13,10 +13,12 @@ namespace platform {
 namespace {
 // Data assets stand alone: no objects, no templates, only values and other assets.
 class AssetFileContext : public LoadContext {
-public:
+  public:
     AssetFileContext(AssetLibrary& assets, std::string file, std::string object)
         : assets_(assets), file_(std::move(file)), object_(std::move(object)) {}
-    [[noreturn]] void Fail(const std::string& message) override { throw DataError(file_, object_, field, message); }
+    [[noreturn]] void Fail(const std::string& message) override {
+        throw DataError(file_, object_, field, message);
+    }
     AssetLibrary& assets() override { return assets_; }
     GameObject* FindObject(std::string_view) override { return nullptr; }
     void Defer(std::function<void()> fixup) override { fixup(); }
@@ -27,7 +29,7 @@ public:
     int LayerByName(std::string_view) override { return -1; }
     std::string field;
 
-private:
+  private:
     AssetLibrary& assets_;
     std::string file_;
     std::string object_;

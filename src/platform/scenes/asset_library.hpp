@@ -13,7 +13,7 @@ struct ClassInfo;
 // Something loaded once by name from data/ and shared for the world's life (clips, sprites, missions,
 // animation controllers).
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     std::string name;
 };
@@ -26,7 +26,7 @@ class DataAsset : public Asset {};
 //   static std::unique_ptr<T> LoadAsset(AssetLibrary&, std::string_view name);
 // which throws DataError on failure.
 class AssetLibrary {
-public:
+  public:
     explicit AssetLibrary(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -57,7 +57,7 @@ public:
         return raw;
     }
 
-private:
+  private:
     std::unique_ptr<Asset> LoadDataAsset(std::type_index type, std::string_view name);
 
     std::filesystem::path dataDir_;

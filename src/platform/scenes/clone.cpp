@@ -9,8 +9,8 @@
 namespace platform {
 
 namespace {
-GameObject* CopyObjects(World& world, const GameObject& from, GameObject* parent, SceneBuild& build, CloneMap& map,
-                        std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
+GameObject* CopyObjects(World& world, const GameObject& from, GameObject* parent, SceneBuild& build,
+                        CloneMap& map, std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
     auto owned = std::make_unique<GameObject>(&world, from.name());
     GameObject* to = owned.get();
     to->setTag(from.tag());

@@ -6,7 +6,7 @@ namespace platform {
 
 // A fault in a data file. The message names the file, the object and the field, on one line.
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(std::string file, std::string object, std::string field, std::string message);
 
     const std::string& file() const { return file_; }
@@ -14,7 +14,7 @@ public:
     const std::string& field() const { return field_; }
     const std::string& message() const { return message_; }
 
-private:
+  private:
     std::string file_;
     std::string object_;
     std::string field_;
@@ -24,7 +24,7 @@ private:
 // A named asset or template whose file does not exist. The loader that asked for it reports the fault
 // as its own (the bad name is in the referring file).
 class MissingFileError : public DataError {
-public:
+  public:
     using DataError::DataError;
 };
 

@@ -51,20 +51,30 @@ void FileLoader::CheckVersion() {
         throw DataError(fileLabel_, "", "version", "unsupported version (this game reads version 1)");
 }
 
-void FileLoader::Fail(const std::string& message) { throw DataError(fileLabel_, object_, field_, message); }
+void FileLoader::Fail(const std::string& message) {
+    throw DataError(fileLabel_, object_, field_, message);
+}
 
-AssetLibrary& FileLoader::assets() { return world_.assets(); }
+AssetLibrary& FileLoader::assets() {
+    return world_.assets();
+}
 
 GameObject* FileLoader::FindObject(std::string_view id) {
     auto it = ids_.find(id);
     return it != ids_.end() ? it->second : nullptr;
 }
 
-void FileLoader::Defer(std::function<void()> fixup) { deferred_.push_back({object_, field_, std::move(fixup)}); }
+void FileLoader::Defer(std::function<void()> fixup) {
+    deferred_.push_back({object_, field_, std::move(fixup)});
+}
 
-GameObject* FileLoader::LoadTemplate(std::string_view name) { return world_.templates().Get(name); }
+GameObject* FileLoader::LoadTemplate(std::string_view name) {
+    return world_.templates().Get(name);
+}
 
-int FileLoader::LayerByName(std::string_view name) { return world_.layers().Find(name); }
+int FileLoader::LayerByName(std::string_view name) {
+    return world_.layers().Find(name);
+}
 
 void FileLoader::Finish() {
     for (auto& d : deferred_) {
@@ -182,7 +192,8 @@ void FileLoader::ApplyOverrides(GameObject& root, const nlohmann::json& override
             std::size_t start = 0;
             while (target && start <= path.size()) {
                 const auto slash = path.find('/', start);
-                const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                const std::string part =
+                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                 GameObject* next = nullptr;
                 for (GameObject* child : target->transform().children())
                     if (child->name() == part) next = child;
@@ -208,10 +219,10 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
                                     bool asTemplate) {
     const std::string outer = object_;
     if (!spec.is_object()) Fail("expected an object");
-    const std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>()
-                             : spec.contains("template") && spec["template"].is_string()
-                                 ? spec["template"].get<std::string>()
-                                 : "Object";
+    const std::string name =
+        spec.contains("name") && spec["name"].is_string()           ? spec["name"].get<std::string>()
+        : spec.contains("template") && spec["template"].is_string() ? spec["template"].get<std::string>()
+                                                                    : "Object";
     object_ = (parent ? parent->path() + "/" : std::string()) + name;
 
     GameObject* o = nullptr;
@@ -254,7 +265,8 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
         field_ = "children";
         if (!spec["children"].is_array()) Fail("expected a list of objects");
         field_.clear();
-        for (const auto& child : spec["children"]) BuildObject(child, o, build, asTemplate);
+        for (const auto& child : spec["children"])
+            BuildObject(child, o, build, asTemplate);
         object_ = o->path();
     }
     object_ = outer;

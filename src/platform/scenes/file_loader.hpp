@@ -21,7 +21,7 @@ struct FieldInfo;
 // Reads one scene or template file into a SceneBuild. Keeps track of the object and field being read, so
 // that every fault names the file, the object and the field.
 class FileLoader : public LoadContext {
-public:
+  public:
     FileLoader(World& world, std::filesystem::path file);
 
     // Parses the file; throws DataError when it is missing or not JSON.
@@ -40,7 +40,7 @@ public:
     GameObject* LoadTemplate(std::string_view name) override;
     int LayerByName(std::string_view name) override;
 
-private:
+  private:
     void ReadField(const FieldInfo& f, void* object, const nlohmann::json& value);
     void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec, bool skipType);
     void ApplyObjectProperties(GameObject& o, const nlohmann::json& spec);

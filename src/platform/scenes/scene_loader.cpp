@@ -9,7 +9,8 @@ namespace platform {
 SceneBuild LoadSceneFile(World& world, const std::string& name) {
     // Scene names come from data and menus; keep them to plain names so that they cannot reach outside
     // data/scenes.
-    const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+    const bool plain =
+        !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
     if (!plain) throw DataError("data/scenes/" + name, "", "", "not a valid scene name");
     FileLoader loader(world, world.dataDir() / "scenes" / (name + ".json"));
     const auto& doc = loader.document();
@@ -20,7 +21,8 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
     SceneBuild build;
     if (!doc.contains("objects") || !doc["objects"].is_array())
         throw DataError("data/scenes/" + name + ".json", "", "objects", "expected a list of objects");
-    for (const auto& spec : doc["objects"]) loader.BuildObject(spec, nullptr, build, false);
+    for (const auto& spec : doc["objects"])
+        loader.BuildObject(spec, nullptr, build, false);
     loader.Finish();
     return build;
 }

@@ -14,14 +14,14 @@ class GameObject;
 // Object templates from data/templates/NAME.json, loaded once and kept for the world's life. Their objects
 // never run hooks; World::Instantiate copies them into the scene.
 class TemplateLibrary {
-public:
+  public:
     explicit TemplateLibrary(World& world) : world_(world) {}
     ~TemplateLibrary();
 
     // The template's root; throws DataError naming the template file when it cannot be built.
     GameObject* Get(std::string_view name);
 
-private:
+  private:
     World& world_;
     std::map<std::string, GameObject*, std::less<>> roots_;
     std::vector<std::unique_ptr<GameObject>> objects_;

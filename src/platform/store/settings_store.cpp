@@ -42,7 +42,8 @@ void SettingsStore::Read() {
             ok = doc.is_object();
             if (ok) {
                 for (auto& [key, value] : doc.items()) {
-                    if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
+                    if (!value.is_number_integer() ||
+                        value.get<long long>() < std::numeric_limits<int>::min() ||
                         value.get<long long>() > std::numeric_limits<int>::max()) {
                         ok = false;
                         break;
@@ -71,7 +72,8 @@ void SettingsStore::Read() {
 void SettingsStore::Write() {
     if (file_.empty()) return;
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [k, v] : values_) doc[k] = v;
+    for (const auto& [k, v] : values_)
+        doc[k] = v;
     const std::string text = doc.dump(2) + "\n";
 
     std::error_code ec;
@@ -106,7 +108,9 @@ void SettingsStore::Write() {
     lastWriteOk_ = true;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);

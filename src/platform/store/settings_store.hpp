@@ -12,7 +12,7 @@ namespace platform {
 // (temporary file, flush, rename), so a crash never loses or half-writes progress. A file that cannot
 // be read is kept aside as NAME.corrupt and the store starts empty; the game never crashes on it.
 class SettingsStore {
-public:
+  public:
     // An empty path keeps the store in memory only (tests, --store with no file).
     explicit SettingsStore(std::filesystem::path file = {});
 
@@ -36,7 +36,7 @@ public:
     // The default place: $XDG_DATA_HOME/evac/settings.json, else ~/.local/share/evac/settings.json.
     static std::filesystem::path DefaultFile();
 
-private:
+  private:
     void Read();
     void Write();
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { CurrentJournal() = &journal; }
     void TearDown() override { CurrentJournal() = nullptr; }
 
@@ -55,11 +55,13 @@ TEST_F(Lifecycle, ExecutionOrderThenCreationOrderInEveryPhase) {
 TEST_F(Lifecycle, PhysicsStepsFollowTheFixedStepOfScaledTime) {
     platform::World world(EVAC_SOURCE_DATA_DIR);
     Make(world, "a");
-    for (int i = 0; i < 60; ++i) world.Step(kFrame);  // one second
+    for (int i = 0; i < 60; ++i)
+        world.Step(kFrame);  // one second
     EXPECT_EQ(journal.Count("a:physics"), 50);
     world.time().timeScale = 0.0f;
     journal.lines.clear();
-    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    for (int i = 0; i < 30; ++i)
+        world.Step(kFrame);
     EXPECT_EQ(journal.Count("a:physics"), 0);
     EXPECT_EQ(journal.Count("a:frame"), 30) << "frame hooks still run at time scale 0";
     EXPECT_EQ(world.time().deltaTime, 0.0f);
@@ -103,7 +105,8 @@ TEST_F(Lifecycle, DestroyedInItsCreationHookRunsNoLaterHooksNorDoItsOtherCompone
             {"type":"Recorder","label":"sibling"}]}]})");
     platform::World world(data.path());
     ASSERT_FALSE(world.LoadSceneNow("s"));
-    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    for (int i = 0; i < 3; ++i)
+        world.Step(kFrame);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"killer:create"}));
     EXPECT_EQ(world.FindByName("copy"), nullptr);
 }
@@ -141,7 +144,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameButHandlesReadAbsentAtOnce
 
 TEST_F(Lifecycle, AuthoredValuesAreAppliedBeforeTheCreationHook) {
     TempDataDir data;
-    data.Write("scenes/s.json", R"({"objects":[{"name":"o","components":[{"type":"Recorder","label":"authored"}]}]})");
+    data.Write("scenes/s.json",
+               R"({"objects":[{"name":"o","components":[{"type":"Recorder","label":"authored"}]}]})");
     platform::World world(data.path());
     ASSERT_FALSE(world.LoadSceneNow("s"));
     EXPECT_TRUE(journal.Has("authored:create"));
@@ -161,8 +165,10 @@ TEST_F(Lifecycle, AllCreationHooksOfASceneRunBeforeAnyStartHook) {
 
 TEST_F(Lifecycle, TheOldSceneIsGoneBeforeTheNewCreationHooksAndPersistentObjectsStay) {
     TempDataDir data;
-    data.Write("scenes/one.json", R"({"objects":[{"name":"old","components":[{"type":"Recorder","label":"old"}]}]})");
-    data.Write("scenes/two.json", R"({"objects":[{"name":"new","components":[{"type":"Recorder","label":"new"}]}]})");
+    data.Write("scenes/one.json",
+               R"({"objects":[{"name":"old","components":[{"type":"Recorder","label":"old"}]}]})");
+    data.Write("scenes/two.json",
+               R"({"objects":[{"name":"new","components":[{"type":"Recorder","label":"new"}]}]})");
     platform::World world(data.path());
     platform::GameObject* keeper = nullptr;
     Make(world, "keeper", &keeper);
@@ -180,14 +186,16 @@ TEST_F(Lifecycle, TheOldSceneIsGoneBeforeTheNewCreationHooksAndPersistentObjects
 
 TEST_F(Lifecycle, PendingCallsOfTheOldSceneAreDropped) {
     TempDataDir data;
-    data.Write("scenes/one.json", R"({"objects":[{"name":"old","components":[{"type":"Recorder","label":"old"}]}]})");
+    data.Write("scenes/one.json",
+               R"({"objects":[{"name":"old","components":[{"type":"Recorder","label":"old"}]}]})");
     data.Write("scenes/two.json", R"({"objects":[]})");
     platform::World world(data.path());
     ASSERT_FALSE(world.LoadSceneNow("one"));
     world.Step(kFrame);
     world.FindByName("old")->GetComponent<Recorder>()->Invoke("Tick", 0.5f);
     ASSERT_FALSE(world.LoadSceneNow("two"));
-    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    for (int i = 0; i < 60; ++i)
+        world.Step(kFrame);
     EXPECT_FALSE(journal.Has("old:tick"));
     EXPECT_EQ(world.scheduler().pendingCalls(), 0u);
 }

@@ -47,11 +47,11 @@ TEST_P(RandomIntRange, StaysInsideItsBoundsAndReachesBothEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, RandomIntRange,
-                         ::testing::Values(IntCase{0, 3, 0, 2},     // upper bound excluded
-                                           IntCase{3, 0, 1, 3},     // swapped: (second, first]
-                                           IntCase{-2, 2, -2, 1},   // negatives
-                                           IntCase{5, 5, 5, 5},     // empty range gives the bound
-                                           IntCase{0, 1, 0, 0}));   // one value
+                         ::testing::Values(IntCase{0, 3, 0, 2},    // upper bound excluded
+                                           IntCase{3, 0, 1, 3},    // swapped: (second, first]
+                                           IntCase{-2, 2, -2, 1},  // negatives
+                                           IntCase{5, 5, 5, 5},    // empty range gives the bound
+                                           IntCase{0, 1, 0, 0}));  // one value
 
 TEST(Random, FloatRangeIncludesBothBoundsInEitherOrder) {
     platform::Random r(3);

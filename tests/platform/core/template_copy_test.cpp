@@ -9,7 +9,7 @@ namespace {
 
 // A component with references, to see where copies point.
 class Linker : public platform::Component {
-public:
+  public:
     platform::Ref<platform::GameObject> target;
     platform::Ref<Linker> peer;
     std::vector<platform::Ref<platform::GameObject>> others;
@@ -56,7 +56,8 @@ TEST(TemplateCopy, ReferencesInsideTheTreeLeadToTheCopyAndOthersAreKept) {
 
 TEST(TemplateCopy, TemplatesFromDataAreCopiedWithTheirAuthoredValues) {
     TempDataDir data;
-    data.Write("templates/pair.json", R"({"object":{"name":"pair","components":[{"type":"Linker","value":3,"target":"b"}],
+    data.Write("templates/pair.json",
+               R"({"object":{"name":"pair","components":[{"type":"Linker","value":3,"target":"b"}],
         "children":[{"id":"b","name":"b","position":[1,2]}]}})");
     platform::World world(data.path());
     platform::Template t{world.templates().Get("pair"), "pair"};

@@ -9,7 +9,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CurrentJournal() = &journal;
         object = world.CreateObject("o");
@@ -19,7 +19,8 @@ protected:
     }
     void TearDown() override { CurrentJournal() = nullptr; }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
     }
 
     Journal journal;

@@ -3,9 +3,11 @@
 
 namespace {
 class Linker2 : public platform::Component {
-public:
+  public:
     platform::Ref<platform::GameObject> target;
 };
 }  // namespace
 
-EVAC_DESCRIBE(Linker2) { c.field("target", &Linker2::target); }
+EVAC_DESCRIBE(Linker2) {
+    c.field("target", &Linker2::target);
+}

@@ -34,27 +34,34 @@ TEST_P(SceneLoaderErrors, NameTheFileTheObjectAndTheFieldAndKeepNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneLoaderErrors,
     ::testing::Values(
-        BadScene{"misspelt field",
-                 R"({"objects":[{"name":"Player","children":[{"name":"Gun","components":[{"type":"Recorder","lable":"x"}]}]}]})",
-                 "data/scenes/bad.json: object 'Player/Gun': field 'Recorder.lable': unknown field"},
-        BadScene{"wrong type", R"({"objects":[{"name":"A","components":[{"type":"Recorder","counter":"three"}]}]})",
+        BadScene{
+            "misspelt field",
+            R"({"objects":[{"name":"Player","children":[{"name":"Gun","components":[{"type":"Recorder","lable":"x"}]}]}]})",
+            "data/scenes/bad.json: object 'Player/Gun': field 'Recorder.lable': unknown field"},
+        BadScene{"wrong type",
+                 R"({"objects":[{"name":"A","components":[{"type":"Recorder","counter":"three"}]}]})",
                  "data/scenes/bad.json: object 'A': field 'Recorder.counter': expected a whole number"},
         BadScene{"unknown component", R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
                  "data/scenes/bad.json: object 'A': field 'components[0]': unknown component type 'Nope'"},
         BadScene{"unknown object key", R"({"objects":[{"name":"A","postion":[1,2]}]})",
                  "data/scenes/bad.json: object 'A': field 'postion': unknown key of an object"},
-        BadScene{"dangling reference", R"({"objects":[{"name":"A","components":[{"type":"Linker2","target":"ghost"}]}]})",
+        BadScene{"dangling reference",
+                 R"({"objects":[{"name":"A","components":[{"type":"Linker2","target":"ghost"}]}]})",
                  "data/scenes/bad.json: object 'A': field 'Linker2.target': no object with id 'ghost'"},
         BadScene{"duplicate id", R"({"objects":[{"id":"x","name":"A"},{"id":"x","name":"B"}]})",
                  "data/scenes/bad.json: object 'B': field 'id': the id 'x' is used twice in this file"},
         BadScene{"missing template", R"({"objects":[{"template":"nowhere"}]})",
-                 "data/scenes/bad.json: object 'nowhere': field 'template': refers to data/templates/nowhere.json, which does not exist"},
-        BadScene{"override of a missing component", R"({"objects":[{"template":"t","override":{"Linker2":{}}}]})",
-                 "data/scenes/bad.json: object 't': field 'override.Linker2': the template object has no Linker2"},
+                 "data/scenes/bad.json: object 'nowhere': field 'template': refers to "
+                 "data/templates/nowhere.json, which does not exist"},
+        BadScene{
+            "override of a missing component", R"({"objects":[{"template":"t","override":{"Linker2":{}}}]})",
+            "data/scenes/bad.json: object 't': field 'override.Linker2': the template object has no Linker2"},
         BadScene{"bad layer name", R"({"objects":[{"name":"A","layer":"Nowhere"}]})",
-                 "data/scenes/bad.json: object 'A': field 'layer': expected a layer name of data/physics.json or a number 0-31"},
+                 "data/scenes/bad.json: object 'A': field 'layer': expected a layer name of "
+                 "data/physics.json or a number 0-31"},
         BadScene{"not json", R"({"objects":[})",
-                 "data/scenes/bad.json: not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 13: "
+                 "data/scenes/bad.json: not valid JSON: [json.exception.parse_error.101] parse error at line "
+                 "1, column 13: "
                  "syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal"}),
     [](const auto& info) {
         std::string n = info.param.name;

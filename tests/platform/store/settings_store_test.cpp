@@ -65,14 +65,16 @@ TEST_P(SettingsStoreDamage, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreDamage,
-                         ::testing::Values(Damage{"truncated", "{\"max_level\": 4"}, Damage{"not json", "\x01\x02garbage"},
-                                           Damage{"a list", "[1,2,3]"}, Damage{"a text value", "{\"max_level\":\"four\"}"},
+                         ::testing::Values(Damage{"truncated", "{\"max_level\": 4"},
+                                           Damage{"not json", "\x01\x02garbage"}, Damage{"a list", "[1,2,3]"},
+                                           Damage{"a text value", "{\"max_level\":\"four\"}"},
                                            Damage{"too large", "{\"max_level\": 99999999999}"}));
 
 TEST(SettingsStore, AnUnwritableFolderKeepsValuesInMemory) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     TempDataDir dir;
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     platform::LogCapture log;
     platform::SettingsStore store(dir.path() / "settings.json");
     store.SetInt("max_level", 2);
