@@ -12,7 +12,7 @@
 #include "platform/ui/ui_system.hpp"
 #include "zombies/move_on_the_walls.hpp"
 
-ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 7) {
+ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 2) {
     world.setStore(&store);
     platform::InstallStandardSystems(world);
     world.trace().Capture();

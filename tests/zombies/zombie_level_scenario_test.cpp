@@ -37,7 +37,8 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
         }
         const platform::Vec3 at = him.transform().position();
         const ZombieController* target = nullptr;
-        float nearest = 7.0f;
+        // He lets them come close before he shoots, so that some get a bite in.
+        float nearest = 2.5f;
         for (ZombieController* z : ActiveZombies()) {
             const platform::Vec3 p = z->transform().position();
             if (z->Health() <= 0) {
