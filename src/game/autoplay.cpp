@@ -41,7 +41,8 @@ void Autoplay::Hold(const char* key, bool down) {
 }
 
 void Autoplay::OnFrame() {
-    auto* soldier = world().FindObjectOfType<MyPlayerController>();
+    if (!soldier_) soldier_ = world().FindObjectOfType<MyPlayerController>();
+    MyPlayerController* soldier = soldier_.get();
     if (const SceneController* level = SceneController::instance.registered())
         if (level->winShown || level->failureShown) finished_ = true;
     if (soldier && soldier->InHelicopter) finished_ = true;
@@ -61,13 +62,13 @@ void Autoplay::OnFrame() {
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
 
     // The nearest zombie in view that still stands; one on the soldier's floor comes first.
-    std::vector<BaseZombieController*> zombies;
-    world().FindObjectsOfType(zombies);
+    zombies_.clear();
+    world().FindObjectsOfType(zombies_);
     const BaseZombieController* target = nullptr;
     const BaseZombieController* seen = nullptr;
     float best = 1e9f;
     float bestSeen = 1e9f;
-    for (auto* z : zombies) {
+    for (auto* z : zombies_) {
         if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
         const platform::Vec3 p = z->transform().position();
         const float d = std::fabs(p.x - me.x);

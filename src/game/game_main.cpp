@@ -1,5 +1,7 @@
 #include "game/game_main.hpp"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "game/autoplay.hpp"
@@ -42,14 +44,16 @@ platform::GameHooks MakeGameHooks() {
             summary["player_y"] = p.y;
         }
     };
-    hooks.installAutoplay = [](platform::World& world) {
-        platform::GameObject* player = world.CreateObject("Autoplay");
-        world.KeepAcrossLoads(player);
-        player->AddComponent<Autoplay>();
+    // The autoplay's player, shared by the two hooks so that the per-frame check scans nothing.
+    auto player = std::make_shared<platform::Ref<Autoplay>>();
+    hooks.installAutoplay = [player](platform::World& world) {
+        platform::GameObject* holder = world.CreateObject("Autoplay");
+        world.KeepAcrossLoads(holder);
+        *player = holder->AddComponent<Autoplay>();
     };
-    hooks.finished = [](platform::World& world) {
-        const Autoplay* player = world.FindObjectOfType<Autoplay>();
-        return player && player->finished();
+    hooks.finished = [player](platform::World&) {
+        const Autoplay* p = player->get();
+        return p && p->finished();
     };
     return hooks;
 }
