@@ -36,15 +36,15 @@ void LayerStep(benchmark::State& state, bool canSleep) {
     platform::PhysicsWorld& physics = platform::PhysicsWorld::Of(world);
     platform::GameObject* ground = world.CreateObject("ground");
     ground->transform().setPosition({0.5f * GroundWidth(n), -0.5f});
-    ground->AddComponent<platform::BoxCollider2D>()->size = {GroundWidth(n), 1.0f};
+    ground->AddComponent<platform::BoxCollider2D>()->setSize({GroundWidth(n), 1.0f});
     std::vector<platform::RigidBody2D*> bodies;
     for (int i = 0; i < n; ++i) {
         platform::GameObject* o = world.CreateObject("box");
         o->transform().setPosition({BoxX(i) + 1.0f + 0.5f * GroundWidth(0), 0.5f * kBox});
         platform::RigidBody2D* body = o->AddComponent<platform::RigidBody2D>();
-        body->neverSleep = !canSleep;
-        body->mass = kBox * kBox;  // density 1, as in the Box2D run
-        o->AddComponent<platform::BoxCollider2D>()->size = {kBox, kBox};
+        body->setNeverSleep(!canSleep);
+        body->setMass(kBox * kBox);  // density 1, as in the Box2D run
+        o->AddComponent<platform::BoxCollider2D>()->setSize({kBox, kBox});
         bodies.push_back(body);
     }
     for (int i = 0; i < kSettleSteps; ++i)

@@ -169,7 +169,7 @@ void MyPlayerController::OnStateChange(CharacterStates newState) {
         lastGroundPosition = transform().position();
         if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.jumpId);
         if (platform::RigidBody2D* rigid = _rigid.get()) {
-            rigid->collisionDetectionMode = platform::CollisionDetectionMode2D::Continuous;
+            rigid->setCollisionDetectionMode(platform::CollisionDetectionMode2D::Continuous);
             rigid->setVelocity({rigid->velocity().x, 0.0f});
             rigid->AddForce({0.0f, _movementSettings.speedY}, platform::ForceMode2D::Impulse);
         }
@@ -189,8 +189,9 @@ void MyPlayerController::SetIsCrawl(bool value) {
     }
     if (currentState == CharacterStates::DEAD || !IsGrounded()) value = false;
     if (platform::BoxCollider2D* col = _collider.get()) {
-        col->size = value ? _movementSettings.colliderSizeCrawl : _movementSettings.colliderSizeStandUp;
-        col->offset = value ? _movementSettings.colliderOffsetCrawl : _movementSettings.colliderOffsetStandUp;
+        col->setSize(value ? _movementSettings.colliderSizeCrawl : _movementSettings.colliderSizeStandUp);
+        col->setOffset(value ? _movementSettings.colliderOffsetCrawl
+                             : _movementSettings.colliderOffsetStandUp);
     }
     _movementSettings.IsCrawling = value;
 }
@@ -273,8 +274,8 @@ void MyPlayerController::Dead() {
     if (anim) anim->SetTrigger(_animationSettings.deadId);
     PlayOneShot(Res().enemyDeath);
     if (platform::BoxCollider2D* col = _collider.get()) {
-        col->size = _movementSettings.colliderSizeCrawl;
-        col->offset = _movementSettings.colliderOffsetCrawl;
+        col->setSize(_movementSettings.colliderSizeCrawl);
+        col->setOffset(_movementSettings.colliderOffsetCrawl);
     }
     // The controls stop: the input holder on this object is disabled by name, so the body does not
     // depend on the input classes.

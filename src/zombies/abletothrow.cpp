@@ -24,6 +24,6 @@ void abletothrow::Throw() {
     thrown->transform().setPosition(from);
     body->setVelocity({});
     const platform::Vec2 d = (PlayerPosition::position - from).xy().normalized();
-    body->gravityScale = 1.0f;
+    body->setGravityScale(1.0f);
     body->AddForce(d * speed, platform::ForceMode2D::Impulse);
 }

@@ -172,17 +172,17 @@ void ZombieController::SetIsClimbing(bool value) {
     _movementSettings.IsClimbing = value;
     auto* body = _rigid.get();
     if (value) {
-        if (body) body->gravityScale = 0.0f;
-        if (auto* box = _collider.get()) box->isTrigger = true;
+        if (body) body->setGravityScale(0.0f);
+        if (auto* box = _collider.get()) box->setIsTrigger(true);
         if (auto* circle = _circleCollider2D.get()) circle->setEnabled(false);
         isFiring = false;
         hasSeenPlayer = false;
     } else {
         if (body) {
             body->setVelocity({});
-            body->gravityScale = gravityScale;
+            body->setGravityScale(gravityScale);
         }
-        if (auto* box = _collider.get()) box->isTrigger = false;
+        if (auto* box = _collider.get()) box->setIsTrigger(false);
         if (auto* circle = _circleCollider2D.get()) circle->setEnabled(true);
         hasMetObstacle = false;
     }
@@ -191,16 +191,16 @@ void ZombieController::SetIsClimbing(bool value) {
 void ZombieController::GetUp() {
     _movementSettings.IsCrawling = false;
     if (auto* box = _collider.get()) {
-        box->size = _movementSettings.colliderSizeStandUp;
-        box->offset = _movementSettings.colliderOffsetStandUp;
+        box->setSize(_movementSettings.colliderSizeStandUp);
+        box->setOffset(_movementSettings.colliderOffsetStandUp);
     }
 }
 
 void ZombieController::Crawl() {
     _movementSettings.IsCrawling = true;
     if (auto* box = _collider.get()) {
-        box->size = _movementSettings.colliderSizeCrawl;
-        box->offset = _movementSettings.colliderOffsetCrawl;
+        box->setSize(_movementSettings.colliderSizeCrawl);
+        box->setOffset(_movementSettings.colliderOffsetCrawl);
     }
 }
 

@@ -35,7 +35,7 @@ class ProjectileTest : public LevelFixture {
         platform::GameObject* o = world.CreateObject("target");
         o->setTag(tag);
         o->transform().setPosition({3.5f, 0.0f, 0.0f});
-        o->AddComponent<platform::BoxCollider2D>()->size = {1.0f, 2.0f};
+        o->AddComponent<platform::BoxCollider2D>()->setSize({1.0f, 2.0f});
         return o;
     }
     // A bullet from the pool at the origin, launched along x at 20 m/s (1 N s on 0.05 kg).

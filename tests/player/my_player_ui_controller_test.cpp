@@ -18,7 +18,7 @@ class HandOver : public ::testing::Test {
     HandOver() {
         platform::PhysicsWorld::Of(world);
         platform::GameObject* o = world.CreateObject("soldier");
-        o->AddComponent<platform::RigidBody2D>()->gravityScale = 0.0f;
+        o->AddComponent<platform::RigidBody2D>()->setGravityScale(0.0f);
         o->AddComponent<platform::BoxCollider2D>();
         soldier = o->AddComponent<MyPlayerController>();
         soldier->_weapon.maxBulletsInCartridge = 5;  // filled at his start

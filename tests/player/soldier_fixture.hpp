@@ -33,7 +33,7 @@ class SoldierFixture : public ::testing::Test {
         floor->setLayer(5);
         floor->setTag("Ground");
         floor->transform().setPosition({0.0f, -0.25f, 0.0f});
-        floor->AddComponent<platform::BoxCollider2D>()->size = {40.0f, 0.5f};
+        floor->AddComponent<platform::BoxCollider2D>()->setSize({40.0f, 0.5f});
         object = world.Instantiate(*world.templates().Get("soldier"));
         soldier = object->GetComponent<MyPlayerController>();
         Frame();

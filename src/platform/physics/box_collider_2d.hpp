@@ -6,9 +6,12 @@ namespace platform {
 // A box. Authored fields: "size" [w, h] (metres, before scale), plus the Collider fields.
 class BoxCollider2D : public Collider {
   public:
-    BoxCollider2D() { WatchShapeFields(&size, sizeof size); }
+    Vec2 size{1.0f, 1.0f};  // write with setSize at run time
 
-    Vec2 size{1.0f, 1.0f};
+    void setSize(Vec2 value) {
+        size = value;
+        MarkDirty();
+    }
 
   protected:
     void MakeParts(Vec2 scale, ShapeParts& out) const override;

@@ -10,16 +10,17 @@ enum class CapsuleDirection2D : int { Vertical = 0, Horizontal = 1 };
 // plus the Collider fields. A capsule shorter than it is wide along its direction is a circle.
 class CapsuleCollider2D : public Collider {
   public:
+    // Written with the setters at run time.
     Vec2 size{0.5f, 1.0f};
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
 
-    CapsuleCollider2D() {
-        // size and direction are watched as one block when they sit side by side (they do on every
-        // usual ABI); otherwise every step takes the full compare.
-        static_assert(sizeof(Vec2) + sizeof(CapsuleDirection2D) <= kMaxShapeBytes);
-        const auto* sizeBytes = reinterpret_cast<const unsigned char*>(&size);
-        if (reinterpret_cast<const unsigned char*>(&direction) == sizeBytes + sizeof(Vec2))
-            WatchShapeFields(&size, sizeof(Vec2) + sizeof(CapsuleDirection2D));
+    void setSize(Vec2 value) {
+        size = value;
+        MarkDirty();
+    }
+    void setDirection(CapsuleDirection2D value) {
+        direction = value;
+        MarkDirty();
     }
 
   protected:

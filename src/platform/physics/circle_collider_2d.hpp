@@ -7,9 +7,12 @@ namespace platform {
 // plus the Collider fields.
 class CircleCollider2D : public Collider {
   public:
-    CircleCollider2D() { WatchShapeFields(&radius, sizeof radius); }
+    float radius = 0.5f;  // write with setRadius at run time
 
-    float radius = 0.5f;
+    void setRadius(float value) {
+        radius = value;
+        MarkDirty();
+    }
 
   protected:
     void MakeParts(Vec2 scale, ShapeParts& out) const override;

@@ -57,6 +57,13 @@ void Collider::OnDeactivate() {
     if (simulated()) Detach();
 }
 
+void Collider::MarkDirty() {
+    // A collider out of the simulation reads every field when it is built again.
+    if (dirty_ || !simulated()) return;
+    dirty_ = true;
+    physics_->dirtyColliders_.push_back(this);
+}
+
 void Collider::Attach() {
     if (!physics_) physics_ = &PhysicsWorld::Of(world());
     const int layer = gameObject().layer();
@@ -139,10 +146,6 @@ void Collider::BuildFixtures(const Placement& placement) {
     }
     built_ = placement;
     builtKey_ = shapeKey();
-    builtKeyIsNumber_ =
-        std::none_of(builtKey_.begin(), builtKey_.end(), [](float v) { return std::isnan(v); });
-    builtShapeBytes_ = {};
-    if (shapeFields_) std::memcpy(builtShapeBytes_.data(), shapeFields_, shapeBytes_);
     builtOffset_ = offset;
     if (builtTrigger_ != isTrigger) physics_->tracker_->TriggerChanged(handle_);
     builtTrigger_ = isTrigger;

@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/core/component.hpp"
 #include "platform/core/vec.hpp"
@@ -22,19 +21,32 @@ class RigidBody2D;
 // without one it is static (it still follows its transform when moved). Shapes follow the transform's
 // lossy scale; a negative x scale mirrors the offset.
 //
-// Authored fields (all colliders): "isTrigger", "offset". Changes of the public fields, of the
-// transform's scale or of a child collider's place under its body take effect before the next physics
-// step; a changed size or offset rebuilds the Box2D shapes but keeps what the collider is touching.
+// Authored fields (all colliders): "isTrigger", "offset". The fields are public for reading and for data
+// loading before the collider goes live; at run time write them through the setters, which mark the
+// collider for the check before the next physics step (a plain write to a live collider is only noticed
+// when a transform of the world moves, or when the collider is rebuilt). Changes made through the
+// setters, of the transform's scale or of a child collider's place under its body take effect before
+// the next physics step; a changed size or offset rebuilds the Box2D shapes but keeps what the collider
+// is touching.
 //
 // Disabling the collider or deactivating its object removes it from the simulation; the other side of
 // each contact then gets a trigger-exit after the next step. Contact hooks go to every component of the
 // collider's object, and of its body's object when that is another one.
 class Collider : public Component {
   public:
-    bool isTrigger = false;  // a sensor: reports trigger hooks, never pushes
-    Vec2 offset;             // metres along the object's own axes, before scale
+    bool isTrigger = false;  // a sensor: reports trigger hooks, never pushes; write with setIsTrigger
+    Vec2 offset;             // metres along the object's own axes, before scale; write with setOffset
 
     ~Collider() override;
+
+    void setIsTrigger(bool trigger) {
+        isTrigger = trigger;
+        MarkDirty();
+    }
+    void setOffset(Vec2 value) {
+        offset = value;
+        MarkDirty();
+    }
 
     // The body this collider moves with; null for a static collider.
     RigidBody2D* attachedRigidbody() const { return body_; }
@@ -59,18 +71,11 @@ class Collider : public Component {
   protected:
     // The shapes, around the anchor, for a transform of absolute lossy scale `scale`.
     virtual void MakeParts(Vec2 scale, ShapeParts& out) const = 0;
-    // The authored shape numbers (size, radius, direction) compared each step to notice a resize.
+    // The authored shape numbers (size, radius, direction) compared to notice a resize.
     using ShapeKey = std::array<float, 3>;
     virtual ShapeKey shapeKey() const = 0;
-    // Names the subclass's authored shape fields (contiguous, at most kMaxShapeBytes), so the check
-    // before each step can compare their bytes with the built ones without a virtual call. A subclass
-    // that names none gets the full compare every step.
-    static constexpr std::size_t kMaxShapeBytes = 12;
-    void WatchShapeFields(const void* fields, std::size_t bytes) {
-        shapeFields_ = fields;
-        shapeBytes_ = static_cast<std::uint8_t>(bytes);
-        if (bytes > kMaxShapeBytes) shapeFields_ = nullptr;
-    }
+    // Queues the collider for the check before the next physics step; the setters call it.
+    void MarkDirty();
 
   private:
     friend class PhysicsWorld;
@@ -90,36 +95,6 @@ class Collider : public Component {
     // Before a step: follow the fields, and the transform unless no transform of the world changed since
     // the last sync.
     void Sync(bool transformsChanged);
-    // Cheap test, before Sync, for the fields: false means Sync has nothing to do unless a transform
-    // changed. Equal bytes are equal numbers, except for a NaN, which the full compare handles.
-    bool FieldsUnchanged() const {
-        // Bitwise ands: no branch per field.
-        return static_cast<bool>(static_cast<int>(isTrigger == builtTrigger_) & (offset.x == builtOffset_.x) &
-                                 (offset.y == builtOffset_.y) & builtKeyIsNumber_ & ShapeBytesUnchanged());
-    }
-    bool ShapeBytesUnchanged() const {
-        // Fixed sizes, so the loads stay in registers.
-        const auto* now = static_cast<const unsigned char*>(shapeFields_);
-        const unsigned char* built = builtShapeBytes_.data();
-        switch (shapeBytes_) {
-            case 4:
-                return Word<std::uint32_t>(now) == Word<std::uint32_t>(built);
-            case 8:
-                return Word<std::uint64_t>(now) == Word<std::uint64_t>(built);
-            case 12:
-                return static_cast<bool>(
-                    static_cast<int>(Word<std::uint64_t>(now) == Word<std::uint64_t>(built)) &
-                    (Word<std::uint32_t>(now + 8) == Word<std::uint32_t>(built + 8)));
-            default:
-                return now && std::memcmp(now, built, shapeBytes_) == 0;
-        }
-    }
-    template <class T>
-    static T Word(const unsigned char* bytes) {
-        T v;
-        std::memcpy(&v, bytes, sizeof v);
-        return v;
-    }
     void MarkSynced();
     Placement ComputePlacement() const;
     void BuildFixtures(const Placement& placement);
@@ -127,13 +102,9 @@ class Collider : public Component {
     void WakeNeighbours();
     void ApplyLayer(int layer);
 
-    // Read by FieldsUnchanged every step, so kept next to the public fields.
     bool builtTrigger_ = false;
-    bool builtKeyIsNumber_ = false;
-    std::uint8_t shapeBytes_ = 0;
+    bool dirty_ = false;  // in PhysicsWorld's list of colliders to check before the next step
     Vec2 builtOffset_;
-    std::array<unsigned char, kMaxShapeBytes> builtShapeBytes_{};
-    const void* shapeFields_ = nullptr;
 
     PhysicsWorld* physics_ = nullptr;
     ColliderHandle handle_;

@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.hpp"
 
+#include <algorithm>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -85,6 +87,10 @@ void PhysicsWorld::AddBody(RigidBody2D& body) {
 }
 
 void PhysicsWorld::RemoveBody(RigidBody2D& body) {
+    if (body.dirty_) {
+        std::erase(dirtyBodies_, &body);
+        body.dirty_ = false;
+    }
     if (body.listIndex_ >= bodies_.size() || bodies_[body.listIndex_] != &body) return;
     bodies_[body.listIndex_] = bodies_.back();
     b2bodies_[body.listIndex_] = b2bodies_.back();
@@ -99,6 +105,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (collider.dirty_) {
+        std::erase(dirtyColliders_, &collider);
+        collider.dirty_ = false;
+    }
     if (collider.listIndex_ >= colliders_.size() || colliders_[collider.listIndex_] != &collider) return;
     colliders_[collider.listIndex_] = colliders_.back();
     colliders_[collider.listIndex_]->listIndex_ = collider.listIndex_;
@@ -120,24 +130,47 @@ void PhysicsWorld::SyncTransforms() {
     // changes bodies (its object moved to another parent) is rebuilt in place in the list.
     //
     // Stamps only grow: when the stamp taken now directly follows the last synced one, no transform was
-    // touched in between, and only the fields need a look.
+    // touched in between, and only the entries whose fields were set since (the dirty lists) need a
+    // look.
     const std::uint64_t now = world_.NextTransformStamp();
     const bool transformsChanged = !syncedStampValid_ || now != syncedStamp_ + 1;
-    // Fetching a few entries ahead hides most of the misses on the scattered components.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead]);
-        RigidBody2D& body = *bodies_[i];
-        if (transformsChanged || body.SettingsChanged()) body.Sync(transformsChanged);
+    if (transformsChanged) {
+        // Every entry is checked, fields included.
+        // Fetching a few entries ahead hides most of the misses on the scattered components.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead]);
+            bodies_[i]->Sync(true);
+        }
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            if (i + kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + kAhead]);
+            colliders_[i]->Sync(true);
+        }
+    } else if (!dirtyBodies_.empty() || !dirtyColliders_.empty()) {
+        // Only the marked entries can differ from what was built; they are visited in list order, as
+        // the full walk would.
+        std::sort(dirtyBodies_.begin(), dirtyBodies_.end(),
+                  [](const RigidBody2D* a, const RigidBody2D* b) { return a->listIndex_ < b->listIndex_; });
+        std::sort(dirtyColliders_.begin(), dirtyColliders_.end(),
+                  [](const Collider* a, const Collider* b) { return a->listIndex_ < b->listIndex_; });
+        for (RigidBody2D* body : dirtyBodies_)
+            body->Sync(false);
+        for (Collider* collider : dirtyColliders_)
+            collider->Sync(false);
     }
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (i + kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + kAhead]);
-        Collider& collider = *colliders_[i];
-        if (transformsChanged || !collider.FieldsUnchanged()) collider.Sync(transformsChanged);
-    }
+    ClearDirty();
     // Syncing runs no game code and touches no transform.
     syncedStamp_ = now;
     syncedStampValid_ = true;
+}
+
+void PhysicsWorld::ClearDirty() {
+    for (RigidBody2D* body : dirtyBodies_)
+        body->dirty_ = false;
+    for (Collider* collider : dirtyColliders_)
+        collider->dirty_ = false;
+    dirtyBodies_.clear();
+    dirtyColliders_.clear();
 }
 
 void PhysicsWorld::PhysicsStep(World&, float dt) {

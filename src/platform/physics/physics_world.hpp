@@ -94,6 +94,7 @@ class PhysicsWorld : public System {
     void RemoveCollider(Collider& collider);
     // Puts a just re-added collider back at `place`, so that a walk over the list visits it once.
     void MoveCollider(Collider& collider, std::size_t place);
+    void ClearDirty();
     void Dispatch();
     void RefilterLayer(int layer);
 
@@ -105,6 +106,10 @@ class PhysicsWorld : public System {
     std::vector<RigidBody2D*> bodies_;  // with a Box2D body
     std::vector<b2Body*> b2bodies_;     // bodies_[i]->body_, kept side by side for the after-step walk
     std::vector<Collider*> colliders_;  // with shapes
+    // Marked by the setters of live ones: the only entries the pre-step walk checks when no transform
+    // changed. Each holds an entry at most once (its dirty_ flag).
+    std::vector<RigidBody2D*> dirtyBodies_;
+    std::vector<Collider*> dirtyColliders_;
     std::vector<Collider*> scratchColliders_;
     std::vector<b2Body*> scratchBodies_;
     std::vector<b2Body*> awake_;  // after a step: the awake bodies

@@ -53,9 +53,17 @@ RigidBody2D::~RigidBody2D() {
     DestroyBody();
 }
 
+void RigidBody2D::MarkDirty() {
+    // Without a Box2D body every field is read when it is made.
+    if (dirty_ || !body_) return;
+    dirty_ = true;
+    physics_->dirtyBodies_.push_back(this);
+}
+
 void RigidBody2D::OnActivate() {
     if (body_) {
         body_->SetEnabled(true);  // the component was only disabled
+        MarkDirty();              // fields written while it was off
     } else {
         EnsureBody();
     }

@@ -24,6 +24,10 @@ enum class ForceMode2D : int { Force = 0, Impulse = 1 };
 // 1 kinematic, 2 static), "mass" (kg), "gravityScale", "drag" (linear damping, 1/s), "angularDrag"
 // (1/s), "freezeRotation", "collisionDetectionMode" (0 discrete, 1 continuous: swept against
 // everything, for bullets), "neverSleep" (for bodies that must notice a trigger moving into them).
+// The fields are public for reading and for data loading before the body goes live; at run time write
+// them through the setters, which mark the body for the check before the next physics step (a plain
+// write to a live body is only noticed when a transform of the world moves, or when the body is
+// re-enabled or rebuilt).
 //
 // A body rests as Box2D has it: it falls asleep after half a second below 0.01 m/s; a sleeping body
 // gets no collision-stay hooks. Activating its object (a pooled object reused) starts it at rest.
@@ -40,9 +44,18 @@ class RigidBody2D : public Component {
 
     ~RigidBody2D() override;
 
+    void setBodyType(RigidbodyType2D value) { Set(bodyType, value); }
+    void setMass(float value) { Set(mass, value); }
+    void setGravityScale(float value) { Set(gravityScale, value); }
+    void setDrag(float value) { Set(drag, value); }
+    void setAngularDrag(float value) { Set(angularDrag, value); }
+    void setFreezeRotation(bool value) { Set(freezeRotation, value); }
+    void setCollisionDetectionMode(CollisionDetectionMode2D value) { Set(collisionDetectionMode, value); }
+    void setNeverSleep(bool value) { Set(neverSleep, value); }
+
     bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
     void setIsKinematic(bool kinematic) {
-        bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
+        setBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
     }
 
     // Metres per second. Readable and settable while the object is inactive (it then waits for the next
@@ -108,17 +121,16 @@ class RigidBody2D : public Component {
     void SnapRestingVelocity();
     void MarkSynced();
 
-    // Cheap test, before Sync, for the fields.
-    bool SettingsChanged() const {
-        // Bitwise ors: no branch per field; the same answer as !(settings() == applied_).
-        const Settings& a = applied_;
-        return static_cast<bool>(
-            static_cast<int>(bodyType != a.bodyType) | (mass != a.mass) | (gravityScale != a.gravityScale) |
-            (drag != a.drag) | (angularDrag != a.angularDrag) | (freezeRotation != a.freezeRotation) |
-            (collisionDetectionMode != a.collisionDetectionMode) | (neverSleep != a.neverSleep));
+    template <class T>
+    void Set(T& field, T value) {
+        field = value;
+        MarkDirty();
     }
+    // Queues the body for the check before the next physics step.
+    void MarkDirty();
 
-    Settings applied_{};  // read every step, so kept next to the public fields
+    Settings applied_{};
+    bool dirty_ = false;  // in PhysicsWorld's list of bodies to check before the next step
     PhysicsWorld* physics_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<Collider*> colliders_;    // attached, in attach order

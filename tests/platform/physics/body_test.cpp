@@ -26,7 +26,7 @@ TEST(PhysicsBody, AWalkingBodyOnTheGroundReadsExactlyZeroVerticalVelocity) {
     PhysicsScene s;
     s.Ground();
     RigidBody2D* body = s.Body("walker", {0.0f, 0.5f});
-    body->freezeRotation = true;
+    body->setFreezeRotation(true);
     int zeroFrames = 0;
     for (int i = 0; i < 60; ++i) {
         body->setVelocity({2.0f, body->velocity().y});  // what a character controller does every frame
@@ -62,7 +62,7 @@ TEST(PhysicsBody, KinematicAndStaticBodiesFollowTheirTransform) {
     for (auto type : {platform::RigidbodyType2D::Kinematic, platform::RigidbodyType2D::Static}) {
         PhysicsScene s;
         RigidBody2D* body = s.Body("mover", {0.0f, 0.0f});
-        body->bodyType = type;
+        body->setBodyType(type);
         s.Steps(5);
         EXPECT_EQ(body->position(), (Vec2{0.0f, 0.0f})) << "no gravity";
         body->transform().setPosition({3.0f, 4.0f, 0.0f});
@@ -97,7 +97,7 @@ TEST_P(PhysicsBodyPush, ForcesAndImpulsesChangeTheVelocityByPushOverMass) {
     const PushCase& c = GetParam();
     PhysicsScene s;
     RigidBody2D* body = s.Body("puck", {0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
-    body->mass = c.mass;
+    body->setMass(c.mass);
     s.Steps(1);  // the new mass applies before this step
     body->AddForce(c.push, c.mode);
     s.Steps(1);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PhysicsBody, AnImpulseActsAtOnceOnTheVelocity) {
     PhysicsScene s;
     RigidBody2D* body = s.Body("bullet", {0.0f, 0.0f}, {0.1f, 0.1f}, 0.0f);
-    body->mass = 0.5f;
+    body->setMass(0.5f);
     s.Steps(1);
     body->AddForce({3.0f, 0.0f}, ForceMode2D::Impulse);
     EXPECT_NEAR(body->velocity().x, 6.0f, 1e-4f);
@@ -127,7 +127,7 @@ TEST(PhysicsBody, TorqueSpinsAndFreezeRotationHoldsTheAngle) {
     for (bool frozen : {false, true}) {
         PhysicsScene s;
         RigidBody2D* body = s.Body("wheel", {0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
-        body->freezeRotation = frozen;
+        body->setFreezeRotation(frozen);
         s.Steps(1);
         body->AddTorque(5.0f, ForceMode2D::Impulse);
         s.Steps(10);
@@ -157,10 +157,10 @@ TEST(PhysicsBody, AReactivatedPooledObjectStartsAtRest) {
 TEST(PhysicsBody, GravityScaleAndBodyTypeChangesApplyFromTheNextStep) {
     PhysicsScene s;
     RigidBody2D* body = s.Body("climber", {0.0f, 10.0f});
-    body->gravityScale = 0.0f;
+    body->setGravityScale(0.0f);
     s.Steps(20);
     EXPECT_EQ(body->transform().position().y, 10.0f);
-    body->gravityScale = 1.0f;
+    body->setGravityScale(1.0f);
     s.Steps(5);
     EXPECT_LT(body->velocity().y, -0.5f);
     body->setIsKinematic(true);
@@ -191,7 +191,7 @@ TEST(PhysicsBody, ChildCollidersBelongToTheBodyAbove) {
     platform::GameObject* head = s.world.CreateObject("head", &body->transform());
     head->transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     auto* circle = head->AddComponent<platform::CircleCollider2D>();
-    circle->radius = 0.3f;
+    circle->setRadius(0.3f);
     EXPECT_EQ(circle->attachedRigidbody(), body);
     s.Seconds(3.0f);
     EXPECT_NEAR(head->transform().position().y, 1.5f, 0.03f) << "carried down with the body";

@@ -64,7 +64,7 @@ TEST(PhysicsCollision, HooksReachTheBodysObjectFromAChildCollider) {
     RigidBody2D* body = s.Body("zombie", {0.0f, 2.0f});
     body->GetComponent<BoxCollider2D>()->setEnabled(false);
     platform::GameObject* feet = s.world.CreateObject("feet", &body->transform());
-    feet->AddComponent<platform::CircleCollider2D>()->radius = 0.5f;
+    feet->AddComponent<platform::CircleCollider2D>()->setRadius(0.5f);
     auto* atBody = body->gameObject().AddComponent<ContactProbe>();
     auto* atFeet = feet->AddComponent<ContactProbe>();
     s.Seconds(1.5f);
@@ -142,7 +142,7 @@ TEST(PhysicsDispatch, HooksMayResizeSwitchLayersAndRunBlastsMidDispatch) {
         if (kind != "collision-enter") return;
         ++blasts;
         other.gameObject().setLayer(s.world.layers().Find("Debris"));
-        if (auto* box = dynamic_cast<BoxCollider2D*>(&other)) box->size = {1.1f, 1.1f};
+        if (auto* box = dynamic_cast<BoxCollider2D*>(&other)) box->setSize({1.1f, 1.1f});
         for (const auto& hit : s.physics().OverlapCircleAll(grenade->position(), 3.0f)) {
             if (!hit || hit->attachedRigidbody() == nullptr || hit->attachedRigidbody() == grenade) continue;
             hit->attachedRigidbody()->AddForce({0.0f, 5.0f}, platform::ForceMode2D::Impulse);

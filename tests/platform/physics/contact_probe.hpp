@@ -55,8 +55,8 @@ struct PhysicsScene {
         o->setLayer(layer);
         o->transform().setPosition(at);
         auto* box = o->AddComponent<platform::BoxCollider2D>();
-        box->size = size;
-        box->isTrigger = trigger;
+        box->setSize(size);
+        box->setIsTrigger(trigger);
         return box;
     }
     // Ground whose top is at y = 0.
@@ -72,8 +72,8 @@ struct PhysicsScene {
         o->setLayer(layer);
         o->transform().setPosition(at);
         auto* body = o->AddComponent<platform::RigidBody2D>();
-        body->gravityScale = gravityScale;
-        o->AddComponent<platform::BoxCollider2D>()->size = size;
+        body->setGravityScale(gravityScale);
+        o->AddComponent<platform::BoxCollider2D>()->setSize(size);
         return body;
     }
 

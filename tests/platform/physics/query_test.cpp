@@ -136,7 +136,7 @@ TEST(PhysicsCollider, ShapesFollowScaleAndANegativeXScaleMirrorsTheOffset) {
                           Case{{2.0f, 3.0f, 1.0f}, {12.0f, 0.0f}, {1.0f, 0.75f}}}) {
         PhysicsScene s;
         auto* box = s.StaticBox("gun", {10.0f, 0.0f}, {1.0f, 0.5f});
-        box->offset = {1.0f, 0.0f};
+        box->setOffset({1.0f, 0.0f});
         box->transform().setLocalScale(c.scale);
         s.Steps(1);
         EXPECT_NEAR(box->bounds().center.x, c.center.x, 1e-5f);
@@ -153,15 +153,15 @@ TEST(PhysicsCollider, CapsulesAndCirclesHaveTheirAuthoredExtent) {
     platform::GameObject* o = s.world.CreateObject("capsule");
     o->transform().setPosition({0.0f, 2.0f});
     auto* capsule = o->AddComponent<platform::CapsuleCollider2D>();
-    capsule->size = {1.0f, 3.0f};
+    capsule->setSize({1.0f, 3.0f});
     platform::GameObject* h = s.world.CreateObject("pill");
     h->transform().setPosition({5.0f, 2.0f});
     auto* side = h->AddComponent<platform::CapsuleCollider2D>();
-    side->size = {3.0f, 1.0f};
-    side->direction = platform::CapsuleDirection2D::Horizontal;
+    side->setSize({3.0f, 1.0f});
+    side->setDirection(platform::CapsuleDirection2D::Horizontal);
     platform::GameObject* c = s.world.CreateObject("ball");
     c->transform().setPosition({10.0f, 2.0f});
-    c->AddComponent<platform::CircleCollider2D>()->radius = 0.75f;
+    c->AddComponent<platform::CircleCollider2D>()->setRadius(0.75f);
     s.Steps(1);
     EXPECT_NEAR(capsule->bounds().extents.x, 0.5f, 1e-5f);
     EXPECT_NEAR(capsule->bounds().extents.y, 1.5f, 1e-5f);

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "contact_probe.hpp"
+#include "platform/physics/capsule_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
 
 namespace {
 
 using platform::BoxCollider2D;
+using platform::CapsuleCollider2D;
+using platform::CapsuleDirection2D;
+using platform::CircleCollider2D;
 using platform::GameObject;
 using platform::RigidBody2D;
 using platform::RigidbodyType2D;
@@ -25,7 +30,7 @@ struct RestingRow : PhysicsScene {
     explicit RestingRow(int awakeIndex = -1) {
         for (int i = 0; i < kBoxes; ++i) {
             RigidBody2D* b = Body("box" + std::to_string(i), {2.0f * static_cast<float>(i) - 8.0f, 0.5f});
-            b->neverSleep = i == awakeIndex;
+            b->setNeverSleep(i == awakeIndex);
             boxes.push_back(b);
             probes.push_back(b->gameObject().AddComponent<ContactProbe>());
         }
@@ -109,14 +114,93 @@ TEST(PhysicsSleepingWorld, FieldChangesOnASleepingColliderTakeEffectAtTheNextSte
     platform::PhysicsWorld& physics = s.physics();
     auto hitX = [&] { return physics.Raycast({-3.1f, 0.5f}, {-1.0f, 0.0f}, 1.0f).point.x; };
     EXPECT_NEAR(hitX(), -3.5f, 1e-4f);
-    box->size = {1.6f, 1.0f};
+    box->setSize({1.6f, 1.0f});
     s.Steps(1);
     EXPECT_NEAR(hitX(), -3.2f, 1e-4f);
 
     // Becoming a trigger while resting turns the ground contact into a trigger contact.
-    s.boxes[4]->GetComponent<BoxCollider2D>()->isTrigger = true;
+    s.boxes[4]->GetComponent<BoxCollider2D>()->setIsTrigger(true);
     s.Steps(1);
     EXPECT_EQ(s.atGround->Count("trigger-enter:box4"), 1);
+}
+
+TEST(PhysicsSleepingWorld, ShapeSettersOnSleepingAndStaticCollidersTakeEffectAtTheNextStep) {
+    RestingRow s;
+    GameObject* disc = s.world.CreateObject("disc");
+    disc->transform().setPosition({10.0f, 5.0f});
+    auto* circle = disc->AddComponent<CircleCollider2D>();
+    GameObject* pill = s.world.CreateObject("pill");
+    pill->transform().setPosition({14.0f, 5.0f});
+    auto* capsule = pill->AddComponent<CapsuleCollider2D>();
+    capsule->setSize({3.0f, 1.0f});  // upright, wider than tall: a circle of radius 1.5
+    s.Steps(3);                      // the new objects' transforms are synced; nothing moves from here on
+    for (RigidBody2D* b : s.boxes)
+        ASSERT_TRUE(b->IsSleeping());
+    platform::PhysicsWorld& physics = s.physics();
+    auto hitX = [&] { return physics.Raycast({-3.1f, 0.5f}, {-1.0f, 0.0f}, 1.0f).point.x; };
+    auto topOf = [&](float x) { return physics.Raycast({x, 8.0f}, {0.0f, -1.0f}, 4.0f).point.y; };
+    ASSERT_NEAR(hitX(), -3.5f, 1e-4f);
+    ASSERT_NEAR(topOf(10.0f), 5.5f, 1e-4f);
+    ASSERT_NEAR(topOf(14.0f), 6.5f, 1e-4f);
+
+    s.boxes[2]->GetComponent<BoxCollider2D>()->setOffset({0.3f, 0.0f});
+    circle->setRadius(1.0f);
+    capsule->setDirection(CapsuleDirection2D::Horizontal);
+    s.Steps(1);
+    EXPECT_NEAR(hitX(), -3.2f, 1e-4f);
+    EXPECT_NEAR(topOf(10.0f), 6.0f, 1e-4f);
+    EXPECT_NEAR(topOf(14.0f), 5.5f, 1e-4f);
+
+    // Set twice before a step: the last value holds.
+    capsule->setSize({1.0f, 2.0f});
+    capsule->setSize({3.0f, 2.0f});
+    s.Steps(1);
+    EXPECT_NEAR(topOf(14.0f), 6.0f, 1e-4f);
+}
+
+TEST(PhysicsSleepingWorld, BodySettersOnASleepingBodyTakeEffectAtTheNextStep) {
+    RestingRow s;
+    RigidBody2D* heavy = s.boxes[1];
+    RigidBody2D* restless = s.boxes[6];
+    ASSERT_TRUE(heavy->IsSleeping());
+    ASSERT_TRUE(restless->IsSleeping());
+    heavy->setMass(10.0f);
+    restless->setNeverSleep(true);
+    s.Steps(1);
+    EXPECT_TRUE(heavy->IsSleeping());
+    heavy->AddForce({0.0f, 5.0f}, platform::ForceMode2D::Impulse);
+    EXPECT_NEAR(heavy->velocity().y, 0.5f, 1e-4f);
+    s.Seconds(2.0f);
+    EXPECT_FALSE(restless->IsSleeping());
+    EXPECT_TRUE(s.boxes[5]->IsSleeping());
+}
+
+TEST(PhysicsSleepingWorld, AMarkedColliderSwitchedOffOrDestroyedBeforeTheStepIsDropped) {
+    RestingRow s;
+    auto* switched = s.boxes[2]->GetComponent<BoxCollider2D>();
+    switched->setSize({1.6f, 1.0f});
+    switched->setEnabled(false);
+    s.boxes[4]->GetComponent<BoxCollider2D>()->setSize({1.2f, 1.0f});
+    s.boxes[4]->setMass(2.0f);
+    s.world.Destroy(&s.boxes[4]->gameObject());
+    s.Steps(2);
+    EXPECT_EQ(s.physics().Raycast({-3.1f, 0.5f}, {-1.0f, 0.0f}, 1.0f).collider.get(), nullptr);
+    // Built again from its fields when switched back on.
+    switched->setEnabled(true);
+    s.Steps(1);
+    EXPECT_NEAR(s.physics().Raycast({-3.1f, 0.5f}, {-1.0f, 0.0f}, 1.0f).point.x, -3.2f, 1e-4f);
+}
+
+TEST(PhysicsSleepingWorld, FieldsWrittenWhileABodyIsSwitchedOffApplyWhenItIsSwitchedOn) {
+    RestingRow s;
+    RigidBody2D* body = s.boxes[3];
+    body->setEnabled(false);
+    s.Steps(1);
+    body->neverSleep = true;  // as data loading writes it
+    body->setEnabled(true);
+    s.Seconds(2.0f);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_TRUE(s.boxes[2]->IsSleeping());
 }
 
 TEST(PhysicsSleepingWorld, AStaticBodyUnderAFallingBodyFollowsIt) {
@@ -127,7 +211,7 @@ TEST(PhysicsSleepingWorld, AStaticBodyUnderAFallingBodyFollowsIt) {
     rider->transform().SetParent(&carrier->transform(), false);
     rider->transform().setLocalPosition({3.0f, 0.0f, 0.0f});
     auto* riderBody = rider->AddComponent<RigidBody2D>();
-    riderBody->bodyType = RigidbodyType2D::Static;
+    riderBody->setBodyType(RigidbodyType2D::Static);
     rider->AddComponent<BoxCollider2D>();
     s.Steps(10);
     ASSERT_LT(carrier->position().y, 4.9f);

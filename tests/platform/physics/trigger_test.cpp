@@ -132,17 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsTriggerChange,
     testing::Values(ChangeCase{"growTheVisitor",
                                [](SensorScene& s) {
-                                   s.bodyBox->size = {1.5f, 1.5f};
+                                   s.bodyBox->setSize({1.5f, 1.5f});
                                },
                                true},
                     ChangeCase{"shrinkTheSensor",
                                [](SensorScene& s) {
-                                   s.sensor->size = {1.2f, 1.2f};
+                                   s.sensor->setSize({1.2f, 1.2f});
                                },
                                true},
                     ChangeCase{"shiftTheOffset",
                                [](SensorScene& s) {
-                                   s.bodyBox->offset = {0.4f, 0.0f};
+                                   s.bodyBox->setOffset({0.4f, 0.0f});
                                },
                                true},
                     ChangeCase{"scaleTheSensor",
@@ -154,20 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                     ChangeCase{"offsetAway",
                                [](SensorScene& s) {
-                                   s.bodyBox->offset = {4.0f, 0.0f};
+                                   s.bodyBox->setOffset({4.0f, 0.0f});
                                },
                                false},
                     ChangeCase{"shrinkAway",
                                [](SensorScene& s) {
-                                   s.sensor->size = {0.2f, 0.2f};
-                                   s.sensor->offset = {0.0f, 0.8f};
+                                   s.sensor->setSize({0.2f, 0.2f});
+                                   s.sensor->setOffset({0.0f, 0.8f});
                                },
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsTrigger, TwoTriggersSenseEachOther) {
     SensorScene s;
-    s.bodyBox->isTrigger = true;
+    s.bodyBox->setIsTrigger(true);
     s.Enter();
     EXPECT_EQ(s.atSensor->log, std::vector<std::string>{"trigger-enter:visitor"});
 }
@@ -179,8 +179,8 @@ TEST(PhysicsTrigger, BecomingATriggerWhileTouchingTurnsTheContactIntoATriggerCon
     auto* probe = ground->gameObject().AddComponent<ContactProbe>();
     s.Steps(3);
     EXPECT_EQ(probe->Count("collision-enter:climber"), 1);
-    climber->GetComponent<BoxCollider2D>()->isTrigger = true;
-    climber->gravityScale = 0.0f;
+    climber->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+    climber->setGravityScale(0.0f);
     s.Steps(2);
     EXPECT_EQ(probe->Count("trigger-enter:climber"), 1);
     EXPECT_EQ(probe->Count("trigger-stay:climber"), 1);
