@@ -5,20 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
 AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
     AdsSettings settings;
-    std::ifstream in(file);
-    if (!in) return settings;
     const std::string label = "data/" + file.filename().string();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(label, "", "", std::string("not valid JSON: ") + e.what());
-    }
+    const auto read = ReadJsonFile(file, label);
+    if (!read) return settings;
+    const nlohmann::json& doc = *read;
     if (!doc.is_object()) throw DataError(label, "", "", "expected an object");
     for (const auto& [key, value] : doc.items()) {
         if (key == "loadDelay") {

@@ -7,6 +7,7 @@
 #include "platform/animation/animation_reader.hpp"
 #include "platform/animation/animator_controller.hpp"
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -40,14 +41,9 @@ std::unique_ptr<AnimationClip> AnimationClip::LoadAsset(AssetLibrary& library, s
     }
     const std::string label = "data/animators/clips/" + n + ".json";
     if (!PlainName(n)) throw DataError(label, n, "", "not a valid clip name");
-    std::ifstream in(library.dataDir() / "animators" / "clips" / (n + ".json"));
-    if (!in) throw MissingFileError(label, "", "", "file not found");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(label, "", "", std::string("not valid JSON: ") + e.what());
-    }
+    auto read = ReadJsonFile(library.dataDir() / "animators" / "clips" / (n + ".json"), label);
+    if (!read) throw MissingFileError(label, "", "", "file not found");
+    const nlohmann::json doc = std::move(*read);
     AnimationReader reader(library, label);
     reader.object = "clip '" + n + "'";
     return reader.ReadClip(doc, n);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -45,15 +46,9 @@ std::unique_ptr<AnimatorController> AnimatorController::LoadAsset(AssetLibrary& 
     const std::string label = "data/animators/" + n + ".json";
     if (n.empty() || n.find_first_of("/\\") != std::string::npos || n == "." || n == "..")
         throw DataError(label, n, "", "not a valid controller name");
-    std::ifstream in(library.dataDir() / "animators" / (n + ".json"));
-    if (!in) throw MissingFileError(label, "", "", "file not found");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(label, "", "", std::string("not valid JSON: ") + e.what());
-    }
-    return FromJson(library, doc, label);
+    const auto doc = ReadJsonFile(library.dataDir() / "animators" / (n + ".json"), label);
+    if (!doc) throw MissingFileError(label, "", "", "file not found");
+    return FromJson(library, *doc, label);
 }
 
 }  // namespace platform

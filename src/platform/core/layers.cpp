@@ -5,20 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
 void LayerNames::Load(const std::filesystem::path& file) {
     names_ = {};
     names_[0] = "Default";
-    std::ifstream in(file);
-    if (!in) return;
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
-    }
+    const auto read = ReadJsonFile(file, file.string());
+    if (!read) return;
+    const nlohmann::json& j = *read;
     if (!j.contains("layers")) return;
     const auto& layers = j["layers"];
     if (!layers.is_array() || layers.size() > kCount)

@@ -8,6 +8,7 @@
 
 #include "platform/core/layers.hpp"
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -26,14 +27,9 @@ void LayerMatrix::SetCollides(int a, int b, bool collide) {
 
 void LayerMatrix::Load(const std::filesystem::path& file, const LayerNames& names) {
     masks_.fill(~0u);
-    std::ifstream in(file);
-    if (!in) return;
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
-    }
+    const auto read = ReadJsonFile(file, file.string());
+    if (!read) return;
+    const nlohmann::json& j = *read;
     if (!j.contains("ignore")) return;
     const auto& ignore = j["ignore"];
     auto fail = [&](const std::string& what) { throw DataError(file.string(), "", "ignore", what); };

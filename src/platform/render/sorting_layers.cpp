@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -12,14 +13,9 @@ SortingLayers::SortingLayers() : layers_{{"Default", 0}} {}
 
 void SortingLayers::Load(const std::filesystem::path& renderFile) {
     const std::string label = "data/" + renderFile.filename().string();
-    std::ifstream in(renderFile);
-    if (!in) return;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(label, "", "", std::string("not valid JSON: ") + e.what());
-    }
+    const auto file = ReadJsonFile(renderFile, label);
+    if (!file) return;
+    const nlohmann::json& doc = *file;
     if (!doc.is_object() || !doc.contains("sortingLayers") || !doc["sortingLayers"].is_array())
         throw DataError(label, "", "sortingLayers", "expected a list of sorting layers");
     std::vector<Layer> read;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -19,14 +20,9 @@ float PositiveNumber(const nlohmann::json& v, const std::string& label, const st
 std::unique_ptr<SpriteIndex> SpriteIndex::LoadAsset(AssetLibrary& library, std::string_view name) {
     auto index = std::make_unique<SpriteIndex>();
     const std::string label = "data/sprites/" + std::string(name) + ".json";
-    std::ifstream in(library.dataDir() / "sprites" / (std::string(name) + ".json"));
-    if (!in) return index;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(label, "", "", std::string("not valid JSON: ") + e.what());
-    }
+    const auto read = ReadJsonFile(library.dataDir() / "sprites" / (std::string(name) + ".json"), label);
+    if (!read) return index;
+    const nlohmann::json& doc = *read;
     if (!doc.is_object()) throw DataError(label, "", "", "expected a JSON object at the top");
     if (doc.contains("pixelsPerUnit"))
         index->pixelsPerUnit = PositiveNumber(doc["pixelsPerUnit"], label, "pixelsPerUnit");

@@ -7,6 +7,7 @@
 #include "platform/core/class_info.hpp"
 #include "platform/core/load_context.hpp"
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -44,14 +45,9 @@ std::unique_ptr<Asset> AssetLibrary::LoadDataAsset(std::type_index type, std::st
     const std::string label = "data/" + info->assetFolder + "/" + n + ".json";
     const bool plain = !n.empty() && n.find_first_of("/\\") == std::string::npos && n != "." && n != "..";
     if (!plain) throw DataError(label, n, "", "not a valid asset name");
-    std::ifstream in(dataDir_ / info->assetFolder / (n + ".json"));
-    if (!in) throw MissingFileError(label, n, "", "file not found");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(label, n, "", std::string("not valid JSON: ") + e.what());
-    }
+    auto read = ReadJsonFile(dataDir_ / info->assetFolder / (n + ".json"), label, n);
+    if (!read) throw MissingFileError(label, n, "", "file not found");
+    const nlohmann::json doc = std::move(*read);
     if (!doc.is_object()) throw DataError(label, n, "", "expected a JSON object");
     std::unique_ptr<Asset> asset = info->makeAsset();
     AssetFileContext ctx(*this, label, info->name + " " + n);

@@ -8,6 +8,7 @@
 #include "platform/core/world.hpp"
 #include "platform/scenes/clone.hpp"
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 #include "platform/scenes/template_library.hpp"
 
 namespace platform {
@@ -33,13 +34,9 @@ FileLoader::FileLoader(World& world, std::filesystem::path file)
 
 const nlohmann::json& FileLoader::document() {
     if (parsed_) return doc_;
-    std::ifstream in(file_);
-    if (!in) throw MissingFileError(fileLabel_, "", "", "file not found");
-    try {
-        doc_ = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(fileLabel_, "", "", std::string("not valid JSON: ") + e.what());
-    }
+    auto read = ReadJsonFile(file_, fileLabel_);
+    if (!read) throw MissingFileError(fileLabel_, "", "", "file not found");
+    doc_ = std::move(*read);
     if (!doc_.is_object()) throw DataError(fileLabel_, "", "", "expected a JSON object at the top");
     parsed_ = true;
     return doc_;
