@@ -9,6 +9,7 @@ output is the same on every run (no randomness without a fixed seed).
 Characters are drawn at 32 pixels per world unit with their pivot at the feet; sheets hold one frame
 per cell in a row, named SHEET_ANIMATION_N in the index.
 """
+import importlib
 import json
 import math
 import os
@@ -659,6 +660,16 @@ def main():
     single("panel", panel(), tags=["ui"])
     single("arrow", arrow(), tags=["ui"])
     single("speech_bubble", speech_bubble())
+
+    # Further sets of pictures live one topic to a file in sets/ (each with draw(single, sheet)), so that
+    # the art of a subsystem is drawn next to nothing else's.
+    sets_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sets")
+    if os.path.isdir(sets_dir):
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        for file in sorted(os.listdir(sets_dir)):
+            if file.endswith(".py") and not file.startswith("_"):
+                module = importlib.import_module("sets." + file[:-3])
+                module.draw(single, sheet)
 
     with open(os.path.join(out, "index.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=True)
