@@ -3,26 +3,73 @@
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/file_loader.hpp"
+#include "platform/scenes/level_map.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace platform {
+
+namespace {
+
+bool PlainName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
+// The drawing of a level: inline "rows" in the scene file, or data/maps/NAME.map.
+LevelMap ReadSceneMap(World& world, const nlohmann::json& spec, const std::string& sceneLabel) {
+    if (!spec.is_object()) throw DataError(sceneLabel, "map", "", "expected an object");
+    if (spec.contains("rows") == spec.contains("file"))
+        throw DataError(sceneLabel, "map", "", "give either \"rows\" or \"file\"");
+    if (spec.contains("rows")) {
+        const auto& rows = spec["rows"];
+        if (!rows.is_array()) throw DataError(sceneLabel, "map", "rows", "expected a list of texts");
+        std::string text;
+        for (const auto& r : rows) {
+            if (!r.is_string()) throw DataError(sceneLabel, "map", "rows", "expected a list of texts");
+            text += r.get<std::string>() + "\n";
+        }
+        return ReadLevelMap(text, sceneLabel + " (map rows)");
+    }
+    if (!spec["file"].is_string() || !PlainName(spec["file"].get<std::string>()))
+        throw DataError(sceneLabel, "map", "file", "expected the plain name of a file in data/maps");
+    const std::string name = spec["file"].get<std::string>();
+    const std::string label = "data/maps/" + name + ".map";
+    const auto path = world.dataDir() / "maps" / (name + ".map");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw DataError(sceneLabel, "map", "file", "refers to " + label + ", which does not exist");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw DataError(label, "", "", "cannot be read");
+    return ReadLevelMap(text.str(), label);
+}
+
+}  // namespace
 
 SceneBuild LoadSceneFile(World& world, const std::string& name) {
     // Scene names come from data and menus; keep them to plain names so that they cannot reach outside
     // data/scenes.
-    const bool plain =
-        !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-    if (!plain) throw DataError("data/scenes/" + name, "", "", "not a valid scene name");
+    if (!PlainName(name)) throw DataError("data/scenes/" + name, "", "", "not a valid scene name");
     FileLoader loader(world, world.dataDir() / "scenes" / (name + ".json"));
     const auto& doc = loader.document();
     loader.CheckVersion();
     for (auto& [key, value] : doc.items())
-        if (key != "version" && key != "objects" && key != "comment")
+        if (key != "version" && key != "objects" && key != "comment" && key != "map")
             throw DataError("data/scenes/" + name + ".json", "", key, "unknown key of a scene file");
     SceneBuild build;
     if (!doc.contains("objects") || !doc["objects"].is_array())
         throw DataError("data/scenes/" + name + ".json", "", "objects", "expected a list of objects");
     for (const auto& spec : doc["objects"])
         loader.BuildObject(spec, nullptr, build, false);
+    if (doc.contains("map")) {
+        const std::string label = "data/scenes/" + name + ".json";
+        const LevelMap map = ReadSceneMap(world, doc["map"], label);
+        for (const auto& spec : ExpandLevelMap(map, doc["map"], label))
+            loader.BuildObject(spec, nullptr, build, false);
+    }
     loader.Finish();
     return build;
 }

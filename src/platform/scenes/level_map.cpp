@@ -1,0 +1,346 @@
+#include "platform/scenes/level_map.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/scenes/data_error.hpp"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+// A drawing larger than this is a mistake (a pasted file, a run-away generator), not a level.
+constexpr std::size_t kMaxRows = 512;
+constexpr std::size_t kMaxColumns = 4096;
+
+std::string Where(std::size_t row, std::size_t column) {
+    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+}
+
+std::string Quoted(char c) {
+    return std::string("'") + c + "'";
+}
+
+enum class Merge { none, rows, columns, rects };
+enum class Anchor { center, bottom, top };
+
+struct Entry {
+    char symbol = ' ';
+    std::vector<json> objects;  // object specs, placeholders still in
+    Merge merge = Merge::none;
+    Anchor anchor = Anchor::center;
+    std::string name;  // the blocks' base name
+};
+
+// A block of cells one legend entry makes into one object (one cell, a run, or a rectangle).
+struct Block {
+    std::size_t row0, col0, row1, col1;  // inclusive; row0 is the top row
+};
+
+class Expander {
+  public:
+    Expander(const LevelMap& map, const json& spec, const std::string& sceneLabel)
+        : map_(map), spec_(spec), scene_(sceneLabel) {}
+
+    json Run() {
+        ReadGeometry();
+        ReadLegend();
+        CheckDrawing();
+        json out = json::array();
+        used_.assign(map_.rows.size(), std::vector<bool>(width_, false));
+        for (const Entry& e : entries_)
+            Place(e, out);
+        return out;
+    }
+
+  private:
+    [[noreturn]] void LegendFault(const std::string& field, const std::string& message) const {
+        throw DataError(scene_, "map", field, message);
+    }
+
+    float Number(const json& v, const std::string& field) const {
+        if (!v.is_number()) LegendFault(field, "expected a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1.0e5)
+            LegendFault(field, "expected a finite number within 100000");
+        return static_cast<float>(d);
+    }
+
+    void ReadGeometry() {
+        for (auto& [key, value] : spec_.items())
+            if (key != "file" && key != "rows" && key != "cell" && key != "origin" && key != "legend" &&
+                key != "comment")
+                LegendFault(key, "unknown key of a map");
+        cell_ = spec_.contains("cell") ? Number(spec_["cell"], "cell") : 1.0f;
+        if (!(cell_ > 0.0f) || cell_ > 100.0f)
+            LegendFault("cell", "expected a cell size above 0 and up to 100");
+        if (spec_.contains("origin")) {
+            const json& o = spec_["origin"];
+            if (!o.is_array() || o.size() != 2) LegendFault("origin", "expected [x, y]");
+            originX_ = Number(o[0], "origin");
+            originY_ = Number(o[1], "origin");
+        }
+        width_ = 0;
+        for (const auto& r : map_.rows)
+            width_ = std::max(width_, r.size());
+    }
+
+    void ReadLegend() {
+        if (!spec_.contains("legend") || !spec_["legend"].is_object())
+            LegendFault("legend", "expected an object of characters");
+        for (auto& [key, value] : spec_["legend"].items()) {
+            const std::string field = "legend." + key;
+            if (key.size() != 1 || key[0] <= ' ' || key[0] > '~' || key[0] == '.')
+                LegendFault(field, "a legend key is one printable character other than '.' and space");
+            Entry e;
+            e.symbol = key[0];
+            if (value.is_string()) {
+                e.objects.push_back(json{{"template", value}});
+            } else if (value.is_object()) {
+                ReadEntry(e, value, field);
+            } else {
+                LegendFault(field, "expected a template name or an object");
+            }
+            entries_.push_back(std::move(e));
+        }
+    }
+
+    void ReadEntry(Entry& e, const json& value, const std::string& field) {
+        for (auto& [k, v] : value.items()) {
+            const std::string f = field + "." + k;
+            if (k == "object") {
+                if (!v.is_object()) LegendFault(f, "expected an object spec");
+                e.objects.push_back(v);
+            } else if (k == "objects") {
+                if (!v.is_array() || v.empty()) LegendFault(f, "expected a list of object specs");
+                for (const auto& o : v) {
+                    if (!o.is_object()) LegendFault(f, "expected a list of object specs");
+                    e.objects.push_back(o);
+                }
+            } else if (k == "merge") {
+                const std::string m = v.is_string() ? v.get<std::string>() : "";
+                if (m == "none")
+                    e.merge = Merge::none;
+                else if (m == "rows")
+                    e.merge = Merge::rows;
+                else if (m == "columns")
+                    e.merge = Merge::columns;
+                else if (m == "rects")
+                    e.merge = Merge::rects;
+                else
+                    LegendFault(f, "expected \"none\", \"rows\", \"columns\" or \"rects\"");
+            } else if (k == "anchor") {
+                const std::string a = v.is_string() ? v.get<std::string>() : "";
+                if (a == "center")
+                    e.anchor = Anchor::center;
+                else if (a == "bottom")
+                    e.anchor = Anchor::bottom;
+                else if (a == "top")
+                    e.anchor = Anchor::top;
+                else
+                    LegendFault(f, "expected \"center\", \"bottom\" or \"top\"");
+            } else if (k == "name") {
+                if (!v.is_string() || v.get<std::string>().empty()) LegendFault(f, "expected a name");
+                e.name = v.get<std::string>();
+            } else if (k != "comment") {
+                LegendFault(f, "unknown key of a legend entry");
+            }
+        }
+        if (e.objects.empty()) LegendFault(field, "a legend entry needs \"object\" or \"objects\"");
+    }
+
+    const Entry* Find(char c) const {
+        for (const Entry& e : entries_)
+            if (e.symbol == c) return &e;
+        return nullptr;
+    }
+
+    void CheckDrawing() const {
+        for (std::size_t r = 0; r < map_.rows.size(); ++r)
+            for (std::size_t c = 0; c < map_.rows[r].size(); ++c) {
+                const char ch = map_.rows[r][c];
+                if (ch == ' ' || ch == '.') continue;
+                if (!Find(ch))
+                    throw DataError(map_.label, "", "",
+                                    Where(r, c) + ": " + Quoted(ch) + " is not in the legend of " + scene_);
+            }
+    }
+
+    char At(std::size_t r, std::size_t c) const { return c < map_.rows[r].size() ? map_.rows[r][c] : ' '; }
+
+    bool Free(std::size_t r, std::size_t c, char ch) const { return At(r, c) == ch && !used_[r][c]; }
+
+    std::vector<Block> Blocks(const Entry& e) {
+        std::vector<Block> blocks;
+        const std::size_t rows = map_.rows.size();
+        for (std::size_t r = 0; r < rows; ++r)
+            for (std::size_t c = 0; c < width_; ++c) {
+                if (!Free(r, c, e.symbol)) continue;
+                Block b{r, c, r, c};
+                if (e.merge == Merge::rows || e.merge == Merge::rects)
+                    while (b.col1 + 1 < width_ && Free(r, b.col1 + 1, e.symbol))
+                        ++b.col1;
+                if (e.merge == Merge::columns)
+                    while (b.row1 + 1 < rows && Free(b.row1 + 1, c, e.symbol))
+                        ++b.row1;
+                if (e.merge == Merge::rects)
+                    while (b.row1 + 1 < rows && RowFree(b.row1 + 1, b.col0, b.col1, e.symbol))
+                        ++b.row1;
+                for (std::size_t rr = b.row0; rr <= b.row1; ++rr)
+                    for (std::size_t cc = b.col0; cc <= b.col1; ++cc)
+                        used_[rr][cc] = true;
+                blocks.push_back(b);
+            }
+        return blocks;
+    }
+
+    bool RowFree(std::size_t r, std::size_t c0, std::size_t c1, char ch) const {
+        for (std::size_t c = c0; c <= c1; ++c)
+            if (!Free(r, c, ch)) return false;
+        return true;
+    }
+
+    // "@width", "@height", optionally followed by one of +N, -N, *N (world units).
+    json Substitute(const json& v, float w, float h, const Block& b) const {
+        if (v.is_string()) {
+            const std::string s = v.get<std::string>();
+            if (s.empty() || s[0] != '@') return v;
+            float base = 0.0f;
+            std::size_t rest = 0;
+            if (s.rfind("@width", 0) == 0) {
+                base = w;
+                rest = 6;
+            } else if (s.rfind("@height", 0) == 0) {
+                base = h;
+                rest = 7;
+            } else {
+                return v;
+            }
+            if (rest == s.size()) return base;
+            const char op = s[rest];
+            const std::string operand = s.substr(rest + 1);
+            char* end = nullptr;
+            const double n = std::strtod(operand.c_str(), &end);
+            if ((op != '+' && op != '-' && op != '*') || operand.empty() || *end != '\0' || !std::isfinite(n))
+                throw DataError(map_.label, "", "",
+                                Where(b.row0, b.col0) + ": " + Quoted(At(b.row0, b.col0)) + ": \"" + s +
+                                    "\" is not @width or @height with +N, -N or *N");
+            const double r = op == '+' ? base + n : op == '-' ? base - n : base * n;
+            return static_cast<float>(r);
+        }
+        if (v.is_array() || v.is_object()) {
+            json out = v;
+            for (auto it = out.begin(); it != out.end(); ++it)
+                *it = Substitute(*it, w, h, b);
+            return out;
+        }
+        return v;
+    }
+
+    void Place(const Entry& e, json& out) {
+        const std::vector<Block> blocks = Blocks(e);
+        const std::size_t rows = map_.rows.size();
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const Block& b = blocks[i];
+            const float w = static_cast<float>(b.col1 - b.col0 + 1) * cell_;
+            const float h = static_cast<float>(b.row1 - b.row0 + 1) * cell_;
+            const float x = originX_ + static_cast<float>(b.col0) * cell_ + w * 0.5f;
+            const float bottom = originY_ + static_cast<float>(rows - 1 - b.row1) * cell_;
+            const float y = e.anchor == Anchor::bottom ? bottom
+                            : e.anchor == Anchor::top  ? bottom + h
+                                                       : bottom + h * 0.5f;
+            for (std::size_t k = 0; k < e.objects.size(); ++k) {
+                json o = Substitute(e.objects[k], w, h, b);
+                float dx = 0.0f, dy = 0.0f, dz = 0.0f;
+                if (o.contains("position")) {
+                    const json& p = o["position"];
+                    if (!p.is_array() || p.size() < 2 || p.size() > 3)
+                        LegendFault("legend." + std::string(1, e.symbol) + ".position",
+                                    "expected [dx, dy] or [dx, dy, dz]");
+                    dx = Number(p[0], "legend." + std::string(1, e.symbol) + ".position");
+                    dy = Number(p[1], "legend." + std::string(1, e.symbol) + ".position");
+                    if (p.size() == 3) dz = Number(p[2], "legend." + std::string(1, e.symbol) + ".position");
+                }
+                o["position"] = json::array({x + dx, y + dy, dz});
+                std::string name =
+                    !e.name.empty()                                       ? e.name
+                    : o.contains("name") && o["name"].is_string()         ? o["name"].get<std::string>()
+                    : o.contains("template") && o["template"].is_string() ? o["template"].get<std::string>()
+                                                                          : "Map " + Quoted(e.symbol);
+                if (e.objects.size() > 1 && e.name.empty() && !o.contains("name"))
+                    name += " " + std::to_string(k + 1);
+                // Several blocks of one character are told apart by where they are drawn.
+                if (blocks.size() > 1)
+                    name += " (" + std::to_string(b.row0 + 1) + ":" + std::to_string(b.col0 + 1) + ")";
+                o["name"] = name;
+                if (o.contains("id") && blocks.size() > 1)
+                    throw DataError(map_.label, "", "",
+                                    Where(blocks[1].row0, blocks[1].col0) + ": " + Quoted(e.symbol) +
+                                        " carries an id, so it may be drawn only once");
+                out.push_back(std::move(o));
+            }
+        }
+    }
+
+    const LevelMap& map_;
+    const json& spec_;
+    std::string scene_;
+    float cell_ = 1.0f;
+    float originX_ = 0.0f, originY_ = 0.0f;
+    std::size_t width_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<std::vector<bool>> used_;
+};
+
+}  // namespace
+
+LevelMap ReadLevelMap(const std::string& text, const std::string& label) {
+    LevelMap map;
+    map.label = label;
+    std::string row;
+    auto finish = [&] {
+        // Trailing spaces and a Windows line end carry nothing.
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        while (!row.empty() && row.back() == ' ')
+            row.pop_back();
+        if (map.rows.size() >= kMaxRows) throw DataError(label, "", "", "more than 512 rows");
+        map.rows.push_back(row);
+        row.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            finish();
+            continue;
+        }
+        const auto u = static_cast<unsigned char>(c);
+        const bool last = i + 1 == text.size() || text[i + 1] == '\n';
+        if (c == '\r' && last) {
+            row.push_back(c);
+            continue;
+        }
+        if (c == '\t')
+            throw DataError(label, "", "", Where(map.rows.size(), row.size()) + ": a tab (use spaces)");
+        if (u < 0x20 || u > 0x7e)
+            throw DataError(label, "", "",
+                            Where(map.rows.size(), row.size()) + ": not a printable ASCII character");
+        if (row.size() >= kMaxColumns)
+            throw DataError(label, "", "", Where(map.rows.size(), row.size()) + ": more than 4096 columns");
+        row.push_back(c);
+    }
+    if (!row.empty()) finish();
+    // Blank lines under the drawing are a margin, not rows of the level (rows count from the top, so
+    // error lines still match the file's lines).
+    while (!map.rows.empty() && map.rows.back().empty())
+        map.rows.pop_back();
+    if (map.rows.empty()) throw DataError(label, "", "", "the map draws nothing");
+    return map;
+}
+
+json ExpandLevelMap(const LevelMap& map, const json& spec, const std::string& sceneLabel) {
+    return Expander(map, spec, sceneLabel).Run();
+}
+
+}  // namespace platform

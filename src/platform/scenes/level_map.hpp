@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// A level drawn as rows of characters. The legend (in the scene file) says what each character makes;
+// expansion turns the drawing into ordinary object specs, which the scene loader then builds as if they
+// had been written out by hand.
+//
+// Row 1 is the top line of the drawing. A cell is `cell` world units square; `origin` is the world
+// position of the bottom-left corner of the bottom row. ' ' and '.' are empty cells.
+struct LevelMap {
+    std::string label;              // "data/maps/NAME.map" (or the scene file for an inline drawing)
+    std::vector<std::string> rows;  // top row first, padded to one width with ' '
+};
+
+// Splits the text of a map file into rows. Throws DataError naming `label`, the row and the column for a
+// tab, a control byte or a byte outside printable ASCII.
+LevelMap ReadLevelMap(const std::string& text, const std::string& label);
+
+// Expands `map` through `spec` (the scene's "map" object: "cell", "origin", "legend") into object specs.
+// Faults in the drawing name the map's label, the row and the column; faults in the legend name
+// `sceneLabel`, the object "map" and the field ("legend.X.merge", ...).
+nlohmann::json ExpandLevelMap(const LevelMap& map, const nlohmann::json& spec, const std::string& sceneLabel);
+
+}  // namespace platform
