@@ -1,5 +1,7 @@
 #include "platform/render/render_system.hpp"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,10 @@ RenderSystem::RenderSystem(World& world) {
     } catch (const DataError& e) {
         Log::Error(e.what());
     }
+    // The pixel font drawn with the art; a data folder without it falls back to the system's font.
+    std::error_code ec;
+    const auto pixelFont = world.dataDir() / "fonts" / "pixel.png";
+    if (std::filesystem::is_regular_file(pixelFont, ec)) fontFile_ = pixelFont.string();
     renderers_.reserve(256);
     changes_.reserve(64);
     drawList_.sprites.reserve(256);
@@ -47,7 +53,8 @@ void RenderSystem::SetTarget(std::unique_ptr<RenderTarget> target) {
     painter_.reset();
     target_ = std::move(target);
     if (target_) {
-        painter_ = std::make_unique<Painter>(target_->renderer());
+        painter_ = std::make_unique<Painter>(target_->renderer(),
+                                             fontFile_.empty() ? TextCache::kDefaultFont : fontFile_);
         setOutputSize(target_->width(), target_->height());
     }
 }
@@ -225,7 +232,7 @@ bool RenderSystem::WriteCapture(World&) {
         return false;
     }
     {
-        Painter painter(picture.renderer());
+        Painter painter(picture.renderer(), fontFile_.empty() ? TextCache::kDefaultFont : fontFile_);
         painter.Draw(drawList_, mainView());
     }
     if (!picture.SavePng(captureFile_)) {

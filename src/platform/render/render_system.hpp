@@ -91,6 +91,7 @@ class RenderSystem : public System {
 
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Painter> painter_;
+    std::string fontFile_;  // the pixel font's sheet; empty: the system's font
 
     std::string captureFile_;
     double captureAt_ = 0.0;

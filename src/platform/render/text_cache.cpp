@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/core/log.hpp"
+#include "platform/render/bitmap_font.hpp"
 
 namespace platform {
 
@@ -17,6 +18,11 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     // TTF_Init counts its callers, so every cache starts and stops it once.
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) Log::Error(std::string("cannot start text rendering: ") + TTF_GetError());
+    if (fontFile_.size() > 4 && fontFile_.compare(fontFile_.size() - 4, 4, ".png") == 0) {
+        pixelFont_ = BitmapFont::Load(fontFile_);
+        // Without the sheet, text still shows in the system's font rather than not at all.
+        if (!pixelFont_) fontFile_ = kDefaultFont;
+    }
 }
 
 TextCache::~TextCache() {
@@ -52,24 +58,26 @@ const TextCache::Rendered& TextCache::Get(std::string_view text, int pixelSize, 
     }
     Entry entry;
     entry.lastUsed = frame_;
-    TTF_Font* font = text.empty() ? nullptr : Font(pixelSize);
-    if (font) {
-        const std::string owned(text);
-        TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                      : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                   : TTF_WRAPPED_ALIGN_LEFT);
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), white, static_cast<Uint32>(wrapWidth));
-        if (surface) {
-            entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            entry.rendered.width = surface->w;
-            entry.rendered.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
-        }
+    if (SDL_Surface* surface = text.empty() ? nullptr : RenderSurface(text, pixelSize, wrapWidth, align)) {
+        entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.rendered.width = surface->w;
+        entry.rendered.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
     }
     return bucket.emplace(std::string(text), entry).first->second.rendered;
+}
+
+SDL_Surface* TextCache::RenderSurface(std::string_view text, int pixelSize, int wrapWidth, int align) {
+    if (pixelFont_) return pixelFont_->Render(text, pixelSize, wrapWidth, align);
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return nullptr;
+    const std::string owned(text);
+    TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    return TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), white, static_cast<Uint32>(wrapWidth));
 }
 
 void TextCache::EndFrame() {

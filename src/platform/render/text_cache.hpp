@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -8,13 +9,16 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// Texts rendered once with SDL2_ttf (white, so any colour can be applied when drawing) and kept while
-// they are drawn; a text not drawn for a few seconds of frames is dropped, so changing counters do
-// not pile up.
+class BitmapFont;
+
+// Texts rendered once, with the game's pixel font when `fontFile` is its sheet (a .png), else with SDL2_ttf
+// (white, so any colour can be applied when drawing) and kept while they are drawn; a text not drawn for a
+// few seconds of frames is dropped, so changing counters do not pile up.
 class TextCache {
   public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -47,12 +51,14 @@ class TextCache {
     };
     using Bucket = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
     TTF_Font* Font(int pixelSize);
+    SDL_Surface* RenderSurface(std::string_view text, int pixelSize, int wrapWidth, int align);
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
     bool fontFailed_ = false;
     bool ttfStarted_ = false;
     std::map<int, TTF_Font*> fonts_;
+    std::unique_ptr<BitmapFont> pixelFont_;
     std::map<std::tuple<int, int, int>, Bucket> buckets_;  // by (size, wrap width, align)
     long frame_ = 0;
 };
