@@ -441,62 +441,6 @@ def parachute():
     return p
 
 
-# --- backgrounds ----------------------------------------------------------------------------------
-
-def sky():
-    p = Picture(64, 256)
-    top, bottom = (40, 56, 96), (214, 140, 96)
-    for y in range(256):
-        f = y / 255
-        c = tuple(int(top[i] + (bottom[i] - top[i]) * f) for i in range(3))
-        p.rect(0, y, 64, 1, c)
-    return p
-
-
-def far_city():
-    p = Picture(512, 160)
-    rnd = random.Random(3)
-    x = 0
-    while x < 512:
-        w = rnd.randrange(24, 56)
-        h = rnd.randrange(50, 150)
-        p.rect(x, 160 - h, w - 2, h, (70, 68, 96))
-        for wy in range(160 - h + 6, 156, 10):
-            for wx in range(x + 4, x + w - 6, 8):
-                if rnd.random() < 0.25:
-                    p.rect(wx, wy, 3, 4, (210, 180, 100))
-        x += w
-    return p
-
-
-def near_ruins():
-    p = Picture(512, 128)
-    rnd = random.Random(5)
-    x = 0
-    while x < 512:
-        w = rnd.randrange(40, 90)
-        h = rnd.randrange(40, 110)
-        pts = [(x, 128), (x, 128 - h), (x + w * 0.3, 128 - h - rnd.randrange(0, 14)),
-               (x + w * 0.6, 128 - h + rnd.randrange(8, 24)), (x + w - 4, 128 - h + rnd.randrange(0, 30)),
-               (x + w - 4, 128)]
-        p.poly(pts, (58, 50, 56))
-        for wy in range(128 - h + 12, 120, 16):
-            for wx in range(x + 6, x + w - 12, 14):
-                if rnd.random() < 0.5:
-                    p.rect(wx, wy, 6, 8, (34, 28, 34))
-        x += w
-    return p
-
-
-def clouds():
-    p = Picture(256, 64)
-    rnd = random.Random(9)
-    for cx in (30, 120, 200):
-        for _ in range(6):
-            p.circle(cx + rnd.randrange(-24, 24), 34 + rnd.randrange(-8, 8), rnd.randrange(8, 16), (240, 228, 226, 200))
-    return p
-
-
 # --- interface ------------------------------------------------------------------------------------
 
 def bar_frame():
@@ -644,11 +588,7 @@ def main():
     single("ammo_box", ammo_box())
     single("parachute", parachute(), (0.5, 0.0))
 
-    # Backgrounds are drawn at lower density: big on screen, small on disk.
-    single("sky", sky(), ppu=16)
-    single("far_city", far_city(), (0.5, 0.0), ppu=16)
-    single("near_ruins", near_ruins(), (0.5, 0.0), ppu=16)
-    single("clouds", clouds(), ppu=16)
+    # Backgrounds are drawn in sets/backgrounds.py, at the same density as everything else.
 
     # Interface pieces are laid out in screen pixels; their pixelsPerUnit only matters in the world.
     single("health_bar_frame", bar_frame(), tags=["ui"])
