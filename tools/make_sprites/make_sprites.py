@@ -219,6 +219,51 @@ def soldier(kind, pose, phase):
     return p.outline()
 
 
+def soldier_down(kind, phase):
+    """Shot down: he buckles, falls back and lies still, the weapon beside him (4 frames)."""
+    p = Picture(SW, SH)
+    if phase == 0:  # knees give, head thrown back
+        p.line(10, 30, 12, 36, OLIVE_DARK, 3)
+        p.line(14, 30, 16, 36, OLIVE_DARK, 3)
+        p.rect(11, 36, 4, 3, BOOT)
+        p.rect(15, 36, 4, 3, BOOT)
+        p.rect(8, 18, 9, 12, OLIVE)
+        p.rect(8, 27, 9, 2, BOOT)
+        p.circle(10, 14, 4, SKIN)
+        p.rect(5, 8, 9, 4, HELMET)
+        p.line(15, 20, 20, 15, OLIVE_DARK, 3)
+        gun(p, kind, 19, 14)
+    elif phase == 1:  # falling backwards
+        p.line(12, 34, 17, 38, OLIVE_DARK, 3)
+        p.rect(16, 36, 4, 3, BOOT)
+        p.poly([(4, 24), (13, 30), (10, 35), (2, 29)], OLIVE)
+        p.circle(4, 23, 4, SKIN)
+        p.rect(0, 18, 6, 4, HELMET)
+        p.line(10, 28, 16, 24, OLIVE_DARK, 3)
+        gun(p, kind, 16, 30)
+    else:  # on his back; the last frame adds the pool of blood
+        if phase == 3:
+            p.rect(3, 38, 17, 2, BLOOD)
+            p.rect(6, 37, 9, 1, BLOOD)
+        p.rect(7, 33, 10, 5, OLIVE)
+        p.rect(15, 34, 5, 3, OLIVE_DARK)
+        p.rect(19, 33, 3, 5, BOOT)
+        p.rect(13, 33, 2, 5, BOOT)  # belt
+        p.circle(5, 35, 3, SKIN)
+        p.rect(1, 33, 3, 5, HELMET)
+        p.rect(8, 31, 5, 2, OLIVE_DARK)  # an arm flung up
+        gun(p, kind, 15 if phase == 2 else 16, 30)
+    return p.outline()
+
+
+def soldier_hurt(kind, phase):
+    """Hit: the standing pose jolted back, arms up (2 frames)."""
+    p = soldier(kind, "idle", 0)
+    q = Picture(SW, SH)
+    q.paste(p, -1 - (1 - phase), 0)
+    return q
+
+
 # --- zombies (40 x 40 cells, facing right; wide enough for the fallen body) ----------------------
 
 ZW = 40
@@ -561,6 +606,8 @@ def main():
         for pose, count in (("idle", 2), ("run", 6), ("jump", 2), ("crawl", 4), ("fire", 2)):
             for i in range(count):
                 frames.append((f"soldier_{kind}_{pose}_{i}", soldier(kind, pose, i)))
+        frames += [(f"soldier_{kind}_hurt_{i}", soldier_hurt(kind, i)) for i in range(2)]
+        frames += [(f"soldier_{kind}_dead_{i}", soldier_down(kind, i)) for i in range(4)]
         sheet("soldier_" + kind, frames, feet)
 
     for variant, tint in (("zombie", (1.0, ZCLOTH)), ("zombie_b", (0.85, (120, 60, 50)))):
