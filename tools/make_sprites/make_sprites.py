@@ -328,6 +328,78 @@ def zombie(tint, pose, phase):
     return p.outline()
 
 
+def zombie_more(tint, pose, phase):
+    """The zombie's other poses: throw (4), scream (2), hit (2), crawl (4), run (6), dead_b (4)."""
+    skin = tuple(min(255, int(c * tint[0])) for c in ZSKIN)
+    skin_dark = tuple(min(255, int(c * tint[0])) for c in ZSKIN_DARK)
+    cloth = tint[1]
+    p = Picture(ZW, SH)
+    cx = ZW // 2 - 1
+    eye, mouth = (200, 30, 30), (60, 20, 20)
+    if pose == "crawl":
+        # Dragging itself on its belly, one arm reaching ahead.
+        reach = [0, 3, 5, 2][phase % 4]
+        p.rect(cx - 12, 32, 18, 5, cloth)
+        p.rect(cx - 16, 33, 6, 3, ZPANTS)
+        p.circle(cx + 8, 32, 4, skin)
+        p.rect(cx + 9, 31, 2, 1, eye)
+        p.line(cx + 4, 36, cx + 10 + reach, 37, skin, 2)
+        p.line(cx + 2, 35, cx + 6 + reach // 2, 38, skin_dark, 2)
+        return p.outline()
+    if pose == "dead_b":
+        # Pitches forward onto its face.
+        drop = [4, 12, 22, 26][phase]
+        fwd = [2, 6, 12, 14][phase]
+        p.line(cx - 2, 26 + drop // 4, cx - 2, 37, ZPANTS, 3)
+        p.line(cx + 2, 26 + drop // 4, cx + 2, 37, ZPANTS, 3)
+        if phase < 2:
+            p.poly([(cx - 4, 12 + drop), (cx + 4 + fwd, 10 + drop), (cx + 4 + fwd // 2, 26), (cx - 4, 26)], cloth)
+            p.circle(cx + fwd + 2, 8 + drop, 4, skin)
+        else:
+            p.rect(cx - 2, 31, 16, 6, cloth)
+            p.circle(cx + 16, 34, 4, skin)
+            p.line(cx + 12, 37, cx + 20, 38, skin_dark, 2)
+        if phase == 3:
+            p.rect(cx + 8, 38, 16, 2, BLOOD)
+        return p.outline()
+    top = 4
+    lean = {"throw": [-1, -2, 1, 3][phase % 4], "scream": -2, "hit": -3 + phase, "run": 3}[pose]
+    swing = [-5, -2, 3, 5, 2, -3][phase % 6] if pose == "run" else 0
+    if pose == "run":
+        top += [0, 1, 1, 0, 1, 1][phase % 6]
+    p.line(cx - 2, top + 22, cx - 2 + swing, top + 33, ZPANTS, 3)
+    p.line(cx + 2, top + 22, cx + 2 - swing, top + 33, ZPANTS, 3)
+    p.rect(cx - 3 + swing, top + 33, 4, 2, skin_dark)
+    p.rect(cx + 1 - swing, top + 33, 4, 2, skin_dark)
+    p.poly([(cx - 4, top + 11), (cx + 4 + lean, top + 10), (cx + 4, top + 23), (cx - 4, top + 23)], cloth)
+    p.rect(cx - 2, top + 18, 3, 2, BLOOD)
+    hx = cx + lean
+    p.circle(hx, top + 7, 4, skin)
+    p.rect(hx + 1, top + 6, 2, 1, eye)
+    if pose == "scream":
+        p.rect(hx + 1, top + 8, 3, 3 + phase, mouth)  # jaw wide open
+        p.line(cx, top + 13, cx - 4, top + 2 - phase, skin, 2)  # arms thrown up
+        p.line(cx + 2, top + 13, cx + 7, top + 1 - phase, skin_dark, 2)
+    elif pose == "throw":
+        p.rect(hx + 1, top + 9, 3, 1, mouth)
+        # The arm winds back over the head, then whips forward.
+        hand = [(cx - 6, top + 2), (cx - 7, top - 1), (cx + 5, top + 3), (cx + 11, top + 12)][phase % 4]
+        p.line(cx + 1, top + 13, hand[0], hand[1], skin, 2)
+        if phase < 2:
+            p.circle(hand[0], hand[1] - 1, 2, (110, 104, 96))  # the rock in hand
+        p.line(cx - 1, top + 14, cx + 7, top + 17, skin_dark, 2)
+    elif pose == "hit":
+        p.rect(hx + 1, top + 9, 2, 2, mouth)
+        p.line(cx + 1, top + 13, cx + 6, top + 19, skin, 2)  # arms flung down and back
+        p.line(cx - 1, top + 14, cx - 5, top + 20, skin_dark, 2)
+        p.rect(cx + 2, top + 12, 2, 2, BLOOD)
+    else:  # run: arms out in front, reaching
+        p.rect(hx + 1, top + 9, 3, 1, mouth)
+        p.line(cx + 1, top + 13, cx + 11, top + 11, skin, 2)
+        p.line(cx - 1, top + 14, cx + 10, top + 14, skin_dark, 2)
+    return p.outline()
+
+
 # --- props, tiles and effects ---------------------------------------------------------------------
 
 def ground_tile(kind):
@@ -615,6 +687,9 @@ def main():
         for pose, count in (("walk", 6), ("attack", 4), ("climb", 4), ("dead", 4)):
             for i in range(count):
                 frames.append((f"{variant}_{pose}_{i}", zombie(tint, pose, i)))
+        for pose, count in (("throw", 4), ("scream", 2), ("hit", 2), ("crawl", 4), ("run", 6), ("dead_b", 4)):
+            for i in range(count):
+                frames.append((f"{variant}_{pose}_{i}", zombie_more(tint, pose, i)))
         sheet(variant, frames, feet)
 
     sheet("helicopter", [(f"helicopter_{i}", helicopter(i)) for i in range(2)], (0.5, 0.5))
