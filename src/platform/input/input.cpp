@@ -12,32 +12,33 @@
 namespace platform {
 
 namespace {
-std::optional<Key> FromSdl(SDL_Keycode code) {
-    switch (code) {
+// A stick or trigger counts as pressed past this much of its travel, released again below the second
+// figure, so a resting stick that wavers around one value does not chatter.
+constexpr int kAxisPress = 16000;
+constexpr int kAxisRelease = 11000;
+
+// The place on the keyboard of a key code, for events made by programs that carry only the code. The
+// window library knows the layout once a window is open; before that the standard layout is assumed.
+SDL_Scancode ScancodeOf(SDL_Keycode sym) {
+    if (const SDL_Scancode s = SDL_GetScancodeFromKey(sym); s != SDL_SCANCODE_UNKNOWN) return s;
+    if (sym & SDLK_SCANCODE_MASK) return static_cast<SDL_Scancode>(sym & ~SDLK_SCANCODE_MASK);
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (sym - SDLK_a));
+    if (sym >= SDLK_1 && sym <= SDLK_9) return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (sym - SDLK_1));
+    switch (sym) {
+        case SDLK_0:
+            return SDL_SCANCODE_0;
         case SDLK_SPACE:
-            return Key::space;
-        case SDLK_RIGHT:
-            return Key::right;
-        case SDLK_LEFT:
-            return Key::left;
-        case SDLK_UP:
-            return Key::up;
-        case SDLK_DOWN:
-            return Key::down;
-        case SDLK_LCTRL:
-            return Key::lctrl;
-        case SDLK_LSHIFT:
-            return Key::lshift;
+            return SDL_SCANCODE_SPACE;
         case SDLK_RETURN:
-            return Key::enter;
+            return SDL_SCANCODE_RETURN;
         case SDLK_ESCAPE:
-            return Key::escape;
+            return SDL_SCANCODE_ESCAPE;
         case SDLK_TAB:
-            return Key::tab;
-        case SDLK_q:
-            return Key::q;
+            return SDL_SCANCODE_TAB;
+        case SDLK_BACKSPACE:
+            return SDL_SCANCODE_BACKSPACE;
         default:
-            return std::nullopt;
+            return SDL_SCANCODE_UNKNOWN;
     }
 }
 
@@ -58,6 +59,13 @@ Input::Input(World& world) : world_(&world) {
     pointerQueue_.reserve(32);
     frameEvents_.reserve(32);
     pointers_.reserve(8);
+    heldPhysical_.reserve(16);
+}
+
+Input::~Input() {
+    for (void* pad : gamepads_)
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Input::GetKey(std::string_view name) const {
@@ -98,6 +106,7 @@ void Input::PointerMove(PointerId id, float x, float y) {
 }
 
 void Input::ReleaseAll() {
+    ReleasePhysical();
     for (int i = 0; i < kKeyCount; ++i)
         if (held_[static_cast<std::size_t>(i)]) SetKey(static_cast<Key>(i), false);
     for (const auto& p : pointers_)
@@ -111,16 +120,64 @@ Vec2 Input::WindowToOutput(float x, float y) const {
 }
 
 void Input::HandleSdlEvent(const SDL_Event& e) {
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) return;  // auto-repeat is not a new press
-            if (auto key = FromSdl(e.key.keysym.sym)) SetKey(*key, e.type == SDL_KEYDOWN);
+            lastDevice_ = Device::keyboard;
+            // Events made by programs may carry only the key code; real ones carry both.
+            scancode = e.key.keysym.scancode != SDL_SCANCODE_UNKNOWN ? e.key.keysym.scancode
+                                                                     : ScancodeOf(e.key.keysym.sym);
+            Physical({PhysicalInput::Kind::key, static_cast<int>(scancode), 0}, e.type == SDL_KEYDOWN);
+            return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            lastDevice_ = Device::gamepad;
+            Physical({PhysicalInput::Kind::button, e.cbutton.button, 0}, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return;
+        case SDL_CONTROLLERAXISMOTION: {
+            if (e.caxis.axis >= axisDirection_.size()) return;
+            int& direction = axisDirection_[e.caxis.axis];
+            const int v = e.caxis.value;
+            int now = direction;
+            if (v >= kAxisPress)
+                now = 1;
+            else if (v <= -kAxisPress)
+                now = -1;
+            else if (v < kAxisRelease && v > -kAxisRelease)
+                now = 0;
+            if (now == direction) return;
+            lastDevice_ = Device::gamepad;
+            if (direction != 0) Physical({PhysicalInput::Kind::axis, e.caxis.axis, direction}, false);
+            if (now != 0) Physical({PhysicalInput::Kind::axis, e.caxis.axis, now}, true);
+            direction = now;
+            return;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                gamepads_.push_back(pad);
+                Log::Info(std::string("game controller connected: ") +
+                          (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "unnamed"));
+            }
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            for (auto it = gamepads_.begin(); it != gamepads_.end(); ++it) {
+                auto* pad = static_cast<SDL_GameController*>(*it);
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == e.cdevice.which) {
+                    SDL_GameControllerClose(pad);
+                    gamepads_.erase(it);
+                    // A pad pulled out mid-run must not leave the soldier running.
+                    ReleaseAll();
+                    break;
+                }
+            }
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches also arrive as synthetic mouse events; the finger events already carry them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            lastDevice_ = Device::pointer;
             const Vec2 p = WindowToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 PointerDown(kMousePointer, p.x, p.y);
@@ -144,6 +201,7 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             const float h = render ? static_cast<float>(render->outputHeight()) : 720.0f;
             const PointerId id = std::max<PointerId>(0, static_cast<PointerId>(e.tfinger.fingerId));
             const float x = e.tfinger.x * w, y = e.tfinger.y * h;
+            lastDevice_ = Device::pointer;
             if (e.type == SDL_FINGERDOWN) {
                 PointerDown(id, x, y);
             } else if (e.type == SDL_FINGERUP) {
@@ -159,6 +217,39 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
         default:
             return;
     }
+}
+
+void Input::Physical(const PhysicalInput& input, bool down) {
+    const auto key = bindings_.Find(input);
+    if (!key) return;
+    const auto held = std::find(heldPhysical_.begin(), heldPhysical_.end(), input);
+    int& holds = holds_[Index(*key)];
+    if (down) {
+        if (held != heldPhysical_.end()) return;
+        heldPhysical_.push_back(input);
+        if (++holds == 1) SetKey(*key, true);
+    } else {
+        if (held == heldPhysical_.end()) return;
+        heldPhysical_.erase(held);
+        if (--holds == 0) SetKey(*key, false);
+    }
+}
+
+void Input::ReleasePhysical() {
+    heldPhysical_.clear();
+    holds_.fill(0);
+    axisDirection_.fill(0);
+}
+
+void Input::StartGamepads(const std::string& mappingFile) {
+    if (gamepadsStarted_) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Info(std::string("no game controller support: ") + SDL_GetError());
+        return;
+    }
+    gamepadsStarted_ = true;
+    if (!mappingFile.empty() && SDL_GameControllerAddMappingsFromFile(mappingFile.c_str()) < 0)
+        Log::Info("no extra game controller mappings in " + mappingFile);
 }
 
 void Input::AddFeeder(Feeder* feeder) {

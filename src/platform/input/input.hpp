@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/system.hpp"
+#include "platform/input/bindings.hpp"
 #include "platform/input/key.hpp"
 #include "platform/input/pointer.hpp"
 
@@ -29,6 +31,9 @@ class Input : public System {
     // The world's input, added when there is none yet.
     static Input& Of(World& world);
     explicit Input(World& world);
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
 
     // --- keyboard, valid from BeginFrame to the end of the frame ---------------------------------
     bool GetKey(Key key) const { return held_[Index(key)]; }
@@ -57,6 +62,18 @@ class Input : public System {
     // fingers and focus loss are used; everything else is ignored.
     void HandleSdlEvent(const SDL_Event& event);
 
+    // Which physical keys, buttons and sticks drive the game's keys (window and synthetic events).
+    Bindings& bindings() { return bindings_; }
+    const Bindings& bindings() const { return bindings_; }
+    // What the player used last: the on-screen controls step aside while a keyboard or pad is in use.
+    enum class Device { pointer, keyboard, gamepad };
+    Device lastDevice() const { return lastDevice_; }
+    // Starts the window library's game-controller support with its mapping database (and the
+    // extra mappings in `mappingFile`, when it exists); pads already plugged in, and those plugged in
+    // later, arrive as device events and are opened then.
+    void StartGamepads(const std::string& mappingFile);
+    int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
+
     // The feeder must outlive its registration (systems live as long as the world).
     void AddFeeder(Feeder* feeder);
     void RemoveFeeder(Feeder* feeder);
@@ -82,6 +99,17 @@ class Input : public System {
     std::vector<PointerEvent> frameEvents_;
     std::vector<PointerState> pointers_;
     std::vector<Feeder*> feeders_;
+
+    // A physical control went down or up; the game key it drives is held while any of its controls is.
+    void Physical(const PhysicalInput& input, bool down);
+    void ReleasePhysical();
+    Bindings bindings_ = Bindings::Defaults();
+    std::vector<PhysicalInput> heldPhysical_;
+    std::array<int, kKeyCount> holds_{};
+    std::array<int, 6> axisDirection_{};  // per game-controller axis: -1, 0 or +1, with hysteresis
+    std::vector<void*> gamepads_;         // open SDL_GameController handles
+    bool gamepadsStarted_ = false;
+    Device lastDevice_ = Device::pointer;
 };
 
 }  // namespace platform
