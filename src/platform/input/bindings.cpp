@@ -59,7 +59,10 @@ std::string PhysicalInput::DisplayName() const {
         case Kind::button: {
             const char* name =
                 SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(code));
-            return std::string("Pad ") + (name ? name : std::to_string(code).c_str());
+            std::string label = name ? name : std::to_string(code);
+            if (!label.empty() && label[0] >= 'a' && label[0] <= 'z')
+                label[0] = static_cast<char>(label[0] - 'a' + 'A');
+            return "Pad " + label;
         }
         case Kind::axis: {
             const auto axis = static_cast<SDL_GameControllerAxis>(code);

@@ -172,7 +172,7 @@ TEST(GamepadAndKeys, StoredBindingsThatAreNotControlsAreIgnored) {
 TEST(GamepadAndKeys, ControlsHaveNamesAPlayerCanRead) {
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::key, SDL_SCANCODE_LCTRL, 0}).DisplayName(), "Left Ctrl");
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::button, SDL_CONTROLLER_BUTTON_A, 0}).DisplayName(),
-              "Pad a");
+              "Pad A");
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::axis, SDL_CONTROLLER_AXIS_LEFTX, -1}).DisplayName(),
               "Left stick left");
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::axis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1}).DisplayName(),
