@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/vec.hpp"
+
+namespace platform {
+class GameObject;
+class RigidBody2D;
+class Transform;
+}  // namespace platform
+
+// A pooled group of pieces (zombie body parts, barricade blocks, a burning pile, trap pieces): each
+// activation throws its children apart, and `time_to_destroy` seconds later the group gathers them at
+// rest at its origin and goes back to its pool.
+class EnemyPartController : public platform::Component {
+  public:
+    enum class PartType : int { enemy = 0, block = 1, fire = 2, trap = 3 };
+
+    PartType _type = PartType::enemy;               // which pool the group returns to
+    std::vector<platform::GameObject*> items;       // the children, collected at creation
+    std::vector<platform::RigidBody2D*> _rigids;    // each item's body (null for one without)
+    std::vector<platform::Transform*> _transforms;  // each item's transform
+    platform::Vec3 dir;            // throw direction of the first piece; its length scales the push
+    float speed = 0.0f;            // base impulse factor
+    float offset = 0.0f;           // extra x given to the direction after each piece
+    float time_to_destroy = 0.0f;  // seconds of life after activation
+    float torque = 0.0f;           // spin impulse of each piece
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void GetComponents();
+    void ThrowParts();
+    void ResumeParts();
+    void DestroyMe();
+};
