@@ -15,6 +15,7 @@ EVAC_DESCRIBE(EnemyPartController) {
     c.field("_type", &E::_type).field("dir", &E::dir).field("speed", &E::speed).field("offset", &E::offset);
     c.field("time_to_destroy", &E::time_to_destroy).field("torque", &E::torque);
     c.op("DestroyMe", &E::DestroyMe);
+    c.op("ThrowParts", &E::ThrowParts);
 }
 
 void EnemyPartController::OnCreate() {
@@ -44,7 +45,10 @@ void EnemyPartController::GetComponents() {
 }
 
 void EnemyPartController::OnActivate() {
-    ThrowParts();
+    // The pieces' bodies join the simulation after this hook (children wake after their parent), and
+    // an impulse given before would be lost; the throw goes out with the next frame's delayed calls,
+    // from where the caller has placed the group by then.
+    Invoke("ThrowParts", 0.0f);
     Invoke("DestroyMe", time_to_destroy);
 }
 
