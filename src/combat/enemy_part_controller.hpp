@@ -12,8 +12,8 @@ class Transform;
 }  // namespace platform
 
 // A pooled group of pieces (zombie body parts, barricade blocks, a burning pile, trap pieces): each
-// activation throws its children apart (on the next frame), and `time_to_destroy` seconds later the group gathers them at
-// rest at its origin and goes back to its pool.
+// activation throws its children apart (on the next frame), and `time_to_destroy` seconds later the
+// group gathers them at rest at its origin and goes back to its pool.
 class EnemyPartController : public platform::Component {
   public:
     enum class PartType : int { enemy = 0, block = 1, fire = 2, trap = 3 };
