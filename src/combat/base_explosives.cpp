@@ -39,7 +39,9 @@ void BaseExplosives::ExplosionDamage(platform::Vec2 center, float blastRadius) {
         if (!entity || entity->Health() < 1) continue;
         const platform::Transform* second = target.transform().GetChild(1);
         const platform::Vec2 pos = second ? second->position().xy() : platform::Vec2{};
-        ++hits;
+        // The explosive itself may lie in its own blast: the call reaches it (and finds it spent), but
+        // the trace counts only the others.
+        if (entity != this) ++hits;
         entity->TakeDamage(damage, platform::Vec2{1.0f, 0.0f}, pos);
     }
     lastHits = hits;

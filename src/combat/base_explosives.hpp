@@ -27,7 +27,7 @@ class BaseExplosives : public Entity {
     // The large blast effect from the level's _explodePool1 at pos.
     virtual void HitEffect(platform::Vec2 pos);
 
-    // How many entities the latest blast of this explosive damaged.
+    // How many entities other than itself the latest blast of this explosive damaged.
     int lastHits = 0;
 
   protected:

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "combat/dead_end_controller.hpp"
+#include "combat/environment_damage_controller.hpp"
 #include "combat/explosives_controller.hpp"
 #include "combat/garbage_controller.hpp"
 #include "combat/granade_controller.hpp"
@@ -94,6 +95,25 @@ TEST_F(ExplosivesLevel, GrenadeKnocksOnTheGroundAndBlowsOnItsFuse) {
     EXPECT_EQ((*blasts[1])["kind"], "grenade");
     EXPECT_NEAR((*blasts[1])["time"].get<double>(), 3.0, 0.02);
     EXPECT_FALSE(Named("Mine").activeSelf());
+}
+
+TEST_F(ExplosivesLevel, AShotCrateBombBlowsAMomentLaterAndBreaksTheWindowAboveIt) {
+    platform::GameObject& crate = Named("CrateBomb");
+    auto* windows = Named("Windows").GetComponent<EnvironmentDamageController>();
+    Place(soldier->gameObject(), 4.6f, 0.0f);
+    Frame();
+    Hold(Key::lctrl);
+    Frame(2);
+    Release(Key::lctrl);
+    for (int i = 0; i < 60 && crate.activeSelf(); ++i)
+        Frame();
+    ASSERT_FALSE(crate.activeSelf());
+    const auto blasts = Events("explosion");
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ((*blasts[0])["kind"], "crate_bomb");
+    EXPECT_TRUE(windows->worked);
+    EXPECT_TRUE(windows->windowsSprites[0]->activeSelf());
+    EXPECT_EQ(SoundCount("break_window"), 1);
 }
 
 TEST_F(ExplosivesLevel, TrapBreaksItsTimeAfterTheSoldierStepsOnIt) {
