@@ -33,7 +33,9 @@ void EnemyPartController::OnCreate() {
 void EnemyPartController::GetComponents() {
     _rigids.clear();
     _transforms.clear();
-    for (platform::GameObject* item : items) {
+    for (const auto& piece : items) {
+        platform::GameObject* item = piece.get();
+        if (!item) continue;
         // A piece without a body has nothing to push; it is kept in the lists so that indexes match.
         platform::RigidBody2D* body = item->GetComponent<platform::RigidBody2D>();
         if (!body)
@@ -55,7 +57,8 @@ void EnemyPartController::OnActivate() {
 void EnemyPartController::ThrowParts() {
     platform::Vec3 d = dir;
     platform::Random& random = world().random();
-    for (platform::RigidBody2D* body : _rigids) {
+    for (const auto& rigid : _rigids) {
+        platform::RigidBody2D* body = rigid.get();
         const float r1 = random.Range(0.5f, 2.5f);
         const float r2 = random.Range(0.1f, 0.2f);
         if (body) {
@@ -69,11 +72,11 @@ void EnemyPartController::ThrowParts() {
 void EnemyPartController::ResumeParts() {
     const platform::Vec3 origin = transform().position();
     for (std::size_t i = 0; i < _rigids.size(); ++i) {
-        if (_rigids[i]) {
-            _rigids[i]->setVelocity({0.0f, 0.0f});
-            _rigids[i]->setAngularVelocity(0.0f);
+        if (platform::RigidBody2D* body = _rigids[i].get()) {
+            body->setVelocity({0.0f, 0.0f});
+            body->setAngularVelocity(0.0f);
         }
-        if (i < _transforms.size()) {
+        if (i < _transforms.size() && i < items.size() && items[i]) {
             _transforms[i]->setPosition(origin);
             _transforms[i]->setLocalRotation(0.0f);
         }

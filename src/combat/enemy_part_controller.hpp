@@ -18,10 +18,12 @@ class EnemyPartController : public platform::Component {
   public:
     enum class PartType : int { enemy = 0, block = 1, fire = 2, trap = 3 };
 
-    PartType _type = PartType::enemy;               // which pool the group returns to
-    std::vector<platform::GameObject*> items;       // the children, collected at creation
-    std::vector<platform::RigidBody2D*> _rigids;    // each item's body (null for one without)
-    std::vector<platform::Transform*> _transforms;  // each item's transform
+    PartType _type = PartType::enemy;  // which pool the group returns to
+    // The children, collected at creation, each with its body (absent for one without) and transform; a
+    // piece destroyed since reads as absent and is passed over.
+    std::vector<platform::Ref<platform::GameObject>> items;
+    std::vector<platform::Ref<platform::RigidBody2D>> _rigids;
+    std::vector<platform::Transform*> _transforms;
     platform::Vec3 dir;            // throw direction of the first piece; its length scales the push
     float speed = 0.0f;            // base impulse factor
     float offset = 0.0f;           // extra x given to the direction after each piece

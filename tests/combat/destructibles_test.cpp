@@ -298,6 +298,21 @@ TEST_F(DestructiblesTest, ASinglePieceFliesAlongTheDirectionAndLaterOnesLeanFurt
     EXPECT_LT(second.x / second.y, 1.7f / 2.0f + 1e-3f);
 }
 
+TEST_F(DestructiblesTest, APieceDestroyedSinceCreationIsPassedOver) {
+    platform::GameObject* group = scene->_enemyPartsPool->getPoolItem();
+    auto* parts = group->GetComponent<EnemyPartController>();
+    Frame(2);
+    parts->DestroyMe();
+    world.Destroy(parts->items[1].get());
+    Frame();
+    platform::GameObject* again = scene->_enemyPartsPool->getPoolItem();
+    ASSERT_EQ(again, group);
+    Frame(2);
+    parts->DestroyMe();
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_FALSE(parts->items[1]);
+}
+
 TEST_F(DestructiblesTest, APieceWithoutABodyIsReportedAndSkipped) {
     platform::LogCapture log;
     platform::GameObject* group = world.CreateObject("group");
