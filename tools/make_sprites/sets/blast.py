@@ -319,7 +319,7 @@ def screen_flash(phase):
     """A red vignette over the view, strongest at the edges; phase 0 is the strongest, 4 clear."""
     w, h = 64, 36
     p = Picture(w, h)
-    strength = [200, 140, 80, 36, 0][phase]
+    strength = [110, 72, 40, 18, 0][phase]
     if strength == 0:
         return p
     for y in range(h):
