@@ -1,10 +1,13 @@
 #include "combat/granade_controller.hpp"
 
+#include <string>
+
 #include "combat/level_sound.hpp"
 #include "game/resources_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
@@ -18,16 +21,30 @@ EVAC_DESCRIBE(GranadeController) {
     c.op("ResetDelay", &G::ResetDelay);
 }
 
+namespace {
+
+// Physics layers are 0..31; another number in the data keeps the object where it is, with an error line.
+void MoveToLayer(platform::GameObject& object, int layer, const char* field) {
+    if (layer < 0 || layer > 31) {
+        platform::Log::Error("GranadeController on '" + object.path() + "': " + field + " " +
+                             std::to_string(layer) + " is not a physics layer (0..31)");
+        return;
+    }
+    object.setLayer(layer);
+}
+
+}  // namespace
+
 void GranadeController::OnActivate() {
     worked = false;
     blown_ = false;
-    gameObject().setLayer(LayerDeactive);
+    MoveToLayer(gameObject(), LayerDeactive, "LayerDeactive");
     Invoke("BlowUp", _blowTime);
     Invoke("ResetDelay", _delayTime);
 }
 
 void GranadeController::ResetDelay() {
-    gameObject().setLayer(LayerActive);
+    MoveToLayer(gameObject(), LayerActive, "LayerActive");
 }
 
 void GranadeController::OnCollisionEnter(const platform::Collision& collision) {

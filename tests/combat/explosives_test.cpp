@@ -7,6 +7,7 @@
 #include "combat/granade_controller.hpp"
 #include "combat/mine_controller.hpp"
 #include "level_fixture.hpp"
+#include "platform/core/log.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -227,6 +228,21 @@ TEST_F(ExplosivesTest, AGrenadeArmsAfterItsDelayAndBlowsOnItsFuse) {
     EXPECT_FALSE(grenade->worked);
     Frame(62);
     EXPECT_EQ(Blasts().size(), 2u);
+}
+
+TEST_F(ExplosivesTest, AGrenadeWithALayerOutOfRangeStaysPutAndSaysSo) {
+    platform::LogCapture log;
+    auto* grenade = Explosive<GranadeController>(0, 0, EntityType::granade);
+    grenade->LayerDeactive = 40;
+    grenade->LayerActive = -1;
+    grenade->_delayTime = 0.1f;
+    grenade->_blowTime = 5.0f;
+    grenade->gameObject().SetActive(false);
+    grenade->gameObject().setLayer(kOtherLayer);
+    grenade->gameObject().SetActive(true);
+    Frame(10);
+    EXPECT_EQ(grenade->gameObject().layer(), kOtherLayer);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST_F(ExplosivesTest, MinesIgnoreZombiesButNotTheSoldierOrABlast) {
