@@ -2,6 +2,7 @@
 
 #include "platform/core/world.hpp"
 
+#include "camera/camera_effect.hpp"
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
@@ -74,6 +75,7 @@ void WeaponHandler::CheckAttackState() {
     // The blow travels from the zombie towards the soldier: that direction, not the zombie's world
     // position, orients the blood of the bite.
     soldier->TakeDamage(ResourcesController::_Instance().EnemyDamage, Vec2{toPlayer.x, toPlayer.y});
+    if (CameraEffect* screen = LevelCameraEffect(world())) screen->Flash();
     if (ZombieController* zombie = _zombie.get(); zombie && zombie->_audio) {
         if (const auto* clip = ResourcesController::_Instance().GetEnemyAttackSound())
             zombie->_audio->PlayOneShot(clip);

@@ -1,0 +1,56 @@
+#include "camera/camera_effect.hpp"
+
+#include "combat/level_sound.hpp"
+#include "game/resources_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/camera.hpp"
+
+EVAC_DESCRIBE(CameraEffect) {
+    c.field("_flashAnim", &CameraEffect::_flashAnim);
+    c.op("Effect", &CameraEffect::Effect);
+    c.op("Flash", &CameraEffect::Flash);
+    c.op("ShakeX", &CameraEffect::ShakeX);
+    c.op("ShakeY", &CameraEffect::ShakeY);
+}
+
+CameraEffect::CameraEffect()
+    : effectId(platform::Animator::StringToHash("effect")),
+      flashId(platform::Animator::StringToHash("flash")) {}
+
+void CameraEffect::OnStart() {
+    _anim = GetComponent<platform::Animator>();
+}
+
+void CameraEffect::OnDeactivate() {
+    ShakeX(0.0f);
+    ShakeY(0.0f);
+}
+
+void CameraEffect::Effect() {
+    if (platform::Animator* anim = _anim.get()) anim->SetTrigger(effectId);
+    PlayLevelSound(ResourcesController::_Instance().explode);
+}
+
+void CameraEffect::Flash() {
+    if (platform::Animator* anim = _flashAnim.get()) anim->SetTrigger(flashId);
+}
+
+void CameraEffect::ShakeX(float units) {
+    if (!attached()) return;
+    transform().TranslateWorld({units - shakeOffset.x, 0.0f, 0.0f});
+    shakeOffset.x = units;
+}
+
+void CameraEffect::ShakeY(float units) {
+    if (!attached()) return;
+    transform().TranslateWorld({0.0f, units - shakeOffset.y, 0.0f});
+    shakeOffset.y = units;
+}
+
+CameraEffect* LevelCameraEffect(platform::World& world) {
+    platform::Camera* camera = platform::Camera::main(world);
+    return camera ? camera->GetComponent<CameraEffect>() : nullptr;
+}

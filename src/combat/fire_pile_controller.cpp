@@ -1,0 +1,5 @@
+#include "combat/fire_pile_controller.hpp"
+
+#include "platform/core/describe.hpp"
+
+EVAC_DESCRIBE(FirePileController) {}

@@ -1,0 +1,30 @@
+#include "combat/trap_controller.hpp"
+
+#include "combat/level_sound.hpp"
+#include "game/resources_controller.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/physics/capsule_collider_2d.hpp"
+#include "player/my_player_controller.hpp"
+
+EVAC_DESCRIBE(TrapController) {
+    using T = TrapController;
+    c.field("effect", &T::effect).field("block", &T::block).field("Grate", &T::Grate);
+    c.field("_collider", &T::_collider).field("time_to_broke", &T::time_to_broke);
+    c.op("BlowUp", &T::BlowUp);
+}
+
+void TrapController::OnTriggerEnter(platform::Collider& other) {
+    if (worked || !other.gameObject().GetComponent<MyPlayerController>()) return;
+    PlayLevelSound(ResourcesController::_Instance().blockHit);
+    Invoke("BlowUp", time_to_broke);
+    worked = true;
+}
+
+void TrapController::BlowUp() {
+    if (platform::GameObject* shown = effect.get()) shown->SetActive(true);
+    if (platform::GameObject* solid = block.get()) solid->SetActive(false);
+    if (platform::GameObject* grate = Grate.get()) grate->SetActive(false);
+    if (auto* collider = _collider.get()) collider->setEnabled(false);
+    PlayLevelSound(ResourcesController::_Instance().blockSmash);
+}
