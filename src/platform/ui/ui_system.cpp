@@ -171,6 +171,16 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
             d.fontSize = std::max(
                 1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(m.sy))));
             d.align = text->alignment;
+            d.verticalAlign = text->verticalAlignment;
+            d.wrap = text->wrap;
+            if (text->shadowColor.a > 0.0f) {
+                UiDraw shadow = d;
+                const float offset = std::max(1.0f, static_cast<float>(d.fontSize) / 12.0f);
+                shadow.rect.x += offset;
+                shadow.rect.y += offset;
+                shadow.color = text->shadowColor;
+                out->ui.push_back(std::move(shadow));
+            }
             out->ui.push_back(std::move(d));
         } else if (dynamic_cast<PointerTarget*>(c)) {
             hittable = true;
