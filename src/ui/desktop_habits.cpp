@@ -5,7 +5,10 @@
 #include "platform/ui/ui_system.hpp"
 #include "ui/menu_calls.hpp"
 
-EVAC_DESCRIBE(DesktopHabits) {}
+EVAC_DESCRIBE(DesktopHabits) {
+    c.field("pauseMenuClass", &DesktopHabits::pauseMenuClass);
+    c.field("pauseOperation", &DesktopHabits::pauseOperation);
+}
 
 void DesktopHabits::OnCreate() {
     if (instance.Register(this)) world().KeepAcrossLoads(&gameObject());
@@ -17,5 +20,6 @@ void DesktopHabits::OnFrame() {
     const bool escape = input.GetKeyDown(platform::Key::escape) && !platform::UiSystem::Of(w).escapeTaken();
     if (!input.GetKeyDown(platform::Key::p) && !escape && !input.focusLost()) return;
     if (w.time().timeScale == 0.0f) return;  // already paused
-    menus::PauseLevel(w);
+    platform::Component* menu = menus::FindNamed(w, pauseMenuClass);
+    if (menu && menu->isActiveAndEnabled()) menu->CallOperation(pauseOperation);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/singleton.hpp"
 #include "platform/core/component.hpp"
 
@@ -8,6 +10,10 @@
 class DesktopHabits : public platform::Component {
   public:
     static inline SingletonSlot<DesktopHabits> instance;
+
+    // The pause menu's class and operation, called by name (the in-game menus are their own subsystem).
+    std::string pauseMenuClass = "PopUpMenu";
+    std::string pauseOperation = "Pause";
 
     void OnCreate() override;
     void OnFrame() override;

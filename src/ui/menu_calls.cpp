@@ -36,11 +36,4 @@ void HideBanner(platform::World& world) {
     if (platform::Component* ads = FindNamed(world, "advertController")) ads->CallOperation("HideBanner");
 }
 
-bool PauseLevel(platform::World& world) {
-    platform::Component* menu = FindNamed(world, "PopUpMenu");
-    if (!menu || !menu->isActiveAndEnabled()) return false;
-    menu->CallOperation("Pause");
-    return true;
-}
-
 }  // namespace menus

@@ -22,9 +22,6 @@ void StopMusic(platform::World& world);
 // advertController.HideBanner(); nothing when there is no advertising controller.
 void HideBanner(platform::World& world);
 
-// PopUpMenu.Pause() of the level, when the scene has a pause menu. True when it was called.
-bool PauseLevel(platform::World& world);
-
 // The first active T in the scene; null, with the error line "WHO: no T in the scene", when there is none.
 template <class T>
 T* FindOrReport(const platform::Component& who, std::string_view what) {
