@@ -11,6 +11,7 @@
 #include "platform/input/input_script.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/canvas.hpp"
 
 // The shipped menu scenes in a world with every standard system, an in-memory store, a captured trace
 // and, optionally, a scripted input; the game-wide objects are made as the application makes them.
