@@ -10,9 +10,7 @@ namespace platform {
 void Canvas::OnActivate() {
     UiSystem& ui = UiSystem::Of(world());
     ui.Register(this);
-    if (renderMode != CanvasRenderMode::screen) return;
-    if (Trace& trace = world().trace(); trace.enabled() && ui.IsShown(gameObject()))
-        trace.Emit("screen", {{"name", screenName.empty() ? gameObject().name() : screenName}});
+    if (renderMode == CanvasRenderMode::screen && world().trace().enabled()) ui.NoteShown(this);
 }
 void Canvas::OnDeactivate() {
     UiSystem::Of(world()).Unregister(this);

@@ -48,12 +48,17 @@ UiSystem& UiSystem::Of(World& world) {
 
 UiSystem::UiSystem(World& world) : world_(&world) {
     elements_.reserve(64);
+    newlyShown_.reserve(8);
     tracked_.reserve(8);
 }
 
 void UiSystem::Register(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
     dirty_ = true;
+}
+
+void UiSystem::NoteShown(Canvas* canvas) {
+    newlyShown_.emplace_back(canvas);
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
@@ -304,6 +309,11 @@ void UiSystem::BeginFrame(World& world) {
 }
 
 void UiSystem::Present(World& world) {
+    for (const Ref<Canvas>& shown : newlyShown_)
+        if (const Canvas* c = shown.get(); c && IsShown(c->gameObject()))
+            world.trace().Emit("screen",
+                               {{"name", c->screenName.empty() ? c->gameObject().name() : c->screenName}});
+    newlyShown_.clear();
     auto* render = world.system<RenderSystem>();
     LayOut(render ? &render->drawList() : nullptr);
     dirty_ = true;

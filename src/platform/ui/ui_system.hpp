@@ -41,6 +41,9 @@ class UiSystem : public System {
     // Canvases register themselves while shown.
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
+    // A screen canvas became shown: its `screen` trace event is written at the next Present (after the
+    // scene_loaded of a scene that shows it), if it is still shown then.
+    void NoteShown(Canvas* canvas);
 
     // Active, under at least one canvas, and every canvas above it is shown.
     bool IsShown(const GameObject& object) const;
@@ -102,6 +105,7 @@ class UiSystem : public System {
     std::vector<Element> elements_;
     std::vector<Tracked> tracked_;
     bool dirty_ = true;  // elements_ may be out of date
+    std::vector<Ref<Canvas>> newlyShown_;
     Ref<GameObject> focused_;
     Ref<Button> keyHeld_;                // held down by Return or Space
     const GameObject* scope_ = nullptr;  // root canvas object that owns the focus (compared only)

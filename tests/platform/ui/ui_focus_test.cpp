@@ -138,16 +138,27 @@ TEST_F(UiFocus, TheFocusMarkersFlankTheFocusedButton) {
     EXPECT_FLOAT_EQ(right.rotation, 180.0f);
 }
 
-TEST_F(UiFocus, ShowingACanvasWritesItsScreenName) {
+TEST_F(UiFocus, ShowingACanvasWritesItsScreenNameOnceDrawn) {
+    auto screens = [this] {
+        std::vector<std::string> out;
+        for (const auto& line : ui.world.trace().captured())
+            if (line.value("event", "") == "screen") out.push_back(line.value("name", ""));
+        return out;
+    };
     platform::GameObject* canvas = ui.Canvas("Pause");
     auto* c = canvas->GetComponent<platform::Canvas>();
+    EXPECT_TRUE(screens().empty());
+    ui.Draw();
+    EXPECT_EQ(screens(), (std::vector<std::string>{"Pause"}));
     c->Show(false);
     c->screenName = "PauseMenu";
     c->Show(true);
-    std::vector<std::string> screens;
-    for (const auto& line : ui.world.trace().captured())
-        if (line.value("event", "") == "screen") screens.push_back(line.value("name", ""));
-    EXPECT_EQ(screens, (std::vector<std::string>{"Pause", "PauseMenu"}));
+    ui.Draw();
+    c->Show(false);
+    c->Show(true);
+    c->Show(false);  // shown and hidden again before anyone saw it
+    ui.Draw();
+    EXPECT_EQ(screens(), (std::vector<std::string>{"Pause", "PauseMenu"}));
 }
 
 TEST_F(UiFocus, APointerHeldControlShowsItsPressedLook) {
