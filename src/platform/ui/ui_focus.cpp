@@ -1,4 +1,5 @@
 // Keyboard focus of the interface system: which button has it, how the keys move it, how it is drawn.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -153,9 +154,10 @@ void UiSystem::DrawFocus(DrawList& out) {
     const Element* e = FocusedElement();
     const Canvas* root = scope_ ? scope_->GetComponent<Canvas>() : nullptr;
     if (!e || !root || !root->focusSprite) return;
-    // Markers a little inside the button's height, just outside its left and right edges.
-    const float size = e->rect.h * 0.6f;
-    const float gap = size * 0.25f;
+    // Markers just outside the button's left and right edges, small enough to stay clear of neighbours
+    // in a grid.
+    const float size = std::min(e->rect.h * 0.6f, e->rect.w * 0.15f);
+    const float gap = size * 0.2f;
     const float y = e->rect.y + (e->rect.h - size) * 0.5f;
     UiDraw left;
     left.kind = UiDraw::Kind::image;
