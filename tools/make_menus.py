@@ -108,7 +108,7 @@ def main_menu():
                             "QuitGameQuestionCanvas": "QuitQuestion", "continueButton": "ContinueButton"}]}
     main = canvas("MainMenu", 0, [
         wash(),
-        picture("Title", "menu_title", (476, 203), (0, -24), anchor=(0.5, 1)),
+        picture("Title", "menu_title", (474, 170), (0, -30), anchor=(0.5, 1)),
         button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 100)),
         button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 8)),
         button("HelpButton", "Help", [call("menu", "Help")], (0, -84)),
@@ -238,7 +238,7 @@ def loading():
     ctrl = {"name": "LoadingController", "components": [{"type": "LoadingController", "delay": 2.0}]}
     screen = canvas("Loading", 0, [
         wash(),
-        picture("Title", "menu_title", (476, 203), (0, 60)),
+        picture("Title", "menu_title", (474, 170), (0, 70)),
         {"name": "Loading text", "id": "LoadingText",
          "components": [rect((600, 60), (0, -110)), text("Loading", 40, KHAKI),
                         {"type": "MenuTextEffect", "_text": "LoadingText", "delay": 0.4,

@@ -106,18 +106,18 @@ void UiSystem::LayOut(DrawList* out) {
             const float k = view.pixelsPerUnit() * c->worldScale;
             const Vec2 size = c->referenceResolution;
             const UiMapping map{k, k, centre.x - size.x * 0.5f * k, centre.y + size.y * 0.5f * k};
-            Walk(c->gameObject(), c->gameObject(), c, {0, 0, size.x, size.y}, map, out);
+            Walk(c->gameObject(), c->gameObject(), c, {0, 0, size.x, size.y}, map, Color{}, out);
             continue;
         }
         const CanvasFrame frame = FitCanvas(c->referenceResolution, c->fit, outW, outH);
-        Walk(c->gameObject(), c->gameObject(), c, frame.root, frame.map, out);
+        Walk(c->gameObject(), c->gameObject(), c, frame.root, frame.map, Color{}, out);
     }
     if (out) DrawFocus(*out);
     dirty_ = false;
 }
 
 void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* canvas, const UiRect& parent,
-                    const UiMapping& map, DrawList* out) {
+                    const UiMapping& map, Color textTint, DrawList* out) {
     if (!object.alive() || !object.activeInHierarchy()) return;
     const bool isRoot = &object == &root;
     if (!isRoot) {
@@ -141,6 +141,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
     if (button && !button->isActiveAndEnabled()) button = nullptr;
     const PointerHandler* handler = object.GetComponent<PointerHandler>();
     if (handler && !handler->isActiveAndEnabled()) handler = nullptr;
+    if (button && !button->interactable) textTint = textTint * button->disabledColor;
 
     bool hittable = false;
     const auto& components = object.components();
@@ -171,7 +172,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
             UiDraw d;
             d.kind = UiDraw::Kind::text;
             d.rect = screen;
-            d.color = text->color;
+            d.color = text->color * textTint;
             d.text = text->utf8();
             d.fontSize = std::max(
                 1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(m.sy))));
@@ -183,7 +184,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
                 const float offset = std::max(1.0f, static_cast<float>(d.fontSize) / 12.0f);
                 shadow.rect.x += offset;
                 shadow.rect.y += offset;
-                shadow.color = text->shadowColor;
+                shadow.color = text->shadowColor * Color{1.0f, 1.0f, 1.0f, textTint.a};
                 out->ui.push_back(std::move(shadow));
             }
             out->ui.push_back(std::move(d));
@@ -197,7 +198,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
 
     const auto& children = object.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i)
-        Walk(*children[i], root, canvas, rect, m, out);
+        Walk(*children[i], root, canvas, rect, m, textTint, out);
 }
 
 std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {

@@ -86,8 +86,9 @@ class UiSystem : public System {
     };
 
     void LayOut(DrawList* out);
+    // `textTint`: multiplies the texts at and under the object (a disabled button dims its label).
     void Walk(GameObject& object, const GameObject& root, const Canvas* canvas, const UiRect& parent,
-              const UiMapping& map, DrawList* out);
+              const UiMapping& map, Color textTint, DrawList* out);
     // Keyboard focus (ui_focus.cpp).
     void Navigate(Input& input);
     const Element* FocusedElement() const;

@@ -123,43 +123,48 @@ def focus_marker():
     return p.outline(INK)
 
 
-# 5 x 7 stencil letters for the title.
+# 6 x 7 bold letters for the title, strokes two pixels wide.
 LETTERS = {
-    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
-    "V": ["#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."],
-    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
-    "C": [".####", "#....", "#....", "#....", "#....", "#....", ".####"],
+    "E": ["######", "##....", "##....", "#####.", "##....", "##....", "######"],
+    "V": ["##..##", "##..##", "##..##", "##..##", ".####.", ".####.", "..##.."],
+    "A": ["..##..", ".####.", "##..##", "##..##", "######", "##..##", "##..##"],
+    "C": [".#####", "##....", "##....", "##....", "##....", "##....", ".#####"],
 }
 
 
 def title():
     word = "EVAC"
-    cell = 6  # art pixels per letter pixel
-    gap = 4
-    w = len(word) * (5 * cell + gap) - gap + 8
-    h = 7 * cell + 16
+    cell = 5  # art pixels per letter pixel
+    gap = 6
+    w = len(word) * (6 * cell + gap) - gap + 10
+    h = 7 * cell + 18
     p = Picture(w, h)
+    cells = []
     for k, ch in enumerate(word):
-        ox = 4 + k * (5 * cell + gap)
+        ox = 4 + k * (6 * cell + gap)
         for j, row in enumerate(LETTERS[ch]):
             for i, v in enumerate(row):
-                if v != "#":
-                    continue
-                x, y = ox + i * cell, 4 + j * cell
-                p.rect(x + 2, y + 3, cell, cell, (0, 0, 0, 150))  # drop shadow
-        for j, row in enumerate(LETTERS[ch]):
-            for i, v in enumerate(row):
-                if v != "#":
-                    continue
-                x, y = ox + i * cell, 4 + j * cell
-                # Khaki stencil paint, lighter at the top of each stroke.
-                p.rect(x, y, cell, cell, KHAKI)
-                p.rect(x, y, cell, 1, KHAKI_LIGHT)
-    # Paint drips of blood under some strokes.
-    for x, length in ((9, 6), (40, 9), (75, 5), (112, 8), (140, 4)):
+                if v == "#":
+                    up = j > 0 and LETTERS[ch][j - 1][i] == "#"
+                    down = j < 6 and LETTERS[ch][j + 1][i] == "#"
+                    cells.append((ox + i * cell, 4 + j * cell, up, down))
+    for x, y, _, _ in cells:
+        p.rect(x + 3, y + 3, cell, cell, (10, 8, 6, 170))  # one drop shadow under the whole word
+    for x, y, up, down in cells:
+        p.rect(x, y, cell, cell, KHAKI)
+    for x, y, up, down in cells:
+        # Light on the top edge of each stroke, shade on its bottom edge: solid letters, no bricks.
+        if not up:
+            p.rect(x, y, cell, 2, KHAKI_LIGHT)
+        if not down:
+            p.rect(x, y + cell - 2, cell, 2, (118, 102, 62))
+    # Blood runs down from the bottoms of some strokes.
+    base = 4 + 7 * cell
+    for x, length in ((10, 7), (44, 10), (80, 5), (118, 9), (146, 4)):
         if x < w - 2:
-            p.rect(x, 4 + 7 * cell - 1, 2, length, RED)
-            p.rect(x, 4 + 7 * cell - 1 + length, 2, 1, RED_DARK)
+            p.rect(x, base, 3, length, RED)
+            p.rect(x, base + length, 3, 1, RED_DARK)
+            p.rect(x + 1, base + length + 1, 1, 1, RED_DARK)
     p.outline(INK)
     return p
 
