@@ -54,14 +54,14 @@ def hazard_stripe(p, x, y, w, h):
 
 def panel(w, h):
     """A big dark panel with a hazard stripe along its top."""
-    p = plate(w, h, body=(30, 34, 40), light=(70, 78, 86), dark=(16, 18, 22), alpha=236)
+    p = plate(w, h, body=(30, 34, 40), light=(70, 78, 86), dark=(16, 18, 22), alpha=255)
     hazard_stripe(p, 2, 2, w - 4, 3)
     p.rect(2, 5, w - 4, 1, INK)
     # Scratches.
     for k in range(6):
         x = (k * 37 + 11) % (w - 20) + 8
         y = (k * 23 + 17) % (h - 20) + 10
-        p.line(x, y, x + 5, y + 2, (44, 50, 58, 236))
+        p.line(x, y, x + 5, y + 2, (44, 50, 58, 255))
     return p
 
 
