@@ -232,3 +232,21 @@ TEST_F(LevelsTest, StartMissionLoadsTheLoadingScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lookups by type that the scene cannot satisfy are skipped with one error line each.
+TEST_F(MenuWorld, ALevelButtonWithoutALevelListOnlyReportsIt) {
+    platform::LogCapture log;
+    Start("Story");
+    Run(0.05);
+    auto* level = world.CreateObject("stray level")->AddComponent<GameLevel>();
+    Run(0.05);
+    level->StartLevel();
+    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_TRUE(log.contains(platform::LogLevel::error,
+                             "GameLevel on 'stray level': no LevelsController in the scene"));
+    EXPECT_EQ(world.sceneName(), "Story");
+}
+
+}  // namespace
