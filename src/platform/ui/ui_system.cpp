@@ -246,6 +246,9 @@ void UiSystem::UpdateHover(Tracked& p) {
     GameObject* before = p.hovered.get();
     if (now == before) return;
     p.hovered = now;
+    // The mouse points where the keyboard would go: hovering a button focuses it.
+    if (now && p.id == kMousePointer)
+        if (const auto* button = now->GetComponent<Button>(); button && button->interactable) Focus(now);
     const PointerData data{p.id, p.position};
     Send(before, PointerEventKind::exit, data);
     Send(now, PointerEventKind::enter, data);

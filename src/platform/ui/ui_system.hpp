@@ -28,7 +28,7 @@ class World;
 // arrows go to the nearest button that way (else the next or previous in the hierarchy), Tab to the next
 // (Shift+Tab the previous); Return or Space holds the focused button down and clicks it on release;
 // Escape clicks the cancel button of the nearest canvas above the focus that names one. A pointer press
-// on a button focuses it.
+// on a button, or the mouse moving onto one, focuses it.
 // Present: lays out again and appends the draws. It must run before the render system draws the list.
 // World-space canvases are laid out through the main camera and drawn under the screen canvases.
 class UiSystem : public System {

@@ -115,12 +115,16 @@ TEST_F(UiFocus, CanvasesWithoutNavigationAndDisabledButtonsTakeNoFocus) {
     EXPECT_EQ(Focused(), "open");
 }
 
-TEST_F(UiFocus, APointerPressMovesTheFocus) {
+TEST_F(UiFocus, APointerPressOrTheMouseOverAButtonMovesTheFocus) {
     Grid();
     Step();
-    ui.input->PointerDown(platform::kMousePointer, UiWorld::At(600, 240).x, UiWorld::At(600, 240).y);
+    ui.input->PointerDown(3, UiWorld::At(600, 240).x, UiWorld::At(600, 240).y);  // a finger
     Step();
     EXPECT_EQ(Focused(), "d");
+    ui.input->PointerUp(3, UiWorld::At(600, 240).x, UiWorld::At(600, 240).y);
+    ui.input->PointerMove(platform::kMousePointer, UiWorld::At(150, 240).x, UiWorld::At(150, 240).y);
+    Step();
+    EXPECT_EQ(Focused(), "c");
 }
 
 TEST_F(UiFocus, TheFocusMarkersFlankTheFocusedButton) {
