@@ -5,6 +5,7 @@ Interface pictures are drawn at a quarter of the size they take on a 1280 x 720 
 art pixel becomes the same square of screen pixels (4 at 720 lines, 6 at 1080).
 """
 from make_sprites import Picture
+from make_sprites import button as hud_button
 
 INK = (20, 18, 16)
 STEEL_DARK = (38, 44, 50)
@@ -241,6 +242,25 @@ def backdrop():
     return p
 
 
+def hud_pressed(icon):
+    """An on-screen control held down: its ring lit and its face darker, the icon pushed in a pixel."""
+    up = hud_button(icon)
+    p = Picture(up.w, up.h)
+    for y in range(up.h):
+        for x in range(up.w):
+            c = up.px[y * up.w + x]
+            if c[3] == 0:
+                continue
+            d2 = (x + 0.5 - 48) ** 2 + (y + 0.5 - 48) ** 2
+            if d2 > 42 * 42:
+                p.put(x, y, HAZARD + (230,))
+            elif c[3] < 200:
+                p.put(x, y, (10, 10, 10, 170))
+            else:
+                p.put(x, min(up.h - 1, y + 1), (255, 236, 150))
+    return p
+
+
 def draw(single, sheet):
     ui = ["ui"]
     single("menu_title", title(), tags=ui)
@@ -266,3 +286,5 @@ def draw(single, sheet):
     single("brief_zombie", zombie_head(), tags=ui)                       # 64 x 64
     single("brief_sample", vial(), tags=ui)                              # 48 x 64
     single("comment_bubble", bubble(), tags=ui)
+    for icon in ("left", "right", "jump", "fire", "crawl", "weapon", "pause"):
+        single("button_" + icon + "_pressed", hud_pressed(icon), tags=ui)
