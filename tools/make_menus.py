@@ -240,7 +240,7 @@ def loading():
         wash(),
         picture("Title", "menu_title", (474, 170), (0, 70)),
         {"name": "Loading text", "id": "LoadingText",
-         "components": [rect((600, 60), (0, -110)), text("Loading", 40, KHAKI),
+         "components": [rect((200, 60), (0, -110)), text("Loading", 40, KHAKI, align=0),
                         {"type": "MenuTextEffect", "_text": "LoadingText", "delay": 0.4,
                          "message": "Loading...", "message_blink": "Loading"}]},
         label("Tip", "Kill the zombies, collect the samples, then run for the helicopter.", 24, (1000, 40),
