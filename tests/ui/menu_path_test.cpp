@@ -83,7 +83,8 @@ TEST_F(MenuWorld, ContinueIsLockedUntilALevelIsWonAndOpensTheList) {
 TEST_F(MenuWorld, AMissingSceneIsLoggedAndTheCurrentOneStays) {
     platform::LogCapture log;
     Start("Story");
-    world.LoadScene("mission");
+    Run(0.05);
+    GameManager::instance.registered()->LoadingNextLevel();  // the only way to "mission"
     Run(0.1);
     EXPECT_EQ(world.sceneName(), "Story");
     bool named = false;
