@@ -102,6 +102,7 @@ Bindings Bindings::Defaults() {
     set(Key::escape, {KeyOf(SDL_SCANCODE_ESCAPE), ButtonOf(SDL_CONTROLLER_BUTTON_START),
                       ButtonOf(SDL_CONTROLLER_BUTTON_B)});
     set(Key::tab, {KeyOf(SDL_SCANCODE_TAB)});
+    set(Key::p, {KeyOf(SDL_SCANCODE_P), ButtonOf(SDL_CONTROLLER_BUTTON_BACK)});
     set(Key::q, {KeyOf(SDL_SCANCODE_Q), KeyOf(SDL_SCANCODE_E), ButtonOf(SDL_CONTROLLER_BUTTON_Y),
                  ButtonOf(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)});
     return b;

@@ -36,9 +36,9 @@ class Bindings {
     static constexpr int kSlots = 4;
 
     // The defaults: arrows, Space, Left Control, Return, Escape, Tab and Q as they always were, plus
-    // the letter keys a laptop has at hand (A/D run, S crawls, F or J fires, E switches weapon, P pauses)
+    // the letter keys a laptop has at hand (A/D run, S crawls, F fires, E switches weapon, P pauses)
     // and a game controller (stick or d-pad, A jumps, X or the right trigger fires, Y switches, Start
-    // pauses, B goes back).
+    // pauses, B goes back, Back pauses too).
     static Bindings Defaults();
 
     // The game key a physical control drives, if any.

@@ -113,6 +113,11 @@ void Input::ReleaseAll() {
         if (p.held) PointerUp(p.id, p.position.x, p.position.y);
 }
 
+void Input::LoseFocus() {
+    ReleaseAll();
+    focusLostQueued_ = true;
+}
+
 Vec2 Input::WindowToOutput(float x, float y) const {
     // The window may letterbox the output or have more pixels than points (high-density displays).
     const auto* render = world_->system<RenderSystem>();
@@ -212,7 +217,7 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             return;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
             return;
         default:
             return;
@@ -271,6 +276,8 @@ void Input::BeginFrame(World& world) {
     for (std::size_t i = 0; i < feeders_.size(); ++i)
         feeders_[i]->Feed(world);
 
+    focusLost_ = focusLostQueued_;
+    focusLostQueued_ = false;
     down_.fill(false);
     up_.fill(false);
     for (const KeyEvent& e : keyQueue_) {

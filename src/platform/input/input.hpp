@@ -58,6 +58,9 @@ class Input : public System {
     void PointerMove(PointerId id, float x, float y);
     // Releases every held key and pointer (the window lost the focus).
     void ReleaseAll();
+    // The window lost the focus: everything held is released and focusLost() reads true for one frame.
+    void LoseFocus();
+    bool focusLost() const { return focusLost_; }
     // The window loop passes every event here, between frames. Keys, mouse buttons 1-3, mouse motion,
     // fingers and focus loss are used; everything else is ignored.
     void HandleSdlEvent(const SDL_Event& event);
@@ -110,6 +113,8 @@ class Input : public System {
     std::vector<void*> gamepads_;         // open SDL_GameController handles
     bool gamepadsStarted_ = false;
     Device lastDevice_ = Device::pointer;
+    bool focusLostQueued_ = false;
+    bool focusLost_ = false;
 };
 
 }  // namespace platform

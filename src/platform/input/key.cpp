@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 // Indexed by Key.
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "space", "right", "left", "up", "down", "lctrl", "lshift", "enter", "escape", "tab", "q",
+    "space", "right", "left", "up", "down", "lctrl", "lshift", "enter", "escape", "tab", "q", "p",
 };
 }  // namespace
 

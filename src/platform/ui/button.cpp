@@ -1,11 +1,15 @@
 #include "platform/ui/button.hpp"
 
 #include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace platform {
 
 void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;
+    if (Trace& trace = world().trace(); trace.enabled())
+        trace.Emit("button", {{"name", gameObject().name()}});
     // A listener may hide or destroy the button; the remaining listeners still run, as authored.
     for (std::size_t i = 0; i < onClick.size(); ++i)
         onClick[i].Call();
@@ -14,7 +18,8 @@ void Button::Click() {
 
 Color Button::tint() const {
     if (!interactable) return disabledColor;
-    return pressed() ? pressedColor : normalColor;
+    if (pressed()) return pressedColor;
+    return focused_ ? focusedColor : normalColor;
 }
 
 void Button::OnPointer(PointerEventKind kind, const PointerData&) {
@@ -39,6 +44,8 @@ EVAC_DESCRIBE(Button) {
     c.field("normalColor", &Button::normalColor);
     c.field("pressedColor", &Button::pressedColor);
     c.field("disabledColor", &Button::disabledColor);
+    c.field("focusedColor", &Button::focusedColor);
+    c.field("pressedSprite", &Button::pressedSprite);
 }
 
 }  // namespace platform

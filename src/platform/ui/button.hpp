@@ -9,10 +9,13 @@
 
 namespace platform {
 
+class Sprite;
+
 // A control that fires when clicked (pressed and released over it) while interactable. Listeners come
 // from data (onClick, called in order) and from code (clicked, after the data listeners):
 //   button->clicked.Subscribe(this, [this] { Pause(); });
-// The image on the same object is tinted by the button's state.
+// The image on the same object is tinted by the button's state (and shows pressedSprite, when set, while
+// held). Every click, by pointer, key or script, writes the trace event `button {name}` (the object's name).
 class Button : public Component, public PointerTarget {
   public:
     bool interactable = true;
@@ -20,21 +23,33 @@ class Button : public Component, public PointerTarget {
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color focusedColor{1.0f, 1.0f, 1.0f, 1.0f};  // while it has the keyboard focus
+    const Sprite* pressedSprite = nullptr;       // null: the image keeps its own sprite
 
     Event<> clicked;
 
     // Fires the listeners now, as a click would; nothing happens unless the button is interactable,
     // enabled and its object active.
     void Click();
-    bool pressed() const { return presses_ > 0; }
+    bool pressed() const { return presses_ > 0 || keyHeld_; }
     // Multiplies the colour of the image on this object.
     Color tint() const;
+    // The keyboard focus (kept by the interface system) and a press key held on it.
+    bool focused() const { return focused_; }
+    void SetFocused(bool focused) { focused_ = focused; }
+    void SetKeyHeld(bool held) { keyHeld_ = held; }
 
     void OnPointer(PointerEventKind kind, const PointerData& data) override;
-    void ResetForActivation() override { presses_ = 0; }
+    void ResetForActivation() override {
+        presses_ = 0;
+        keyHeld_ = false;
+        focused_ = false;
+    }
 
   private:
     int presses_ = 0;  // pointers holding the button down
+    bool keyHeld_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace platform

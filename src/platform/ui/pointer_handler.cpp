@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/describe.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace platform {
 
@@ -37,6 +38,8 @@ void FieldCodec<PointerTrigger>::Copy(const PointerTrigger& from, PointerTrigger
 }
 
 void PointerHandler::OnPointer(PointerEventKind kind, const PointerData& data) {
+    if (kind == PointerEventKind::down) ++presses_;
+    if (kind == PointerEventKind::up && presses_ > 0) --presses_;
     for (std::size_t i = 0; i < triggers.size(); ++i)
         if (triggers[i].event == kind) triggers[i].call.Call();
     switch (kind) {
@@ -60,6 +63,8 @@ void PointerHandler::OnPointer(PointerEventKind kind, const PointerData& data) {
 
 EVAC_DESCRIBE(PointerHandler) {
     c.field("triggers", &PointerHandler::triggers);
+    c.field("pressedColor", &PointerHandler::pressedColor);
+    c.field("pressedSprite", &PointerHandler::pressedSprite);
 }
 
 }  // namespace platform

@@ -18,6 +18,9 @@ EVAC_DESCRIBE(Text) {
     c.field("fontSize", &Text::fontSize);
     c.field("color", &Text::color);
     c.field("alignment", &Text::alignment);
+    c.field("verticalAlignment", &Text::verticalAlignment);
+    c.field("wrap", &Text::wrap);
+    c.field("shadowColor", &Text::shadowColor);
     c.field("raycastTarget", &Text::raycastTarget);
 }
 

@@ -13,8 +13,12 @@ class Text : public Component {
     std::u16string text;
     int fontSize = 24;  // reference pixels
     Color color;
-    TextAlign alignment = TextAlign::left;  // data: 0 left, 1 centre, 2 right
-    bool raycastTarget = false;             // true: blocks pointers to what lies under it
+    TextAlign alignment = TextAlign::left;                 // data: 0 left, 1 centre, 2 right
+    VerticalAlign verticalAlignment = VerticalAlign::top;  // data: 0 top, 1 middle, 2 bottom
+    bool wrap = false;                                     // break lines at the rectangle's width
+    // Drawn under the text, offset down-right by a twelfth of the font size; transparent: none.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    bool raycastTarget = false;  // true: blocks pointers to what lies under it
 
     // The text as UTF-8, converted again only after a change.
     const std::string& utf8() const;

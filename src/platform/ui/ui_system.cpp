@@ -9,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/pointer_handler.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 
@@ -47,12 +48,17 @@ UiSystem& UiSystem::Of(World& world) {
 
 UiSystem::UiSystem(World& world) : world_(&world) {
     elements_.reserve(64);
+    newlyShown_.reserve(8);
     tracked_.reserve(8);
 }
 
 void UiSystem::Register(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
     dirty_ = true;
+}
+
+void UiSystem::NoteShown(Canvas* canvas) {
+    newlyShown_.emplace_back(canvas);
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
@@ -83,24 +89,43 @@ void UiSystem::LayOut(DrawList* out) {
     roots_.clear();
     for (Canvas* c : canvases_)
         if (c->alive() && c->shown() && !HasCanvasAbove(c->gameObject())) roots_.push_back(c);
+    // World-space canvases belong to the scene under the interface: they come first.
     std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aw = a->renderMode == CanvasRenderMode::world,
+                   bw = b->renderMode == CanvasRenderMode::world;
+        if (aw != bw) return aw;
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial() < b->serial();
     });
 
     elements_.clear();
     for (Canvas* c : roots_) {
+        if (c->renderMode == CanvasRenderMode::world) {
+            const View view = render ? render->mainView() : View{};
+            const Vec3 at = c->transform().position();
+            const Vec2 centre = view.WorldToOutput({at.x, at.y});
+            const float k = view.pixelsPerUnit() * c->worldScale;
+            const Vec2 size = c->referenceResolution;
+            const UiMapping map{k, k, centre.x - size.x * 0.5f * k, centre.y + size.y * 0.5f * k};
+            Walk(c->gameObject(), c->gameObject(), c, {0, 0, size.x, size.y}, map, Color{}, out);
+            continue;
+        }
         const CanvasFrame frame = FitCanvas(c->referenceResolution, c->fit, outW, outH);
-        Walk(c->gameObject(), c->gameObject(), frame.root, frame.map, out);
+        Walk(c->gameObject(), c->gameObject(), c, frame.root, frame.map, Color{}, out);
     }
+    if (out) DrawFocus(*out);
     dirty_ = false;
 }
 
-void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& parent, const UiMapping& map,
-                    DrawList* out) {
+void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* canvas, const UiRect& parent,
+                    const UiMapping& map, Color textTint, DrawList* out) {
     if (!object.alive() || !object.activeInHierarchy()) return;
     const bool isRoot = &object == &root;
-    if (!isRoot)
-        if (const auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+    if (!isRoot) {
+        if (const auto* own = object.GetComponent<Canvas>()) {
+            if (!own->enabled()) return;
+            canvas = own;
+        }
+    }
 
     const auto* rt = isRoot ? nullptr : object.GetComponent<RectTransform>();
     const UiRect rect = LayOutRect(rt, parent);
@@ -111,6 +136,12 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& pa
         m = map.Scaled({rect.x + pivot.x * rect.w, rect.y + pivot.y * rect.h}, scale.x, scale.y);
     }
     const ScreenRect screen = m.ToScreen(rect);
+
+    Button* button = object.GetComponent<Button>();
+    if (button && !button->isActiveAndEnabled()) button = nullptr;
+    const PointerHandler* handler = object.GetComponent<PointerHandler>();
+    if (handler && !handler->isActiveAndEnabled()) handler = nullptr;
+    if (button && !button->interactable) textTint = textTint * button->disabledColor;
 
     bool hittable = false;
     const auto& components = object.components();
@@ -124,9 +155,14 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& pa
             d.kind = UiDraw::Kind::image;
             d.rect = screen;
             d.color = image->color;
-            if (const auto* button = object.GetComponent<Button>(); button && button->enabled())
-                d.color = d.color * button->tint();
             d.sprite = image->sprite;
+            if (button) {
+                d.color = d.color * button->tint();
+                if (button->pressed() && button->pressedSprite) d.sprite = button->pressedSprite;
+            } else if (handler && handler->pressed()) {
+                d.color = d.color * handler->pressedColor;
+                if (handler->pressedSprite) d.sprite = handler->pressedSprite;
+            }
             d.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
             d.fill = image->fillMethod;
             out->ui.push_back(std::move(d));
@@ -136,21 +172,33 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const UiRect& pa
             UiDraw d;
             d.kind = UiDraw::Kind::text;
             d.rect = screen;
-            d.color = text->color;
+            d.color = text->color * textTint;
             d.text = text->utf8();
             d.fontSize = std::max(
                 1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(m.sy))));
             d.align = text->alignment;
+            d.verticalAlign = text->verticalAlignment;
+            d.wrap = text->wrap;
+            if (text->shadowColor.a > 0.0f) {
+                UiDraw shadow = d;
+                const float offset = std::max(1.0f, static_cast<float>(d.fontSize) / 12.0f);
+                shadow.rect.x += offset;
+                shadow.rect.y += offset;
+                shadow.color = text->shadowColor * Color{1.0f, 1.0f, 1.0f, textTint.a};
+                out->ui.push_back(std::move(shadow));
+            }
             out->ui.push_back(std::move(d));
         } else if (dynamic_cast<PointerTarget*>(c)) {
             hittable = true;
         }
     }
-    elements_.push_back({&object, &root, screen, hittable});
+    const bool focusable = button && button->interactable && canvas && canvas->navigation &&
+                           canvas->renderMode == CanvasRenderMode::screen;
+    elements_.push_back({&object, &root, screen, hittable, focusable ? button : nullptr, canvas});
 
     const auto& children = object.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i)
-        Walk(*children[i], root, rect, m, out);
+        Walk(*children[i], root, canvas, rect, m, textTint, out);
 }
 
 std::optional<ScreenRect> UiSystem::ScreenRectOf(const GameObject& object) {
@@ -198,6 +246,9 @@ void UiSystem::UpdateHover(Tracked& p) {
     GameObject* before = p.hovered.get();
     if (now == before) return;
     p.hovered = now;
+    // The mouse points where the keyboard would go: hovering a button focuses it.
+    if (now && p.id == kMousePointer)
+        if (const auto* button = now->GetComponent<Button>(); button && button->interactable) Focus(now);
     const PointerData data{p.id, p.position};
     Send(before, PointerEventKind::exit, data);
     Send(now, PointerEventKind::enter, data);
@@ -224,7 +275,10 @@ void UiSystem::Handle(const PointerEvent& e) {
             Tracked& p = tracked_[index];
             p.held = true;
             p.pressed = p.hovered;
-            Send(p.pressed.get(), PointerEventKind::down, data);
+            if (GameObject* on = p.pressed.get())
+                if (const auto* button = on->GetComponent<Button>(); button && button->interactable)
+                    Focus(on);
+            Send(tracked_[index].pressed.get(), PointerEventKind::down, data);
             break;
         }
         case PointerEvent::Kind::up: {
@@ -254,10 +308,16 @@ void UiSystem::BeginFrame(World& world) {
         Handle(events[i]);
     for (std::size_t i = 0; i < tracked_.size(); ++i)
         if (tracked_[i].id == kMousePointer || tracked_[i].held) UpdateHover(tracked_[i]);
+    Navigate(Input::Of(world));
     dirty_ = true;  // the frame's hooks come next
 }
 
 void UiSystem::Present(World& world) {
+    for (const Ref<Canvas>& shown : newlyShown_)
+        if (const Canvas* c = shown.get(); c && IsShown(c->gameObject()))
+            world.trace().Emit("screen",
+                               {{"name", c->screenName.empty() ? c->gameObject().name() : c->screenName}});
+    newlyShown_.clear();
     auto* render = world.system<RenderSystem>();
     LayOut(render ? &render->drawList() : nullptr);
     dirty_ = true;

@@ -11,8 +11,10 @@
 
 namespace platform {
 
+class Button;
 class Canvas;
 class GameObject;
+class Input;
 class World;
 
 // Lays out the shown canvases, routes pointers to controls and hands the laid-out pictures and texts to
@@ -22,7 +24,13 @@ class World;
 // object under the pointer (highest canvas sortOrder, then the later canvas, then later in the hierarchy)
 // decides which control receives them (see PointerTarget). Hover is checked again once the events are
 // done, so a control that moves away or is hidden under a still pointer gets its exit.
+// Then the keyboard moves the focus among the buttons of the topmost navigable canvas (see Canvas):
+// arrows go to the nearest button that way (else the next or previous in the hierarchy), Tab to the next
+// (Shift+Tab the previous); Return or Space holds the focused button down and clicks it on release;
+// Escape clicks the cancel button of the nearest canvas above the focus that names one. A pointer press
+// on a button, or the mouse moving onto one, focuses it.
 // Present: lays out again and appends the draws. It must run before the render system draws the list.
+// World-space canvases are laid out through the main camera and drawn under the screen canvases.
 class UiSystem : public System {
   public:
     // The world's interface system, added (after the world's Input) when there is none yet. Not from
@@ -33,6 +41,9 @@ class UiSystem : public System {
     // Canvases register themselves while shown.
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
+    // A screen canvas became shown: its `screen` trace event is written at the next Present (after the
+    // scene_loaded of a scene that shows it), if it is still shown then.
+    void NoteShown(Canvas* canvas);
 
     // Active, under at least one canvas, and every canvas above it is shown.
     bool IsShown(const GameObject& object) const;
@@ -47,6 +58,13 @@ class UiSystem : public System {
     bool Press(GameObject& control);    // enter, down
     bool Release(GameObject& control);  // up, exit
 
+    // The button with the keyboard focus, or null.
+    GameObject* focused() const { return focused_.get(); }
+    // Moves the focus to a shown, interactable button (anything else clears it).
+    void Focus(GameObject* button);
+    // Escape reached a cancel button this frame; otherwise game code may give Escape a meaning of its own.
+    bool escapeTaken() const { return escapeTaken_; }
+
     void BeginFrame(World& world) override;
     void Present(World& world) override;
 
@@ -56,6 +74,8 @@ class UiSystem : public System {
         const GameObject* root;  // the root canvas's object
         ScreenRect rect;
         bool hittable;
+        Button* button;        // an active, enabled, interactable button on the object, under navigation
+        const Canvas* canvas;  // the nearest canvas at or above the object
     };
     struct Tracked {
         PointerId id;
@@ -66,8 +86,14 @@ class UiSystem : public System {
     };
 
     void LayOut(DrawList* out);
-    void Walk(GameObject& object, const GameObject& root, const UiRect& parent, const UiMapping& map,
-              DrawList* out);
+    // `textTint`: multiplies the texts at and under the object (a disabled button dims its label).
+    void Walk(GameObject& object, const GameObject& root, const Canvas* canvas, const UiRect& parent,
+              const UiMapping& map, Color textTint, DrawList* out);
+    // Keyboard focus (ui_focus.cpp).
+    void Navigate(Input& input);
+    const Element* FocusedElement() const;
+    void MoveFocus(float dx, float dy, int step);
+    void DrawFocus(DrawList& out);
     void Handle(const PointerEvent& event);
     void UpdateHover(Tracked& pointer);
     void Send(GameObject* object, PointerEventKind kind, const PointerData& data);
@@ -80,6 +106,11 @@ class UiSystem : public System {
     std::vector<Element> elements_;
     std::vector<Tracked> tracked_;
     bool dirty_ = true;  // elements_ may be out of date
+    std::vector<Ref<Canvas>> newlyShown_;
+    Ref<GameObject> focused_;
+    Ref<Button> keyHeld_;                // held down by Return or Space
+    const GameObject* scope_ = nullptr;  // root canvas object that owns the focus (compared only)
+    bool escapeTaken_ = false;
 };
 
 }  // namespace platform

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "1 up ctrl",
             "run.txt:1: unknown key 'ctrl' (expected space, right, left, up, down, lctrl, lshift, enter, "
-            "escape, tab or q)"},
+            "escape, tab, q or p)"},
         BadScript{"1 down space now", "run.txt:1: unexpected 'now' after the key"},
         BadScript{"1 click   # nothing left", "run.txt:1: 'click' needs an object name"},
         BadScript{"2 down right\n1 up right", "run.txt:2: time 1 is earlier than the line before (2)"}));

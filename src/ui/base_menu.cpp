@@ -1,0 +1,42 @@
+#include "ui/base_menu.hpp"
+
+#include "game/game_manager.hpp"
+#include "game/save_load.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "ui/menu_calls.hpp"
+
+EVAC_DESCRIBE(BaseMenu) {
+    c.op("ExitMainMenu", &BaseMenu::ExitMainMenu);
+}
+
+EVAC_DESCRIBE(MenuInGame) {
+    c.base<BaseMenu>();
+    c.op("Replay", &MenuInGame::Replay);
+    c.op("Exit", &MenuInGame::Exit);
+    c.op("GoLevels", &MenuInGame::GoLevels);
+}
+
+void BaseMenu::ExitMainMenu() {
+    menus::Click(world());
+    world().LoadScene("MainMenu");
+}
+
+void MenuInGame::Replay() {
+    world().time().timeScale = 1.0f;
+    world().LoadScene("Loading");
+}
+
+void MenuInGame::Exit() {
+    world().time().timeScale = 1.0f;
+    SaveLoad::Save();
+    GameManager::Instance().level = 0;
+    world().LoadScene("MainMenu");
+}
+
+void MenuInGame::GoLevels() {
+    world().time().timeScale = 1.0f;
+    SaveLoad::Save();
+    GameManager& gm = GameManager::Instance();
+    world().LoadScene(gm.level > gm.LevelCount ? "Loading" : "Levels");
+}

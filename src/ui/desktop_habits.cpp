@@ -1,0 +1,25 @@
+#include "ui/desktop_habits.hpp"
+
+#include "platform/core/describe.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "ui/menu_calls.hpp"
+
+EVAC_DESCRIBE(DesktopHabits) {
+    c.field("pauseMenuClass", &DesktopHabits::pauseMenuClass);
+    c.field("pauseOperation", &DesktopHabits::pauseOperation);
+}
+
+void DesktopHabits::OnCreate() {
+    if (instance.Register(this)) world().KeepAcrossLoads(&gameObject());
+}
+
+void DesktopHabits::OnFrame() {
+    platform::World& w = world();
+    const platform::Input& input = platform::Input::Of(w);
+    const bool escape = input.GetKeyDown(platform::Key::escape) && !platform::UiSystem::Of(w).escapeTaken();
+    if (!input.GetKeyDown(platform::Key::p) && !escape && !input.focusLost()) return;
+    if (w.time().timeScale == 0.0f) return;  // already paused
+    platform::Component* menu = menus::FindNamed(w, pauseMenuClass);
+    if (menu && menu->isActiveAndEnabled()) menu->CallOperation(pauseOperation);
+}

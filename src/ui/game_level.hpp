@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/vec.hpp"
+
+namespace platform {
+class Button;
+class Sprite;
+}  // namespace platform
+
+// A level button of the level list: open up to the highest unlocked level, locked beyond it.
+class GameLevel : public platform::Component {
+  public:
+    platform::Color LevelOnColor{1.0f, 1.0f, 1.0f, 1.0f};
+    platform::Color LevelOffColor{0.5f, 0.5f, 0.5f, 1.0f};
+    platform::Ref<platform::Button> btn;  // not used
+    int IndexOfLevel = 0;                 // 0-based
+    bool LevelIsOpen = false;             // set at start
+    std::string LevelName;                // not read
+    // Pictures of the open and the locked button; null keeps the image's own.
+    const platform::Sprite* LevelOnSprite = nullptr;
+    const platform::Sprite* LevelOffSprite = nullptr;
+
+    void CheckIfLevelIsOpen();
+    void ChangeColor(platform::Color color);
+    // An open level: click, select it and open its briefing. A locked one does nothing.
+    void StartLevel();
+
+    void OnStart() override;
+};

@@ -1,0 +1,46 @@
+#include "ui/level_of_difficulty_menu.hpp"
+
+#include "game/game_manager.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/menu_calls.hpp"
+
+EVAC_DESCRIBE(LevelOfDifficultyMenu) {
+    c.base<MenuInGame>();
+    c.field("_text", &LevelOfDifficultyMenu::_text);
+    c.op("SetLevelOfDifficultyMainMenu", &LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu);
+    c.op("SetLevelOfDifficulty", &LevelOfDifficultyMenu::SetLevelOfDifficulty);
+    c.op("SetText", &LevelOfDifficultyMenu::SetText);
+}
+
+void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficalty) {
+    menus::Click(world());
+    GameManager::Instance().currentLevelOfDDifficult =
+        static_cast<GameManager::LevelsOfDifficulty>(difficalty);
+    world().LoadScene("Story");
+}
+
+void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficalty) {
+    menus::Click(world());
+    GameManager::Instance().currentLevelOfDDifficult =
+        static_cast<GameManager::LevelsOfDifficulty>(difficalty);
+    Replay();
+}
+
+void LevelOfDifficultyMenu::SetText() {
+    platform::Text* text = _text.get();
+    if (!text) return;
+    switch (static_cast<int>(GameManager::Instance().currentLevelOfDDifficult)) {
+        case 0:
+            text->text = u"Current level of difficulty: Normal";
+            break;
+        case 1:
+            text->text = u"Current level of difficulty: Hard";
+            break;
+        case 2:
+            text->text = u"Current level of difficulty: Legend";
+            break;
+        default:
+            break;
+    }
+}

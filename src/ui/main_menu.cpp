@@ -1,0 +1,112 @@
+#include "ui/main_menu.hpp"
+
+#include "game/game_manager.hpp"
+#include "game/save_load.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "ui/level_of_difficulty_menu.hpp"
+#include "ui/menu_calls.hpp"
+
+EVAC_DESCRIBE(MainMenu) {
+    c.base<BaseMenu>();
+    c.field("NewGameQuestionCanvas", &MainMenu::NewGameQuestionCanvas);
+    c.field("QuitGameQuestionCanvas", &MainMenu::QuitGameQuestionCanvas);
+    c.field("continueButton", &MainMenu::continueButton);
+    c.op("StartNewGame", &MainMenu::StartNewGame);
+    c.op("NewGameYes", &MainMenu::NewGameYes);
+    c.op("NewGameNo", &MainMenu::NewGameNo);
+    c.op("Continue", &MainMenu::Continue);
+    c.op("Help", &MainMenu::Help);
+    c.op("Exit", &MainMenu::Exit);
+    c.op("QuitGameYes", &MainMenu::QuitGameYes);
+    c.op("QuitGameNo", &MainMenu::QuitGameNo);
+    c.op("CloseLevelOfDifficulty", &MainMenu::CloseLevelOfDifficulty);
+}
+
+namespace {
+void Show(const platform::Ref<platform::Canvas>& canvas, bool show) {
+    if (platform::Canvas* c = canvas.get()) c->Show(show);
+}
+}  // namespace
+
+void MainMenu::OnStart() {
+    SaveLoad::Load();
+    menus::HideBanner(world());
+    if (auto* menu = menus::FindOrReport<LevelOfDifficultyMenu>(*this, "LevelOfDifficultyMenu"))
+        LevelOfDifficultyCanvas = menu->GetComponent<platform::Canvas>();
+    if (world().sceneName() != "MainMenu") return;
+    menus::PlayTheme(world());
+    if (platform::Button* button = continueButton.get())
+        button->interactable = GameManager::Instance().max_level != 0;
+}
+
+bool MainMenu::CheckGameProgress() const {
+    return GameManager::Instance().max_level > 0;
+}
+
+void MainMenu::SetDifficultyText() {
+    if (auto* menu = menus::FindOrReport<LevelOfDifficultyMenu>(*this, "LevelOfDifficultyMenu"))
+        menu->SetText();
+}
+
+void MainMenu::StartNewGame() {
+    if (CheckGameProgress()) {
+        Show(NewGameQuestionCanvas, true);
+    } else {
+        Show(LevelOfDifficultyCanvas, true);
+        SetDifficultyText();
+    }
+    menus::Click(world());
+}
+
+void MainMenu::NewGameYes() {
+    SetDifficultyText();
+    // Everything goes, the music switch included; the difficulty in memory stays until the next save.
+    if (platform::SettingsStore* store = world().store()) store->DeleteAll();
+    GameManager& gm = GameManager::Instance();
+    gm.level = 0;
+    gm.max_level = 0;
+    if (platform::Button* button = continueButton.get()) button->interactable = false;
+    Show(NewGameQuestionCanvas, false);
+    Show(LevelOfDifficultyCanvas, true);
+    menus::Click(world());
+}
+
+void MainMenu::NewGameNo() {
+    Show(NewGameQuestionCanvas, false);
+    menus::Click(world());
+}
+
+void MainMenu::Exit() {
+    Show(QuitGameQuestionCanvas, true);
+    menus::Click(world());
+}
+
+void MainMenu::QuitGameNo() {
+    Show(QuitGameQuestionCanvas, false);
+    menus::Click(world());
+}
+
+void MainMenu::QuitGameYes() {
+    menus::Click(world());
+    SaveLoad::Save();
+    world().Quit();
+}
+
+void MainMenu::Continue() {
+    menus::Click(world());
+    world().LoadScene("Levels");
+}
+
+void MainMenu::Help() {
+    menus::Click(world());
+    menus::StopMusic(world());
+    world().LoadScene("help");
+}
+
+void MainMenu::CloseLevelOfDifficulty() {
+    Show(LevelOfDifficultyCanvas, false);
+    menus::Click(world());
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/routine.hpp"
+
+namespace platform {
+class Text;
+}
+
+// A menu text that blinks between two messages, each shown `delay` seconds of game time (it stands
+// still while the game is paused).
+class MenuTextEffect : public platform::Component {
+  public:
+    platform::Ref<platform::Text> _text;
+    float delay = 0.5f;  // seconds
+    std::u16string message;
+    std::u16string message_blink;
+
+    platform::Routine textEffect();
+    void OnStart() override;
+};

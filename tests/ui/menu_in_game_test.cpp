@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game/game_manager.hpp"
+#include "menu_world.hpp"
+#include "ui/base_menu.hpp"
+#include "ui/level_of_difficulty_menu.hpp"
+
+namespace {
+
+struct WayOut {
+    const char* name;
+    void (MenuInGame::*operation)();
+    int level;
+    const char* scene;
+    bool saves;
+    int levelAfter;
+};
+
+class MenuInGameTest : public MenuWorld, public ::testing::WithParamInterface<WayOut> {};
+
+// Every way out of a level sets the time scale back to 1; Exit and GoLevels save, Replay does not.
+TEST_P(MenuInGameTest, LeavesTheLevelTheWayItSays) {
+    const WayOut& w = GetParam();
+    Start("Story");
+    Run(0.05);
+    auto* menu = world.CreateObject("menu")->AddComponent<MenuInGame>();
+    GameManager::Instance().level = w.level;
+    GameManager::Instance().max_level = 2;
+    world.time().timeScale = 0.0f;
+    (menu->*w.operation)();
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_EQ(store.HasKey("max_level"), w.saves);
+    EXPECT_EQ(GameManager::Instance().level, w.levelAfter);
+    Run(0.05);
+    if (world.sceneName() != w.scene) {
+        ASSERT_TRUE(world.lastLoadError().has_value()) << w.name;
+        EXPECT_NE(std::string(world.lastLoadError()->what()).find(w.scene), std::string::npos);
+    }
+}
+
+// The shipped game's last level is 3.
+INSTANTIATE_TEST_SUITE_P(Menus, MenuInGameTest,
+                         ::testing::Values(WayOut{"Replay", &MenuInGame::Replay, 2, "Loading", false, 2},
+                                           WayOut{"Exit", &MenuInGame::Exit, 2, "MainMenu", true, 0},
+                                           WayOut{"GoLevels", &MenuInGame::GoLevels, 2, "Levels", true, 2},
+                                           WayOut{"GoLevelsPastTheLast", &MenuInGame::GoLevels, 4, "Loading",
+                                                  true, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuWorld, ADifficultyChosenOnTheFailureScreenReplaysTheLevel) {
+    Start("Story");
+    Run(0.05);
+    auto* menu = world.CreateObject("difficulty")->AddComponent<LevelOfDifficultyMenu>();
+    GameManager::Instance().level = 1;
+    world.time().timeScale = 0.0f;
+    menu->SetLevelOfDifficulty(2);
+    EXPECT_EQ(GameManager::Instance().currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::hard);
+    EXPECT_FALSE(store.HasKey("difficultLevel"));  // reaches the store at the next save
+    Run(0.05);
+    EXPECT_EQ(world.sceneName(), "Loading");
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+}
+
+}  // namespace

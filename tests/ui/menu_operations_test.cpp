@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "game/game_manager.hpp"
+#include "menu_world.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/game_level.hpp"
+#include "ui/level_of_difficulty_menu.hpp"
+#include "ui/levels_controller.hpp"
+#include "ui/loading_controller.hpp"
+#include "ui/main_menu.hpp"
+
+namespace {
+
+std::string Utf8(const platform::GameObject* o) {
+    return o ? o->GetComponent<platform::Text>()->utf8() : "<none>";
+}
+bool Shown(platform::GameObject* o) {
+    return o && o->GetComponent<platform::Canvas>()->shown();
+}
+
+struct DifficultyText {
+    int difficulty;
+    const char* text;
+};
+class DifficultyTextTest : public MenuWorld, public ::testing::WithParamInterface<DifficultyText> {};
+
+TEST_P(DifficultyTextTest, NamesTheCurrentDifficultyOrLeavesTheText) {
+    Start("MainMenu");
+    auto* menu = Find<LevelOfDifficultyMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->_text->text = u"before";
+    GameManager::Instance().currentLevelOfDDifficult =
+        static_cast<GameManager::LevelsOfDifficulty>(GetParam().difficulty);
+    menu->SetText();
+    EXPECT_EQ(menu->_text->utf8(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, DifficultyTextTest,
+                         ::testing::Values(DifficultyText{0, "Current level of difficulty: Normal"},
+                                           DifficultyText{1, "Current level of difficulty: Hard"},
+                                           DifficultyText{2, "Current level of difficulty: Legend"},
+                                           DifficultyText{3, "before"}, DifficultyText{-1, "before"}));
+
+TEST_F(MenuWorld, NewGameWithoutProgressGoesStraightToTheDifficulty) {
+    Start("MainMenu");
+    Run(0.1);
+    Find<MainMenu>()->StartNewGame();
+    EXPECT_TRUE(Shown(Object("Difficulty")));
+    EXPECT_FALSE(Shown(Object("NewGameQuestion")));
+    EXPECT_EQ(Utf8(Object("Current")), "Current level of difficulty: Normal");
+}
+
+TEST_F(MenuWorld, NewGameOverProgressAsksThenWipesEverythingButTheDifficultyInMemory) {
+    store.SetInt("max_level", 2);
+    store.SetInt("difficultLevel", 2);
+    store.SetInt("MusicOn", 1);
+    store.SetInt("level1", 1);
+    Start("MainMenu");
+    Run(0.1);
+    auto* menu = Find<MainMenu>();
+    EXPECT_TRUE(menu->continueButton->interactable);
+    menu->StartNewGame();
+    EXPECT_TRUE(Shown(Object("NewGameQuestion")));
+    EXPECT_FALSE(Shown(Object("Difficulty")));
+
+    menu->NewGameYes();
+    EXPECT_TRUE(store.values().empty());  // the music switch too
+    EXPECT_EQ(GameManager::Instance().max_level, 0);
+    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_EQ(GameManager::Instance().currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::hard);
+    EXPECT_TRUE(Shown(Object("Difficulty")));
+    EXPECT_EQ(Utf8(Object("Current")), "Current level of difficulty: Legend");
+    EXPECT_FALSE(menu->continueButton->interactable);
+}
+
+TEST_F(MenuWorld, QuestionsOpenAndCloseAndQuitSavesFirst) {
+    Start("MainMenu");
+    Run(0.1);
+    auto* menu = Find<MainMenu>();
+    menu->Exit();
+    EXPECT_TRUE(Shown(Object("QuitQuestion")));
+    menu->QuitGameNo();
+    EXPECT_FALSE(Shown(Object("QuitQuestion")));
+    EXPECT_FALSE(world.quitRequested());
+    GameManager::Instance().currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::medium;
+    menu->QuitGameYes();
+    EXPECT_TRUE(world.quitRequested());
+    EXPECT_EQ(store.GetInt("difficultLevel", -1), 1);
+}
+
+TEST_F(MenuWorld, HelpAndContinueLoadTheirScenes) {
+    Start("MainMenu");
+    Find<MainMenu>()->Help();
+    Run(0.05);
+    EXPECT_EQ(world.sceneName(), "help");
+    Find<BaseMenu>()->ExitMainMenu();
+    Run(0.05);
+    EXPECT_EQ(world.sceneName(), "MainMenu");
+    Find<MainMenu>()->Continue();
+    Run(0.05);
+    EXPECT_EQ(world.sceneName(), "Levels");
+}
+
+TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
+    store.SetInt("max_level", 1);
+    Start("Story");
+    platform::GameObject* holder = world.CreateObject("stray menu");
+    auto* button = world.CreateObject("stray continue")->AddComponent<platform::Button>();
+    button->interactable = false;
+    auto* menu = holder->AddComponent<MainMenu>();
+    menu->continueButton = button;
+    GameManager::Instance().level = 3;
+    Run(0.05);
+    EXPECT_EQ(GameManager::Instance().level, 0);  // progress was loaded
+    EXPECT_FALSE(button->interactable);
+}
+
+struct LoadingCase {
+    int level;
+    const char* scene;
+};
+class LoadingTest : public MenuWorld, public ::testing::WithParamInterface<LoadingCase> {};
+
+TEST_P(LoadingTest, WaitsItsDelayThenAsksForTheLevelOrTheFinish) {
+    platform::LogCapture log;
+    Start("Loading");
+    Run(0.05);  // the game manager's start loads the progress (and resets the level)
+    GameManager::Instance().level = GetParam().level;
+    Run(1.85);
+    EXPECT_EQ(world.sceneName(), "Loading");
+    Run(0.2);
+    const auto scenes = Events("scene_loaded", "scene");
+    if (scenes.back() != GetParam().scene) {
+        ASSERT_TRUE(world.lastLoadError().has_value());
+        EXPECT_NE(std::string(world.lastLoadError()->what()).find(std::string("scenes/") + GetParam().scene),
+                  std::string::npos);
+    }
+}
+
+// The shipped game has levels 0 to 3.
+INSTANTIATE_TEST_SUITE_P(Menus, LoadingTest,
+                         ::testing::Values(LoadingCase{0, "0"}, LoadingCase{3, "3"},
+                                           LoadingCase{4, "Finish"}));
+
+class LevelsTest : public MenuWorld {
+  protected:
+    GameLevel* Level(int n) {
+        return Object("Level" + std::to_string(n) + "Button")->GetComponent<GameLevel>();
+    }
+    const platform::Sprite* PictureOf(const char* group) {
+        return Object(std::string(group) + " picture")->GetComponent<platform::Image>()->sprite;
+    }
+};
+
+TEST_F(LevelsTest, OpensTheLevelsUpToTheHighestUnlockedOne) {
+    store.SetInt("max_level", 2);
+    Start("Levels");
+    Run(0.05);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(Level(n)->LevelIsOpen, n <= 3) << n;
+        EXPECT_EQ(Utf8(Object("Level" + std::to_string(n) + "Button label")), "Level " + std::to_string(n));
+        EXPECT_EQ(Level(n)->GetComponent<platform::Image>()->sprite->name,
+                  n <= 3 ? "level_open" : "level_locked");
+    }
+}
+
+TEST_F(LevelsTest, ALockedLevelDoesNothing) {
+    Start("Levels");
+    Run(0.05);
+    EXPECT_TRUE(Level(1)->LevelIsOpen);
+    EXPECT_FALSE(Level(2)->LevelIsOpen);
+    Level(2)->StartLevel();
+    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_TRUE(Shown(Object("LevelList")));
+    EXPECT_FALSE(Shown(Object("Briefing")));
+}
+
+TEST_F(LevelsTest, TheBriefingShowsGoalsAndDropsAndGreysOnlyWeaponsTheLevelLacks) {
+    store.SetInt("max_level", 3);
+    Start("Levels");
+    Run(0.05);
+    const platform::Sprite* rifle = PictureOf("Rifle drops");
+
+    Level(2)->StartLevel();  // rifle none, shotgun 2 drops of 10
+    EXPECT_EQ(GameManager::Instance().level, 1);
+    EXPECT_TRUE(Shown(Object("Briefing")));
+    EXPECT_FALSE(Shown(Object("LevelList")));
+    EXPECT_EQ(Utf8(Object("Rifle drops count")), "X");
+    EXPECT_EQ(PictureOf("Rifle drops")->name, "brief_rifle_gray");
+    EXPECT_EQ(Utf8(Object("Shotgun drops count")), "2 x 10");
+    EXPECT_EQ(PictureOf("Shotgun drops")->name, "brief_shotgun");
+
+    Find<LevelsController>()->CloseCanvas();
+    EXPECT_TRUE(Shown(Object("LevelList")));
+    Level(3)->StartLevel();  // both weapons: the rifle's own picture is back
+    EXPECT_EQ(Utf8(Object("Rifle drops count")), "2 x 30");
+    EXPECT_EQ(PictureOf("Rifle drops"), rifle);
+    EXPECT_NE(Utf8(Object("Kill count")), "");
+}
+
+TEST_F(LevelsTest, EnteredWithALevelSelectedItOpensThatBriefing) {
+    Start("MainMenu");
+    Run(0.05);
+    GameManager::Instance().level = 2;
+    world.LoadScene("Levels");
+    Run(0.05);
+    EXPECT_TRUE(Shown(Object("Briefing")));
+    EXPECT_EQ(Utf8(Object("Rifle drops count")), "2 x 30");
+}
+
+TEST_F(LevelsTest, ALevelOutsideTheMissionListHasNoBriefingAndNothingBreaks) {
+    platform::LogCapture log;
+    Start("MainMenu");
+    Run(0.05);
+    GameManager::Instance().level = 40;
+    world.LoadScene("Levels");
+    Run(0.05);
+    EXPECT_EQ(Find<LevelsController>()->curruntMission, nullptr);
+    EXPECT_TRUE(log.contains(platform::LogLevel::error, "no mission for level 40"));
+}
+
+TEST_F(LevelsTest, StartMissionLoadsTheLoadingScreen) {
+    Start("Levels");
+    Find<LevelsController>()->StartMission();
+    Run(0.05);
+    EXPECT_EQ(world.sceneName(), "Loading");
+}
+
+}  // namespace
+
+namespace {
+
+// Lookups by type that the scene cannot satisfy are skipped with one error line each.
+TEST_F(MenuWorld, ALevelButtonWithoutALevelListOnlyReportsIt) {
+    platform::LogCapture log;
+    Start("Story");
+    Run(0.05);
+    auto* level = world.CreateObject("stray level")->AddComponent<GameLevel>();
+    Run(0.05);
+    level->StartLevel();
+    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_TRUE(log.contains(platform::LogLevel::error,
+                             "GameLevel on 'stray level': no LevelsController in the scene"));
+    EXPECT_EQ(world.sceneName(), "Story");
+}
+
+}  // namespace

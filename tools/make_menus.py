@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""Writes the menu scenes (data/scenes/MainMenu, Story, Levels, Loading, Finish, help) and the world
+behind them (data/templates/MenuBackdrop.json).
+
+Python 3 standard library only. Edit the layout here, not the JSON files; the output is the same on
+every run.
+
+    python3 tools/make_menus.py [DATA_DIR]
+
+Canvases are 1280 x 720 reference pixels; pictures come from tools/make_sprites/sets/menus.py, drawn at a
+quarter of the size they take here.
+"""
+import json
+import os
+import sys
+
+CREAM = [0.96, 0.93, 0.82, 1]
+KHAKI = [0.86, 0.78, 0.52, 1]
+DIM = [0.72, 0.72, 0.68, 1]
+SHADOW = [0, 0, 0, 0.85]
+WHITE = [1, 1, 1, 1]
+
+
+def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None, stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def image(sprite, color=WHITE, raycast=False):
+    return {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
+
+
+def text(value, size, color=CREAM, align=1, valign=1, wrap=False):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
+         "verticalAlignment": valign, "shadowColor": SHADOW}
+    if wrap:
+        t["wrap"] = True
+    return t
+
+
+def label(name, value, size, box, pos, anchor=(0.5, 0.5), color=CREAM, align=1, valign=1, wrap=False, id=None):
+    o = {"name": name, "components": [rect(box, pos, anchor), text(value, size, color, align, valign, wrap)]}
+    if id:
+        o["id"] = id
+    return o
+
+
+def picture(name, sprite, box, pos, anchor=(0.5, 0.5)):
+    return {"name": name, "components": [rect(box, pos, anchor), image(sprite)]}
+
+
+def call(target, operation, argument=None):
+    c = {"target": target, "operation": operation}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def button(name, caption, calls, pos, size=(360, 80), anchor=(0.5, 0.5), look="menu_button", font=30, id=None,
+           extra=None):
+    # The art is 2 pixels taller than the plate (the shadow): a quarter of the height on screen.
+    o = {"name": name, "id": id or name,
+         "components": [rect(size, pos, anchor), image(look, raycast=True),
+                        {"type": "Button", "onClick": calls, "pressedSprite": look + "_pressed",
+                         "pressedColor": [0.9, 0.9, 0.9, 1], "disabledColor": [0.55, 0.55, 0.55, 0.8]}]
+                       + (extra or []),
+         "children": [{"name": name + " label",
+                       "components": [rect((size[0], size[1] - 8), (0, 4)), text(caption, font)]}]}
+    return o
+
+
+def canvas(name, sort, children, cancel=None, first=None, shown=True, extra=None, id=None):
+    c = {"type": "Canvas", "sortOrder": sort, "referenceResolution": [1280, 720], "screenName": name,
+         "focusSprite": "menu_focus"}
+    if cancel:
+        c["cancelButton"] = cancel
+    if first:
+        c["firstSelected"] = first
+    if not shown:
+        c["enabled"] = False
+    o = {"name": name, "id": id or name, "components": [c] + (extra or []), "children": children}
+    return o
+
+
+def wash(block=False):
+    return {"name": "Wash", "components": [rect(None, stretch=True), image("menu_backdrop", raycast=block)]}
+
+
+def panel(sprite, size, pos=(0, 0), children=()):
+    return {"name": "Panel", "components": [rect(size, pos), image(sprite, raycast=True)],
+            "children": list(children)}
+
+
+def scene(objects, persistent=False):
+    head = [{"template": "Persistent"}] if persistent else []
+    return {"version": 1, "comment": "Written by tools/make_menus.py; edit the generator, not this file.",
+            "objects": head + [{"template": "MenuBackdrop"}] + objects}
+
+
+# --- the scenes -----------------------------------------------------------------------------------
+
+def main_menu():
+    menu = {"name": "Menu", "id": "menu",
+            "components": [{"type": "MainMenu", "NewGameQuestionCanvas": "NewGameQuestion",
+                            "QuitGameQuestionCanvas": "QuitQuestion", "continueButton": "ContinueButton"}]}
+    main = canvas("MainMenu", 0, [
+        wash(),
+        picture("Title", "menu_title", (474, 170), (0, -30), anchor=(0.5, 1)),
+        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 100)),
+        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 8)),
+        button("HelpButton", "Help", [call("menu", "Help")], (0, -84)),
+        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -176), look="menu_button_red"),
+        {"name": "Hint", "components": [rect((900, 40), (0, 34), anchor=(0.5, 0)), text("", 22, DIM),
+                                        {"type": "MenuTextEffect", "_text": "Hint", "delay": 0.8,
+                                         "message": "Arrows or Tab choose, Return presses, Escape goes back",
+                                         "message_blink": ""}],
+         "id": "Hint"},
+    ], cancel="QuitButton", first="NewGameButton")
+    difficulty = canvas("Difficulty", 10, [
+        wash(block=True),
+        panel("menu_panel", (720, 520), children=[
+            label("Heading", "Choose the difficulty", 40, (640, 60), (0, 200), color=KHAKI),
+            label("Current", "", 24, (640, 40), (0, 146), id="DifficultyText"),
+            button("NormalButton", "Normal", [call("Difficulty", "SetLevelOfDifficultyMainMenu", 0)], (0, 66)),
+            button("HardButton", "Hard", [call("Difficulty", "SetLevelOfDifficultyMainMenu", 1)], (0, -22)),
+            button("LegendButton", "Legend", [call("Difficulty", "SetLevelOfDifficultyMainMenu", 2)], (0, -110),
+                   look="menu_button_red"),
+            button("DifficultyBackButton", "Back", [call("menu", "CloseLevelOfDifficulty")], (0, -200),
+                   size=(240, 72), look="menu_button_small", font=26),
+        ]),
+    ], cancel="DifficultyBackButton", first="NormalButton", shown=False,
+        extra=[{"type": "LevelOfDifficultyMenu", "_text": "DifficultyText"}])
+
+    def question(name, words, yes, no):
+        return canvas(name, 20, [
+            wash(block=True),
+            panel("menu_panel_wide", (800, 320), children=[
+                label("Question", words, 32, (720, 150), (0, 56), wrap=True),
+                button(name + "YesButton", "Yes", [call("menu", yes)], (-150, -90), size=(240, 72),
+                       look="menu_button_small", font=28),
+                button(name + "NoButton", "No", [call("menu", no)], (150, -90), size=(240, 72),
+                       look="menu_button_small", font=28),
+            ]),
+        ], cancel=name + "NoButton", first=name + "NoButton", shown=False)
+
+    return scene([menu, main, difficulty,
+                  question("NewGameQuestion", "Start a new game? The levels you have unlocked will be lost.",
+                           "NewGameYes", "NewGameNo"),
+                  question("QuitQuestion", "Quit the game?", "QuitGameYes", "QuitGameNo")], persistent=True)
+
+
+STORY = ("The city fell in one night. Whatever came out of the laboratory walks on two legs now, and it is "
+         "hungry.\n\nSomewhere in the ruins lie the samples of the virus. Without them there will be no cure. "
+         "You go in alone: kill what stands in your way, collect the samples and run for the helicopter.")
+
+
+def story():
+    menu = {"name": "StoryMenu", "id": "story", "components": [{"type": "StoryMenu"}]}
+    screen = canvas("Story", 0, [
+        wash(),
+        panel("menu_panel", (720, 520), children=[
+            label("Heading", "Operation Evac", 40, (640, 60), (0, 206), color=KHAKI),
+            label("Story", STORY, 24, (600, 300), (0, 24), align=0, valign=0, wrap=True),
+            button("StoryYesButton", "To the missions", [call("story", "PressYes")], (110, -196),
+                   size=(300, 72), look="menu_button_small", font=26),
+            button("StoryNoButton", "Back", [call("story", "PressNo")], (-190, -196), size=(180, 72),
+                   look="menu_button_small", font=26),
+        ]),
+    ], cancel="StoryNoButton", first="StoryYesButton")
+    return scene([menu, screen])
+
+
+def levels(count=4):
+    ctrl = {"name": "LevelsController", "id": "levels",
+            "components": [{"type": "LevelsController", "_missionCanvas": "Briefing", "_levelCanvas": "LevelList",
+                            "shootgunGray": "brief_shotgun_gray", "rifleGray": "brief_rifle_gray",
+                            "shootgunSprite": "brief_shotgun", "rifleSprite": "brief_rifle",
+                            "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
+                            "rifleDropCount": "RifleDrops", "shootgunDropCount": "ShotgunDrops"},
+                           {"type": "BaseMenu"}]}
+    spacing = 220
+    first_x = -spacing * (count - 1) / 2
+    buttons = []
+    for i in range(count):
+        name = f"Level{i + 1}Button"
+        buttons.append({
+            "name": name, "id": name,
+            "components": [rect((180, 188), (first_x + i * spacing, 10)), image("level_open", raycast=True),
+                           {"type": "Button", "onClick": [call(name, "StartLevel")],
+                            "pressedColor": [0.75, 0.75, 0.75, 1]},
+                           {"type": "GameLevel", "IndexOfLevel": i, "LevelName": str(i),
+                            "LevelOnColor": [1, 1, 1, 1], "LevelOffColor": [0.85, 0.85, 0.85, 1],
+                            "LevelOnSprite": "level_open", "LevelOffSprite": "level_locked"}],
+            "children": [{"name": name + " label",
+                          "components": [rect((180, 44), (0, 18), anchor=(0.5, 0)), text("", 28)]}]})
+    level_list = canvas("LevelList", 0, [
+        wash(),
+        label("Heading", "Choose a mission", 44, (900, 70), (0, -70), anchor=(0.5, 1), color=KHAKI),
+        label("Under", "Win a level to open the next one", 24, (900, 40), (0, -124), anchor=(0.5, 1), color=DIM),
+        *buttons,
+        button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
+               size=(300, 72), look="menu_button_small", font=26),
+    ], cancel="LevelsBackButton", first="Level1Button")
+
+    def drops(name, sprite, weapon, count_id):
+        # The count's parent holds the weapon picture as its first image: the briefing greys it.
+        return {"name": name, "components": [rect((380, 150), (-190 if weapon == "Rifle" else 190, -86))],
+                "children": [
+                    picture(name + " picture", sprite, (192, 64), (0, 30)),
+                    label(name + " caption", weapon + " airdrops", 22, (380, 30), (0, -22), color=DIM),
+                    label(name + " count", "", 30, (380, 40), (0, -56), id=count_id)]}
+
+    briefing = canvas("Briefing", 5, [
+        wash(),
+        panel("menu_panel_brief", (920, 560), children=[
+            label("Heading", "Mission briefing", 40, (800, 60), (0, 226), color=KHAKI),
+            picture("Zombie icon", "brief_zombie", (56, 56), (-330, 150)),
+            label("Kill caption", "Zombies to kill", 28, (440, 50), (-70, 150), align=0),
+            label("Kill count", "", 34, (160, 50), (300, 150), align=2, id="KillCount"),
+            picture("Sample icon", "brief_sample", (42, 56), (-330, 80)),
+            label("Sample caption", "Virus samples to collect", 28, (440, 50), (-70, 80), align=0),
+            label("Sample count", "", 34, (160, 50), (300, 80), align=2, id="SampleCount"),
+            drops("Rifle drops", "brief_rifle", "Rifle", "RifleDrops"),
+            drops("Shotgun drops", "brief_shotgun", "Shotgun", "ShotgunDrops"),
+            button("StartMissionButton", "Start mission", [call("levels", "StartMission")], (120, -216),
+                   size=(340, 76)),
+            button("BriefingBackButton", "Back", [call("levels", "CloseCanvas")], (-240, -216), size=(200, 72),
+                   look="menu_button_small", font=26),
+        ]),
+    ], cancel="BriefingBackButton", first="StartMissionButton", shown=False)
+    return scene([ctrl, level_list, briefing])
+
+
+def loading():
+    ctrl = {"name": "LoadingController", "components": [{"type": "LoadingController", "delay": 2.0}]}
+    screen = canvas("Loading", 0, [
+        wash(),
+        picture("Title", "menu_title", (474, 170), (0, 70)),
+        {"name": "Loading text", "id": "LoadingText",
+         "components": [rect((200, 60), (0, -110)), text("Loading", 40, KHAKI, align=0),
+                        {"type": "MenuTextEffect", "_text": "LoadingText", "delay": 0.4,
+                         "message": "Loading...", "message_blink": "Loading"}]},
+        label("Tip", "Kill the zombies, collect the samples, then run for the helicopter.", 24, (1000, 40),
+              (0, 60), anchor=(0.5, 0), color=DIM),
+    ])
+    return scene([ctrl, screen])
+
+
+def finish():
+    menu = {"name": "FinishMenu", "id": "finish", "components": [{"type": "BaseMenu"}]}
+    screen = canvas("Finish", 0, [
+        wash(),
+        panel("menu_panel", (720, 520), children=[
+            label("Heading", "Mission accomplished", 40, (640, 60), (0, 200), color=KHAKI),
+            label("Words", "Every sample is out of the city. The cure is on its way, and so are you.\n\n"
+                  "Thank you for playing.", 26, (600, 240), (0, 30), wrap=True),
+            button("FinishMenuButton", "Main menu", [call("finish", "ExitMainMenu")], (0, -190)),
+        ]),
+    ], cancel="FinishMenuButton")
+    return scene([menu, screen])
+
+
+HELP = ("Kill the number of zombies the briefing asks for and collect the virus samples; the arrow points "
+        "to the nearest one. Then board the helicopter.\n\n"
+        "Left and Right Arrow run, Space jumps, Down Arrow crawls, Left Control fires, Q or Tab switches "
+        "the weapon, P or Escape pauses. The on-screen buttons work with the mouse or a finger.\n\n"
+        "When the ammunition runs out or the health runs low, a plane drops a crate.")
+
+
+def help_screen():
+    menu = {"name": "HelpMenu", "id": "helpmenu", "components": [{"type": "BaseMenu"}]}
+    screen = canvas("help", 0, [
+        wash(),
+        panel("menu_panel_brief", (920, 560), children=[
+            label("Heading", "How to play", 40, (800, 60), (0, 226), color=KHAKI),
+            label("Words", HELP, 25, (800, 340), (0, 14), align=0, valign=0, wrap=True),
+            button("HelpBackButton", "Back", [call("helpmenu", "ExitMainMenu")], (0, -212), size=(240, 72),
+                   look="menu_button_small", font=26),
+        ]),
+    ], cancel="HelpBackButton")
+    return scene([menu, screen])
+
+
+def backdrop():
+    def sprite(name, sprite, pos, layer, scale=None, order=0, tag=None, flip=False):
+        o = {"name": name, "position": list(pos),
+             "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingLayerName": layer,
+                             "sortingOrder": order}]}
+        if flip:
+            o["components"][0]["flipX"] = True
+        if scale:
+            o["scale"] = [scale[0], scale[1], 1]
+        if tag:
+            o["tag"] = tag
+        return o
+
+    tiles = [sprite(f"Tile {i}", "ground_top", (-9.5 + i, -4.5), "Ground") for i in range(20)]
+    return {"version": 1,
+            "comment": "Written by tools/make_menus.py: the world seen behind the menus.",
+            "object": {"name": "MenuBackdrop", "children": [
+                {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                 "components": [{"type": "Camera", "orthographicSize": 5,
+                                 "backgroundColor": [0.16, 0.22, 0.38, 1]}]},
+                sprite("Sky", "sky", (0, 0), "Background", scale=(5, 0.7)),
+                sprite("Clouds", "clouds", (-3, 3.2), "Background", order=1),
+                sprite("Far city", "far_city", (0, -3.6), "Far", scale=(0.7, 0.7)),
+                sprite("Near ruins", "near_ruins", (2, -4.2), "Near", scale=(0.6, 0.6)),
+                {"name": "Ground", "children": tiles},
+                sprite("Soldier", "soldier_rifle_idle_0", (-4.5, -4), "Characters", scale=(1.5, 1.5)),
+                sprite("Zombie", "zombie_walk_2", (4.8, -4), "Characters", scale=(1.5, 1.5), flip=True),
+                sprite("Zombie 2", "zombie_b_walk_4", (6.6, -4), "Characters", scale=(1.4, 1.4), flip=True),
+                sprite("Crate", "crate", (-7, -3.5), "Default"),
+                sprite("Barrel", "barrel", (7.8, -4), "Default"),
+                sprite("Helicopter", "helicopter_0", (-5.2, 2.6), "Effects", scale=(1.2, 1.2)),
+            ]}}
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
+    files = {
+        os.path.join("scenes", "MainMenu.json"): main_menu(),
+        os.path.join("scenes", "Story.json"): story(),
+        os.path.join("scenes", "Levels.json"): levels(),
+        os.path.join("scenes", "Loading.json"): loading(),
+        os.path.join("scenes", "Finish.json"): finish(),
+        os.path.join("scenes", "help.json"): help_screen(),
+        os.path.join("templates", "MenuBackdrop.json"): backdrop(),
+    }
+    for rel, content in files.items():
+        with open(os.path.join(data, rel), "w") as f:
+            json.dump(content, f, indent=1)
+            f.write("\n")
+    print(f"{len(files)} menu files written to {data}")
+
+
+if __name__ == "__main__":
+    main()
