@@ -22,6 +22,9 @@ struct WorldSpriteDraw {
     float rotation = 0.0f;           // degrees
     Color color;
     bool flipX = false, flipY = false;
+    // The part of the sprite drawn, as fractions of its width from the left and its height from the top
+    // (the cut last tile of a tiled sprite).
+    float keepX = 1.0f, keepY = 1.0f;
     int sortingLayer = 0;             // index in data/render.json's sorting layers
     int order = 0;                    // order in layer
     unsigned long long sequence = 0;  // submission order, the last tie-break

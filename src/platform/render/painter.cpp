@@ -52,7 +52,9 @@ void Painter::DrawSprite(const WorldSpriteDraw& d, const View& view) {
     const float s = view.pixelsPerUnit();
     const Vec2 c = view.WorldToOutput(d.center);
     const SDL_FRect dst{c.x - d.size.x * s * 0.5f, c.y - d.size.y * s * 0.5f, d.size.x * s, d.size.y * s};
-    const SDL_Rect src = d.sprite ? SourceRect(*d.sprite) : SDL_Rect{0, 0, 1, 1};
+    SDL_Rect src = d.sprite ? SourceRect(*d.sprite) : SDL_Rect{0, 0, 1, 1};
+    if (d.keepX < 1.0f) src.w = std::max(1, static_cast<int>(std::lround(src.w * d.keepX)));
+    if (d.keepY < 1.0f) src.h = std::max(1, static_cast<int>(std::lround(src.h * d.keepY)));
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     Tint(texture, d.color);
     // World angles turn counter-clockwise with y up; the output's y points down.

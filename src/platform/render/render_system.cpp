@@ -147,7 +147,11 @@ void RenderSystem::CollectSprites(const Camera* camera) {
                 const Vec2 half{(std::fabs(size.x * cs) + std::fabs(size.y * sn)) * 0.5f,
                                 (std::fabs(size.x * sn) + std::fabs(size.y * cs)) * 0.5f};
                 visible = view.Overlaps(center, half);
-                if (visible) {
+                if (visible && r->tiled && r->sprite && degrees == 0.0f) {
+                    const Vec2 own = r->sprite->worldSize();
+                    const Vec2 tile{std::fabs(own.x * scale.x), std::fabs(own.y * scale.y)};
+                    EmitTiles(*r, view, center, size, tile, flipX, flipY, layer);
+                } else if (visible) {
                     WorldSpriteDraw& d = drawList_.sprites.emplace_back();
                     d.sprite = r->sprite;
                     d.center = center;
@@ -164,6 +168,39 @@ void RenderSystem::CollectSprites(const Camera* camera) {
         if (visible != r->isVisible_) {
             r->isVisible_ = visible;
             changes_.push_back({r, visible});
+        }
+    }
+}
+
+void RenderSystem::EmitTiles(const SpriteRenderer& r, const View& view, Vec2 center, Vec2 size, Vec2 tile,
+                             bool flipX, bool flipY, int layer) {
+    if (tile.x <= 0.0f || tile.y <= 0.0f) return;
+    // Only the tiles the camera sees: the rows and columns that overlap its rectangle.
+    const float left = center.x - size.x * 0.5f, top = center.y + size.y * 0.5f;
+    const float viewLeft = view.center.x - view.halfWidth(), viewRight = view.center.x + view.halfWidth();
+    const float viewBottom = view.center.y - view.orthographicSize,
+                viewTop = view.center.y + view.orthographicSize;
+    const int columns = static_cast<int>(std::ceil(size.x / tile.x - 1e-4f));
+    const int rows = static_cast<int>(std::ceil(size.y / tile.y - 1e-4f));
+    const int c0 = std::max(0, static_cast<int>(std::floor((viewLeft - left) / tile.x)));
+    const int c1 = std::min(columns - 1, static_cast<int>(std::floor((viewRight - left) / tile.x)));
+    const int r0 = std::max(0, static_cast<int>(std::floor((top - viewTop) / tile.y)));
+    const int r1 = std::min(rows - 1, static_cast<int>(std::floor((top - viewBottom) / tile.y)));
+    for (int row = r0; row <= r1; ++row) {
+        const float h = std::min(tile.y, size.y - row * tile.y);
+        for (int col = c0; col <= c1; ++col) {
+            const float w = std::min(tile.x, size.x - col * tile.x);
+            WorldSpriteDraw& d = drawList_.sprites.emplace_back();
+            d.sprite = r.sprite;
+            d.center = {left + col * tile.x + w * 0.5f, top - row * tile.y - h * 0.5f};
+            d.size = {w, h};
+            d.keepX = w / tile.x;
+            d.keepY = h / tile.y;
+            d.color = r.color;
+            d.flipX = flipX;
+            d.flipY = flipY;
+            d.sortingLayer = layer;
+            d.order = r.sortingOrder;
         }
     }
 }

@@ -89,6 +89,9 @@ class RenderSystem : public System {
     };
     std::vector<VisibilityChange> changes_;
 
+    void EmitTiles(const SpriteRenderer& r, const View& view, Vec2 center, Vec2 size, Vec2 tile, bool flipX,
+                   bool flipY, int layer);
+
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Painter> painter_;
     std::string fontFile_;  // the pixel font's sheet; empty: the system's font

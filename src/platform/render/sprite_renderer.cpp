@@ -18,6 +18,7 @@ EVAC_DESCRIBE(SpriteRenderer) {
     c.field("sortingLayerName", &SpriteRenderer::sortingLayerName);
     c.field("sortingLayerID", &SpriteRenderer::authoredSortingLayerID);
     c.field("sortingOrder", &SpriteRenderer::sortingOrder);
+    c.field("tiled", &SpriteRenderer::tiled);
 }
 
 SpriteRenderer::~SpriteRenderer() {

@@ -13,7 +13,8 @@ class RenderSystem;
 // position). The render system owns the drawing; this is the data plus the visibility it reports.
 //
 // Authored fields: "sprite" (name), "size" [w, h] (world units; 0 = the sprite's own size), "color"
-// [r, g, b, a] (tint, 0..1), "flipX", "flipY", "sortingLayerName" or "sortingLayerID", "sortingOrder".
+// [r, g, b, a] (tint, 0..1), "flipX", "flipY", "sortingLayerName" or "sortingLayerID", "sortingOrder",
+// "tiled" (repeat the sprite at its own size over `size` instead of stretching it).
 class SpriteRenderer : public Component {
   public:
     const Sprite* sprite = nullptr;
@@ -23,6 +24,10 @@ class SpriteRenderer : public Component {
     bool flipY = false;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // Repeats the sprite at its own size (times the object's scale) across `size`, from the top-left
+    // corner, the last row and column cut: floors, walls and fills keep the art's pixel size however
+    // long they are drawn. Only unrotated sprites tile; a rotated one is stretched.
+    bool tiled = false;
     // Data may name the layer by id instead ("sortingLayerID"); it replaces the name at creation.
     int authoredSortingLayerID = -1;
 
