@@ -41,8 +41,9 @@ struct Block {
 
 class Expander {
   public:
-    Expander(const LevelMap& map, const json& spec, const std::string& sceneLabel)
-        : map_(map), spec_(spec), scene_(sceneLabel) {}
+    Expander(const LevelMap& map, const json& spec, const std::string& sceneLabel,
+             const std::vector<SharedLegend>& shared)
+        : map_(map), spec_(spec), scene_(sceneLabel), shared_(shared) {}
 
     json Run() {
         ReadGeometry();
@@ -56,7 +57,10 @@ class Expander {
     }
 
   private:
+    // Faults of the map's geometry and of the scene's own legend name the scene's "map"; those of a
+    // shared legend name its file.
     [[noreturn]] void LegendFault(const std::string& field, const std::string& message) const {
+        if (legendFile_) throw DataError(*legendFile_, "", field, message);
         throw DataError(scene_, "map", field, message);
     }
 
@@ -71,7 +75,7 @@ class Expander {
     void ReadGeometry() {
         for (auto& [key, value] : spec_.items())
             if (key != "file" && key != "rows" && key != "cell" && key != "origin" && key != "legend" &&
-                key != "comment")
+                key != "legends" && key != "comment")
                 LegendFault(key, "unknown key of a map");
         cell_ = spec_.contains("cell") ? Number(spec_["cell"], "cell") : 1.0f;
         if (!(cell_ > 0.0f) || cell_ > 100.0f)
@@ -88,9 +92,22 @@ class Expander {
     }
 
     void ReadLegend() {
-        if (!spec_.contains("legend") || !spec_["legend"].is_object())
-            LegendFault("legend", "expected an object of characters");
-        for (auto& [key, value] : spec_["legend"].items()) {
+        // Shared legends first, in the order given; the scene's own entries replace theirs.
+        for (const SharedLegend& l : shared_) {
+            legendFile_ = &l.label;
+            ReadLegendObject(l.legend);
+        }
+        legendFile_ = nullptr;
+        if (spec_.contains("legend") || shared_.empty()) {
+            if (!spec_.contains("legend") || !spec_["legend"].is_object())
+                LegendFault("legend", "expected an object of characters");
+            ReadLegendObject(spec_["legend"]);
+        }
+    }
+
+    void ReadLegendObject(const json& legend) {
+        if (!legend.is_object()) LegendFault("legend", "expected an object of characters");
+        for (auto& [key, value] : legend.items()) {
             const std::string field = "legend." + key;
             if (key.size() != 1 || key[0] <= ' ' || key[0] > '~' || key[0] == '.')
                 LegendFault(field, "a legend key is one printable character other than '.' and space");
@@ -103,6 +120,7 @@ class Expander {
             } else {
                 LegendFault(field, "expected a template name or an object");
             }
+            std::erase_if(entries_, [&](const Entry& old) { return old.symbol == e.symbol; });
             entries_.push_back(std::move(e));
         }
     }
@@ -290,6 +308,8 @@ class Expander {
     float cell_ = 1.0f;
     float originX_ = 0.0f, originY_ = 0.0f;
     std::size_t width_ = 0;
+    const std::vector<SharedLegend>& shared_;
+    const std::string* legendFile_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<std::vector<bool>> used_;
 };
@@ -339,8 +359,9 @@ LevelMap ReadLevelMap(const std::string& text, const std::string& label) {
     return map;
 }
 
-json ExpandLevelMap(const LevelMap& map, const json& spec, const std::string& sceneLabel) {
-    return Expander(map, spec, sceneLabel).Run();
+json ExpandLevelMap(const LevelMap& map, const json& spec, const std::string& sceneLabel,
+                    const std::vector<SharedLegend>& shared) {
+    return Expander(map, spec, sceneLabel, shared).Run();
 }
 
 }  // namespace platform

@@ -21,9 +21,17 @@ struct LevelMap {
 // tab, a control byte or a byte outside printable ASCII.
 LevelMap ReadLevelMap(const std::string& text, const std::string& label);
 
+// A legend kept in its own file (data/maps/legends/NAME.json) and shared by the levels of a theme.
+struct SharedLegend {
+    std::string label;      // "data/maps/legends/NAME.json"
+    nlohmann::json legend;  // the file's "legend" object
+};
+
 // Expands `map` through `spec` (the scene's "map" object: "cell", "origin", "legend") into object specs.
 // Faults in the drawing name the map's label, the row and the column; faults in the legend name
-// `sceneLabel`, the object "map" and the field ("legend.X.merge", ...).
-nlohmann::json ExpandLevelMap(const LevelMap& map, const nlohmann::json& spec, const std::string& sceneLabel);
+// `sceneLabel`, the object "map" and the field ("legend.X.merge", ...), or the shared legend's file.
+// The entries of `shared` come first, in order; the scene's own "legend" replaces their characters.
+nlohmann::json ExpandLevelMap(const LevelMap& map, const nlohmann::json& spec, const std::string& sceneLabel,
+                              const std::vector<SharedLegend>& shared = {});
 
 }  // namespace platform

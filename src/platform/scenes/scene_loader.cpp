@@ -3,6 +3,7 @@
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/file_loader.hpp"
+#include "platform/scenes/json_file.hpp"
 #include "platform/scenes/level_map.hpp"
 
 #include <filesystem>
@@ -47,6 +48,32 @@ LevelMap ReadSceneMap(World& world, const nlohmann::json& spec, const std::strin
     return ReadLevelMap(text.str(), label);
 }
 
+// The shared legends a map names ("legends": ["city", ...]), from data/maps/legends/.
+std::vector<SharedLegend> ReadSharedLegends(World& world, const nlohmann::json& spec,
+                                            const std::string& sceneLabel) {
+    std::vector<SharedLegend> out;
+    if (!spec.contains("legends")) return out;
+    const auto& names = spec["legends"];
+    if (!names.is_array()) throw DataError(sceneLabel, "map", "legends", "expected a list of legend names");
+    for (const auto& n : names) {
+        if (!n.is_string() || !PlainName(n.get<std::string>()))
+            throw DataError(sceneLabel, "map", "legends",
+                            "expected plain names of files in data/maps/legends");
+        const std::string label = "data/maps/legends/" + n.get<std::string>() + ".json";
+        auto doc =
+            ReadJsonFile(world.dataDir() / "maps" / "legends" / (n.get<std::string>() + ".json"), label);
+        if (!doc)
+            throw DataError(sceneLabel, "map", "legends", "refers to " + label + ", which does not exist");
+        if (!doc->is_object() || !doc->contains("legend"))
+            throw DataError(label, "", "legend", "expected an object with a \"legend\"");
+        for (auto& [key, value] : doc->items())
+            if (key != "legend" && key != "comment" && key != "version")
+                throw DataError(label, "", key, "unknown key of a legend file");
+        out.push_back({label, (*doc)["legend"]});
+    }
+    return out;
+}
+
 }  // namespace
 
 SceneBuild LoadSceneFile(World& world, const std::string& name) {
@@ -67,7 +94,8 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
     if (doc.contains("map")) {
         const std::string label = "data/scenes/" + name + ".json";
         const LevelMap map = ReadSceneMap(world, doc["map"], label);
-        for (const auto& spec : ExpandLevelMap(map, doc["map"], label))
+        const auto shared = ReadSharedLegends(world, doc["map"], label);
+        for (const auto& spec : ExpandLevelMap(map, doc["map"], label, shared))
             loader.BuildObject(spec, nullptr, build, false);
     }
     loader.Finish();

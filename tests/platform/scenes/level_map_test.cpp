@@ -180,4 +180,32 @@ TEST(LevelMap, ASceneWithABadMapIsRefusedWithTheMapsFault) {
               "data/maps");
 }
 
+TEST(LevelMap, SharedLegendsComeFirstAndTheScenesOwnEntriesReplaceTheirs) {
+    TempDataDir data;
+    data.Write("maps/legends/theme.json", R"({"legend":{"#":{"merge":"rows","object":{"name":"ThemeGround"}},
+        "t":{"object":{"name":"ThemeThing"}}}})");
+    data.Write("maps/legends/broken.json", R"({"legend":{"#":{"merge":"sideways","object":{}}}})");
+    data.Write("scenes/s.json", R"({"objects":[],"map":{"rows":["t  #"],"legends":["theme"],
+        "legend":{"t":{"object":{"name":"OwnThing"}}}}})");
+    data.Write("scenes/bad.json", R"({"objects":[],"map":{"rows":["#"],"legends":["broken"]}})");
+    data.Write("scenes/gone.json", R"({"objects":[],"map":{"rows":["#"],"legends":["nope"]}})");
+    platform::World world(data.path());
+    ASSERT_FALSE(world.LoadSceneNow("s"));
+    EXPECT_NE(world.FindByName("ThemeGround"), nullptr);
+    EXPECT_NE(world.FindByName("OwnThing"), nullptr);
+    EXPECT_EQ(world.FindByName("ThemeThing"), nullptr);
+    auto error = world.LoadSceneNow("bad");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(
+        std::string(error->what()),
+        "data/maps/legends/broken.json: field 'legend.#.merge': expected \"none\", \"rows\", \"columns\" or "
+        "\"rects\"");
+    error = world.LoadSceneNow("gone");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(
+        std::string(error->what()),
+        "data/scenes/gone.json: object 'map': field 'legends': refers to data/maps/legends/nope.json, which "
+        "does not exist");
+}
+
 }  // namespace
