@@ -2,11 +2,11 @@
 
 #include "platform/core/world.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
@@ -74,10 +74,7 @@ void WeaponHandler::CheckAttackState() {
     // The blow travels from the zombie towards the soldier: that direction, not the zombie's world
     // position, orients the blood of the bite.
     soldier->TakeDamage(ResourcesController::_Instance().EnemyDamage, Vec2{toPlayer.x, toPlayer.y});
-    if (ZombieController* zombie = _zombie.get(); zombie && zombie->_audio) {
-        if (const auto* clip = ResourcesController::_Instance().GetEnemyAttackSound())
-            zombie->_audio->PlayOneShot(clip);
-    }
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().GetEnemyAttackSound());
 }
 
 void WeaponHandler::DoEffect() {
