@@ -291,8 +291,8 @@ def synth(freq, seconds, shape="saw", attack=0.01, release=0.08, decay=0.0, vibr
                 v += 2.0 * q - 1.0
             elif shape == "square":
                 v += 1.0 if q < 0.5 else -1.0
-            elif shape == "pulse":
-                v += 1.0 if q < 0.25 else -1.0
+            elif shape == "pulse":  # a quarter-duty pulse, centred so that it carries no DC
+                v += 1.5 if q < 0.25 else -0.5
             elif shape == "triangle":
                 v += 4.0 * abs(q - 0.5) - 1.0
             else:
