@@ -4,6 +4,8 @@
 
 #include "audio/character_sound_manager.hpp"
 #include "audio/sound_manager.hpp"
+#include "combat/bullet_pool.hpp"
+#include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/transform.hpp"
@@ -59,6 +61,20 @@ TEST_F(GameSounds, AZombiesScreamAndBiteAreHeardThroughTheSoundManager) {
     handler->CheckAttackState();
     EXPECT_EQ(heard->Starts("zombie_attack_1") + heard->Starts("zombie_attack_2"), 1);
     EXPECT_EQ(heard->Starts("player_hurt"), 1) << "the bite hurts him";
+}
+
+TEST_F(GameSounds, ABulletStrikingTheGroundIsHeardThroughTheSoundManager) {
+    BulletPool* pool = level().playerBulletPool.get();
+    ASSERT_NE(pool, nullptr);
+    platform::GameObject* bullet = pool->getPlayerBullet();
+    ASSERT_NE(bullet, nullptr);
+    auto* projectile = bullet->GetComponent<projectileController>();
+    ASSERT_NE(projectile, nullptr);
+    projectile->PlayEffect(false);
+    EXPECT_EQ(heard->Starts("bullet_ground"), 0) << "a barricade's hit makes its own sound";
+    projectile->PlayEffect(true);
+    EXPECT_EQ(heard->Starts("bullet_ground"), 1);
+    EXPECT_TRUE(levelEffects().isPlaying());
 }
 
 }  // namespace

@@ -141,6 +141,20 @@ TEST_F(SoundManagers, TheMenuClickAndTheThemeGoThroughTheMenuManager) {
     EXPECT_EQ(MusicEvents(), (std::vector<Music>{{"menu_music", "stop"}}));
 }
 
+TEST_F(SoundManagers, AClipReplacingAnotherOnAMusicSourceIsTracedAsAStopThenAStart) {
+    levelMusic().Play();
+    Frame();
+    levelMusic().clip = Clip("menu_music");
+    levelMusic().Play();
+    Frame();
+    levelMusic().Pause();
+    Frame();
+    EXPECT_EQ(MusicEvents(), (std::vector<Music>{{"level_music", "start"},
+                                                 {"level_music", "stop"},
+                                                 {"menu_music", "start"},
+                                                 {"menu_music", "stop"}}));
+}
+
 TEST_F(SoundManagers, ASecondCopyInALaterSceneRemovesItselfAndTheMusicGoesOn) {
     SoundManager* first = &sound();
     MenuSoundManager* firstMenu = &menu();
