@@ -517,9 +517,17 @@ def build_all():
     fanfare = arpeggio(["G4", "C5", "E5", "G5"], 0.12, 1.3, shape="square", decay=3.0)
     mix_into(fanfare, tone(note_freq("C6"), 0.8, shape="triangle", decay=2.0), at=0.5, gain=0.8)
     s["mission_complete"] = (lowpass(fanfare, 4000.0), 0.65)
-    boom = noise(r(11), 1.3, attack=0.005, decay=3.5, cutoff=700.0)
-    mix_into(boom, tone(55.0, 1.0, decay=4.0, slide=-0.5), gain=1.2)
-    mix_into(boom, noise(r(12), 0.15, decay=25.0, cutoff=5000.0), gain=0.6)
+    # A blast: a broadband crack, a boom of noise under two low-pass stages, a falling sub thump, and
+    # debris crackling as it comes down.
+    boom = lowpass(noise(r(11), 1.3, attack=0.004, decay=3.2, cutoff=500.0), 350.0)
+    boom = [v * 2.5 for v in boom]
+    mix_into(boom, tone(62.0, 1.1, decay=3.5, slide=-0.55), gain=1.0)
+    mix_into(boom, noise(r(12), 0.03, attack=0.0005, decay=90.0, cutoff=9000.0), gain=0.8)
+    rng = r(26)
+    for _ in range(18):
+        at = rng.uniform(0.12, 1.0)
+        mix_into(boom, noise(rng, 0.015, attack=0.0005, decay=250.0, cutoff=6000.0, highpass=1200.0), at=at,
+                 gain=rng.uniform(0.08, 0.25) * (1.1 - at))
     s["explosion"] = (boom, 0.9)
     hit = tone(140.0, 0.2, decay=20.0, slide=-0.3)
     mix_into(hit, noise(r(13), 0.2, decay=25.0, cutoff=1500.0), gain=0.6)
@@ -535,9 +543,12 @@ def build_all():
         mix_into(glass, tone(f, 0.25, decay=18.0), at=rng.uniform(0.0, 0.4), gain=rng.uniform(0.2, 0.5))
     s["break_window"] = (glass, 0.6)
     s["bullet_ground"] = (noise(r(22), 0.12, decay=35.0, cutoff=2500.0, highpass=200.0), 0.45)
-    clank = tone(820.0, 0.3, decay=14.0)
-    mix_into(clank, tone(1290.0, 0.25, decay=18.0), gain=0.6)
+    # Metal on stone: inharmonic partials, the higher ones dying first, over a short knock.
+    clank = silence(0.3)
+    for f, decay, gain in ((820.0, 14.0, 1.0), (1290.0, 18.0, 0.6), (2150.0, 26.0, 0.35), (3470.0, 38.0, 0.2)):
+        mix_into(clank, tone(f, 0.3, decay=decay), gain=gain)
     mix_into(clank, noise(r(23), 0.05, decay=60.0, cutoff=4000.0), gain=0.7)
+    mix_into(clank, tone(180.0, 0.08, decay=45.0), gain=0.5)
     s["grenade_impact"] = (clank, 0.55)
     s["plane"] = (drone(3.0, 95.0, 2.0), 0.5)
     s["helicopter"] = (rotor(r(24), 2.0, 12.0, 900.0), 0.6)
