@@ -1,10 +1,10 @@
 #include "combat/projectile_controller.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
@@ -48,11 +48,9 @@ int DamageOfWeaponInHand() {
     return resources.PlayerDamagePistol;
 }
 
-// The level's effect sound goes out through the audio source on the level controller's object.
+// The level's effect sounds go out through the in-level sound manager.
 void PlayLevelSound(const platform::AudioClip* clip) {
-    SceneController& level = SceneController::Instance();
-    if (!level.attached()) return;
-    if (auto* source = level.GetComponent<platform::AudioSource>()) source->PlayOneShot(clip);
+    SoundManager::Instance().PlayOneShot(clip);
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/character_sound_manager.hpp"
+#include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_clip.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
@@ -66,10 +67,7 @@ ResourcesController& Res() {
 void MyPlayerController::OnStart() {
     lastGroundPosition = transform().position();
     InitComponents();
-    std::vector<platform::AudioSource*> sources;
-    gameObject().GetComponents(sources);
-    _voiceSource = sources.empty() ? nullptr : sources[0];
-    _effectSource = sources.size() > 1 ? sources[1] : _voiceSource.get();
+    _charSound = GetComponent<CharacterSoundManager>();
     FillCartridge();
     // The level set-up drew the HUD before the cartridge was filled.
     SceneController::Instance().UpdateUI();
@@ -141,8 +139,8 @@ void MyPlayerController::OnMovement() {
     const Vec2 v = rigid->velocity();
     rigid->setVelocity(m.IsCrawling ? Vec2{} : Vec2{m.speedX * m.velocity.x, v.y});
     if (!m.IsCrawling && m.IsGrounded && rigid->velocity().x != 0.0f) {
-        platform::AudioSource* fx = _effectSource.get();
-        if (fx && !fx->isPlaying()) PlayEffect(Res().step_1);
+        CharacterSoundManager* sound = _charSound.get();
+        if (sound && !sound->IsEffectPlaying()) PlayEffect(Res().step_1);
     }
 }
 
@@ -317,23 +315,15 @@ void MyPlayerController::CommentEnemyDeath() {
 // ---------------------------------------------------------------------------------------------- sound
 
 void MyPlayerController::PlayVoice(const platform::AudioClip* clip) {
-    platform::AudioSource* voice = _voiceSource.get();
-    if (!voice || !clip) return;
-    voice->clip = clip;
-    voice->loop = false;
-    voice->Play();
+    if (CharacterSoundManager* sound = _charSound.get()) sound->PlaySingle(clip);
 }
 
 void MyPlayerController::PlayEffect(const platform::AudioClip* clip) {
-    platform::AudioSource* fx = _effectSource.get();
-    if (!fx || !clip) return;
-    fx->clip = clip;
-    fx->loop = false;
-    fx->Play();
+    if (CharacterSoundManager* sound = _charSound.get()) sound->PlayEffect(clip);
 }
 
 void MyPlayerController::PlayOneShot(const platform::AudioClip* clip) {
-    if (platform::AudioSource* voice = _voiceSource.get(); voice && clip) voice->PlayOneShot(clip);
+    SoundManager::Instance().PlayOneShot(clip);
 }
 
 Vec2 MyPlayerController::MuzzlePoint() const {

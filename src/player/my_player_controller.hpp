@@ -10,12 +10,12 @@
 
 namespace platform {
 class AudioClip;
-class AudioSource;
 class BoxCollider2D;
 class GameObject;
 class SpriteRenderer;
 }  // namespace platform
 class ChangePlayer;
+class CharacterSoundManager;
 
 // The soldier: walking, the ground test, jumping with extra fall gravity and a fall-speed limit,
 // crawling, ground/air physics and sorting layers, fall death, fire and rock damage, health, death,
@@ -54,11 +54,9 @@ class MyPlayerController : public MyCharacterController {
     float distanceToAltitudeDeath = 0.0f;  // metres between take-off and landing heights beyond which he dies
     float SpriteRenderOffest = 0.0f;       // metres above the last ground height for the jump sorting layer
     platform::Ref<ChangePlayer> _changePlayer;
-    // Sound: the voice source (jump, reload, empty click, remarks) and the effect source (footsteps).
-    // Until the game's character sound manager exists these are the first and second AudioSource on the
-    // soldier's object; hurt and death sounds also go to the voice source as one-shots.
-    platform::Ref<platform::AudioSource> _voiceSource;
-    platform::Ref<platform::AudioSource> _effectSource;
+    // His own sounds: the voice (shots, jump, reload, empty click, healing, landing) and the footsteps.
+    // Hurt and death sounds go through the level's SoundManager.
+    platform::Ref<CharacterSoundManager> _charSound;
 
     Weapon _weapon;
 

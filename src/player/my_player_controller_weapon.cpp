@@ -1,13 +1,13 @@
 // The weapon in the soldier's hand: firing flag, shots, reload and ammunition.
 #include <algorithm>
 
+#include "audio/character_sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_clip.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/trace.hpp"
 #include "platform/core/transform.hpp"
@@ -31,8 +31,8 @@ void MyPlayerController::SetIsFiring(bool value) {
     } else {
         isFiring = false;
         if (value) {
-            platform::AudioSource* voice = _voiceSource.get();
-            if (voice && !voice->isPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
+            CharacterSoundManager* sound = _charSound.get();
+            if (sound && !sound->IsPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
         }
     }
     if (platform::Animator* anim = _animator.get())

@@ -2,12 +2,12 @@
 
 #include "platform/core/world.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
@@ -76,10 +76,7 @@ void WeaponHandler::CheckAttackState() {
     // position, orients the blood of the bite.
     soldier->TakeDamage(ResourcesController::_Instance().EnemyDamage, Vec2{toPlayer.x, toPlayer.y});
     if (CameraEffect* screen = LevelCameraEffect(world())) screen->Flash();
-    if (ZombieController* zombie = _zombie.get(); zombie && zombie->_audio) {
-        if (const auto* clip = ResourcesController::_Instance().GetEnemyAttackSound())
-            zombie->_audio->PlayOneShot(clip);
-    }
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().GetEnemyAttackSound());
 }
 
 void WeaponHandler::DoEffect() {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ads/advert_controller.hpp"
+#include "audio/menu_sound_manager.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace menus {
@@ -14,26 +16,18 @@ platform::Component* FindNamed(platform::World& world, std::string_view classNam
     return nullptr;
 }
 
-namespace {
-void CallSound(platform::World& world, std::string_view operation, const platform::OpArg& arg = {}) {
-    if (platform::Component* sound = FindNamed(world, "MenuSoundManager"))
-        sound->CallOperation(operation, arg);
+void Click(platform::World&) {
+    MenuSoundManager::Instance().PlayClick();
 }
-}  // namespace
-
-// The sound manager plays the clip held in the field named by the argument.
-void Click(platform::World& world) {
-    CallSound(world, "PlayClip", std::string("menuSound"));
+void PlayTheme(platform::World&) {
+    MenuSoundManager::Instance().PlayTheme();
 }
-void PlayTheme(platform::World& world) {
-    CallSound(world, "PlayMusic", std::string("themeSound"));
-}
-void StopMusic(platform::World& world) {
-    CallSound(world, "StopMusic");
+void StopMusic(platform::World&) {
+    MenuSoundManager::Instance().StopMusic();
 }
 
-void HideBanner(platform::World& world) {
-    if (platform::Component* ads = FindNamed(world, "advertController")) ads->CallOperation("HideBanner");
+void HideBanner(platform::World&) {
+    advertController::HideBanner();
 }
 
 }  // namespace menus

@@ -6,20 +6,20 @@
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
-// What the menus ask of classes they only know by name (the sound managers, the advertising
-// controller), and the lookups by type that a scene may not satisfy.
+// What the menus ask of the sound managers and the advertising controller, and the lookups by type that a
+// scene may not satisfy.
 namespace menus {
 
 // The first live component of that class anywhere (persistent objects included), or null.
 platform::Component* FindNamed(platform::World& world, std::string_view className);
 
 // MenuSoundManager: the menu click, the theme on the menu music source, and stopping that source.
-// Nothing happens when the scene has no sound manager.
+// Nothing is heard when the run has no menu sound manager.
 void Click(platform::World& world);
 void PlayTheme(platform::World& world);
 void StopMusic(platform::World& world);
 
-// advertController.HideBanner(); nothing when there is no advertising controller.
+// advertController.HideBanner(); nothing when no banner is up.
 void HideBanner(platform::World& world);
 
 // The first active T in the scene; null, with the error line "WHO: no T in the scene", when there is none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/sound_manager.hpp"
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "combat/projectile_controller.hpp"
@@ -291,8 +292,7 @@ void ZombieController::Scream(bool canSkip) {
 }
 
 void ZombieController::PlaySound(const platform::AudioClip* clip) {
-    if (!clip) return;
-    if (auto* source = _audio.get()) source->PlayOneShot(clip);
+    SoundManager::Instance().PlayOneShot(clip);
 }
 
 // --- damage, death, removal -------------------------------------------------------------------------

@@ -54,7 +54,8 @@ class ZombieController : public BaseZombieController, public ITrackBullet {
     bool rock_is_near = false;
     platform::Ref<platform::GameObject> rock;
     bool canThrow = true;
-    // Where hit and scream sounds play (optional; the level's sound managers are not part of the zombie).
+    // The zombie's own source, for sounds at its place; its scream, hurt and bite sounds go through the
+    // level's SoundManager.
     platform::Ref<platform::AudioSource> _audio;
 
     // --- ITrackBullet ---

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/character_sound_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animation_system.hpp"
@@ -14,8 +15,9 @@
 
 namespace {
 
-// The level's soldier with an animator of two layers and a voice source; the hooks are notified by
-// another animator, as a state of any asset would.
+// The level's soldier with an animator of two layers and a character sound manager (on an active object
+// of its own, so that it sounds while the soldier's hooks stay off); the hooks are notified by another
+// animator, as a state of any asset would.
 class StateHooks : public ::testing::Test {
   protected:
     StateHooks() {
@@ -27,8 +29,10 @@ class StateHooks : public ::testing::Test {
         platform::GameObject* o = world.CreateObject("soldier");
         o->SetActive(false);
         soldier = o->AddComponent<MyPlayerController>();
-        voice = o->AddComponent<platform::AudioSource>();
-        soldier->_voiceSource = voice;
+        platform::GameObject* voiceObject = world.CreateObject("voice");
+        voice = voiceObject->AddComponent<platform::AudioSource>();
+        voice->playOnAwake = false;
+        soldier->_charSound = voiceObject->AddComponent<CharacterSoundManager>();
         anim = world.CreateObject("body")->AddComponent<platform::Animator>();
         anim->controller = world.assets().Get<platform::AnimatorController>("test_blink");
         soldier->_animator = anim;
@@ -58,11 +62,12 @@ TEST_F(StateHooks, EnteringTheLandingStatePlaysTheStepSound) {
     platform::AnimatorStateInfo state;
     state.shortNameHash = platform::Animator::StringToHash("RUN");
     hook.OnStateEnter(*other, state, 0);
-    EXPECT_EQ(voice->clip, nullptr) << "another state is silent";
+    EXPECT_FALSE(voice->isPlaying()) << "another state is silent";
     state.shortNameHash = platform::Animator::StringToHash("LANDING");
     hook.OnStateEnter(*other, state, 0);
     EXPECT_EQ(hook._PLAYER.get(), soldier);
-    EXPECT_EQ(voice->clip, resources->step_1);
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_EQ(soldier->_charSound->CharacterSource.get(), voice);
 }
 
 }  // namespace

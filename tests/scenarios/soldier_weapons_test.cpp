@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/resources_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
@@ -7,6 +9,7 @@
 #include "player/target_dummy.hpp"
 #include "player/weapon_system.hpp"
 #include "soldier_level_fixture.hpp"
+#include "support/audio_recorder.hpp"
 
 namespace {
 
@@ -62,21 +65,22 @@ TEST_F(SoldierLevel, AnEmptyCartridgeReloadsFromTheReserveAndTheHeldTriggerWaits
 TEST_F(SoldierLevel, WithNothingLeftTheHeldTriggerClicksAgainAndAgain) {
     soldier->_weapon.bulletsInBuffel = 0;
     soldier->_weapon.bulletsInCartridge = 1;
+    const auto heard = RecordingAudio::On(world);
     Hold(Key::lctrl);
     Frame();  // the pressing frame fires
     ASSERT_EQ(world.trace().Count("shot"), 1);
-    platform::AudioSource* voice = soldier->_voiceSource.get();
-    ASSERT_NE(voice, nullptr);
     const platform::AudioClip* click = ResourcesController::_Instance().emptyAmmo;
-    int clicks = 0;
+    ASSERT_NE(click, nullptr);
+    int overlapping = 0;
     for (int i = 0; i < 60; ++i) {
         // Hand the held trigger over each frame, as the controls do; a click starts as the last one ends.
         soldier->SetIsFiring(true);
-        if (voice->isPlaying() && voice->clip == click && voice->time() == 0.0f) ++clicks;
+        overlapping = std::max(overlapping, heard->Sounding(click->name));
         Frame();
     }
-    // The first 0.25 s belong to the shot's sound; then one click per 0.05 s clip.
-    EXPECT_GE(clicks, 10);
+    // The first 0.25 s belong to the shot's sound; then one click per 0.05 s clip, never two at once.
+    EXPECT_GE(heard->Starts(click->name), 10);
+    EXPECT_EQ(overlapping, 1);
     EXPECT_FALSE(soldier->isFiring);
     EXPECT_EQ(world.trace().Count("shot"), 1);
     EXPECT_EQ(AmmoText(), "0/ 0");

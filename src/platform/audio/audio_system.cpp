@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_listener.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/mix_settings.hpp"
 #include "platform/audio/mixer_backend.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -40,8 +41,14 @@ AudioSystem::~AudioSystem() {
 }
 
 bool AudioSystem::UseMixer() {
+    MixSettings settings;
+    try {
+        settings = MixSettings::Load(world_->dataDir() / "audio.json");
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
     std::string error;
-    auto mixer = MixerBackend::Open(error);
+    auto mixer = MixerBackend::Open(error, settings);
     if (!mixer) {
         Log::Error("no sound: " + error);
         UseSilent();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixture.hpp"
+#include "platform/audio/mix_settings.hpp"
 #include "platform/audio/mixer_backend.hpp"
 #include "platform/core/log.hpp"
 
@@ -150,19 +151,23 @@ TEST_F(AudioTest, SilentBackEndNeedsNoDevice) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioTest, MixerPlaysShippedClipsAndAddsChannelsAsNeeded) {
+TEST_F(AudioTest, MixerPlaysShippedClipsUpToItsVoiceLimit) {
     AudioDriver dummy("dummy");
     AudioSystem& audio = AudioSystem::Of(world);
     ASSERT_TRUE(audio.UseMixer()) << SDL_GetError();
     auto* mixer = dynamic_cast<platform::MixerBackend*>(audio.backend());
     ASSERT_NE(mixer, nullptr);
-    const int firstChannels = mixer->channelCount();
+    const int limit = mixer->channelCount();
+    ASSERT_EQ(limit, platform::MixSettings::Load(world.dataDir() / "audio.json").voiceLimit);
 
     const auto* shot = world.assets().Get<platform::AudioClip>("shot_pistol");
-    for (int i = 0; i <= firstChannels; ++i)
+    for (int i = 0; i <= limit; ++i)
         source->PlayOneShot(shot);
-    EXPECT_GT(mixer->channelCount(), firstChannels);
-    EXPECT_EQ(audio.voiceCount(), firstChannels + 1);
+    // The newest replaced the oldest on the device; the play state keeps every voice.
+    EXPECT_EQ(mixer->channelCount(), limit);
+    EXPECT_LE(mixer->soundingCount(), limit);
+    EXPECT_EQ(audio.voiceCount(), limit + 1);
+    EXPECT_LT(mixer->mix().duck(), 1.0f) << "a dozen shots at once are turned down together";
 
     Run(static_cast<int>(shot->length * 60.0f) + 1);
     EXPECT_FALSE(source->isPlaying());

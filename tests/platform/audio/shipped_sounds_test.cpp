@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,8 @@ namespace {
 // Every clip the game names, as data/sounds holds it: 22050 Hz, 16-bit, mono PCM, short.
 struct Shipped {
     const char* name;
-    float longest;  // seconds
+    float longest;       // seconds
+    float shortest = 0;  // seconds
 };
 class ShippedSound : public ::testing::TestWithParam<Shipped> {};
 
@@ -28,6 +32,7 @@ TEST_P(ShippedSound, LoadsAsAShortMonoClip) {
     const auto* clip = world.assets().Get<platform::AudioClip>(GetParam().name);
     EXPECT_GT(clip->length, 0.0f);
     EXPECT_LE(clip->length, GetParam().longest);
+    EXPECT_GE(clip->length, GetParam().shortest);
 
     std::ifstream in(clip->path, std::ios::binary);
     const std::uint32_t channelsAndFormat = ReadU32(in, 20);  // the fmt chunk right after the header
@@ -48,8 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Shipped{"zombie_death_1", 1}, Shipped{"zombie_death_2", 1},
                       Shipped{"zombie_death_3", 1}, Shipped{"zombie_scream_1", 2},
                       Shipped{"zombie_scream_2", 2}, Shipped{"zombie_attack_1", 1},
-                      Shipped{"zombie_attack_2", 1}, Shipped{"menu_click", 0.2f}, Shipped{"menu_music", 15},
-                      Shipped{"level_music", 15}),
+                      Shipped{"zombie_attack_2", 1}, Shipped{"menu_click", 0.2f},
+                      Shipped{"menu_music", 90, 30}, Shipped{"level_music", 90, 30}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The loops repeat without a click: from the last sample to the first the wave moves no further than it
+// does anywhere inside the clip.
+class ShippedLoop : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedLoop, EndFlowsIntoItsStart) {
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    const auto* clip = world.assets().Get<platform::AudioClip>(GetParam());
+    std::ifstream in(clip->path, std::ios::binary);
+    in.seekg(44);  // the data of the plain 44-byte header the tool writes
+    std::vector<std::int16_t> samples;
+    for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof(s));)
+        samples.push_back(s);
+    ASSERT_GT(samples.size(), 2u);
+    int largestStep = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioClip, ShippedLoop,
+                         ::testing::Values("menu_music", "level_music", "helicopter", "plane"));
 
 }  // namespace

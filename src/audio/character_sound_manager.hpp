@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+
+namespace platform {
+class AudioClip;
+class AudioSource;
+}  // namespace platform
+
+// A character's own sounds on its own sources, so that it can ask whether its sound still plays and
+// stop it without touching other sounds. CharacterSource is the audio source on the same object (taken
+// at creation); CharacterEffectSource is authored (footsteps and other effects).
+class CharacterSoundManager : public platform::Component {
+  public:
+    platform::Ref<platform::AudioSource> CharacterSource;
+    platform::Ref<platform::AudioSource> CharacterEffectSource;
+
+    // Plays `clip` once on CharacterSource, over what it plays.
+    void PlaySingle(const platform::AudioClip* clip);
+    // CharacterSource: volume := `volume` (0..1), looping off, clip := `clip`, play.
+    void PlaySingle(const platform::AudioClip* clip, float volume);
+    void Stop();
+    // Nothing while CharacterSource plays anything (a one-shot too); else looping on, clip := `clip`, play.
+    void PlayLoop(const platform::AudioClip* clip);
+    void PlayLoop(const platform::AudioClip* clip, float volume);
+    // Plays `effect` once on CharacterEffectSource.
+    void PlayEffect(const platform::AudioClip* effect);
+
+    // Whether each source is sounding (false without the source).
+    bool IsPlaying() const;
+    bool IsEffectPlaying() const;
+
+    void OnCreate() override;
+};
