@@ -46,7 +46,10 @@ void MenuSoundManager::PlayMusic() {
 }
 
 void MenuSoundManager::PlayTheme() {
-    if (platform::AudioSource* source = musicSource.get()) source->clip = themeSound;
+    platform::AudioSource* source = musicSource.get();
+    // Coming back to the main menu from another menu screen keeps the theme going where it was.
+    if (source && source->clip == themeSound && source->isPlaying()) return;
+    if (source) source->clip = themeSound;
     PlayMusic();
 }
 
