@@ -1,0 +1,75 @@
+#include "prototypes/patroller_bt.hpp"
+
+#include "game/scene_controller.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "player/my_player_controller.hpp"
+#include "prototypes/my_enemy_controller.hpp"
+#include "zombies/behaviour_tree/bt.hpp"
+
+EVAC_DESCRIBE(PatrollerBT) {
+    c.base<EnemyBehavior>();
+}
+
+EVAC_DESCRIBE(ShooterBT) {
+    c.base<EnemyBehavior>();
+    c.field("reloadTime", &ShooterBT::reloadTime);
+}
+
+void PatrollerBT::LoadBehavior() {
+    if (!aiRoot->Children().empty()) return;
+    Ramora::BT bt(world().time(), world().random());
+    aiRoot->OpenBranch(bt.Selector(false));
+}
+
+void ShooterBT::LoadBehavior() {
+    MyEnemyController* e = enemy.get();
+    if (!e) {
+        platform::Log::Error("ShooterBT on '" + gameObject().path() + "' needs a MyEnemyController; no tree");
+        return;
+    }
+    if (!aiRoot->Children().empty()) return;
+
+    using States = MyCharacterController::CharacterStates;
+    Ramora::BT bt(world().time(), world().random());
+    auto soldierAlive = [] {
+        const MyPlayerController* p = SceneController::Instance()._playerController.get();
+        return p && !p->dead;
+    };
+
+    auto death =
+        bt.Root().OpenBranch(bt.Sequence().OpenBranch(bt.Condition([e] { return e->IsDead(); }), bt.Call([e] {
+            e->SetIsFiring(false);
+            e->OnDead();
+            e->currentState = States::DEAD;
+        }),
+                                                      bt.Terminate()));
+
+    auto attack = bt.Sequence().OpenBranch(
+        bt.Condition([e, soldierAlive] { return soldierAlive() && e->PlayerDistaneControll(); }),
+        bt.Call([e] { e->FlipToThePlayer(); }), bt.Condition([e] { return e->ThereAreAmmo(); }),
+        bt.Call([e] { e->OnAttack(); }));
+
+    auto reload = bt.Sequence().OpenBranch(bt.Condition([e] { return e->_weapon.bulletsInCartridge <= 0; }),
+                                           bt.Call([e] {
+                                               e->SetIsFiring(false);
+                                               e->OnIdle();
+                                               e->_weapon.isReloading = true;
+                                           }),
+                                           bt.Wait(reloadTime), bt.Call([e] {
+                                               e->_weapon.Reload();
+                                               e->_weapon.isReloading = false;
+                                           }));
+
+    auto patrol = bt.Sequence().OpenBranch(bt.Call([e] { e->Patrol(); }), bt.Call([e] {
+        if (e->changeDirection) e->ChangeCurruntDirection();
+        e->Flip();
+    }),
+                                           bt.Call([e] { e->OnMovement(); }));
+
+    auto act = bt.Root().OpenBranch(
+        bt.Selector(false).OpenBranch(std::move(attack), std::move(reload), std::move(patrol)));
+
+    aiRoot->OpenBranch(std::move(death), std::move(act));
+}

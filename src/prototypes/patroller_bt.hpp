@@ -1,0 +1,24 @@
+#pragma once
+#include "zombies/enemy_behavior.hpp"
+
+// The shooting enemy's patrol tree as first drafted: one branch, a selector with no children, which
+// fails on every tick and does nothing.
+class PatrollerBT : public EnemyBehavior {
+  public:
+    void LoadBehavior() override;
+};
+
+// The shooting enemy's working tree, two roots ticked side by side:
+//   1. death: once health is gone, OnDead() and the whole tree stops;
+//   2. a selector of
+//      a. attack: the soldier alive and in sight, turn to him, and fire while shots are loaded;
+//      b. reload: an empty cartridge, stand still for reloadTime seconds, then a full one;
+//      c. patrol: walk, turning back at each patrol point.
+// Like every tree of the library it advances one step a tick.
+class ShooterBT : public EnemyBehavior {
+  public:
+    float reloadTime = 1.0f;  // seconds standing still to refill the cartridge (designer)
+
+    MyEnemyController* shooter() const { return enemy.get(); }
+    void LoadBehavior() override;
+};
