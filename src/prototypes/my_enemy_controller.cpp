@@ -9,6 +9,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "player/my_player_controller.hpp"
@@ -108,6 +109,10 @@ void MyEnemyController::OnDead() {
             source->PlayOneShot(clip);
     _deathHandler.Invoke();
     dead = true;
+    if (world().trace().enabled()) {
+        const platform::Vec3 at = transform().position();
+        world().trace().Emit("enemy_dead", {{"x", at.x}, {"y", at.y}});
+    }
 }
 
 void MyEnemyController::OnMovement() {

@@ -1,8 +1,10 @@
 #include "prototypes/patroller_bt.hpp"
 
+#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "player/my_player_controller.hpp"
 #include "prototypes/my_enemy_controller.hpp"
@@ -46,10 +48,14 @@ void ShooterBT::LoadBehavior() {
         }),
                                                       bt.Terminate()));
 
+    lastHealth_ = e->Health();
     auto attack = bt.Sequence().OpenBranch(
         bt.Condition([e, soldierAlive] { return soldierAlive() && e->PlayerDistaneControll(); }),
-        bt.Call([e] { e->FlipToThePlayer(); }), bt.Condition([e] { return e->ThereAreAmmo(); }),
-        bt.Call([e] { e->OnAttack(); }));
+        bt.Call([this, e] {
+            alerted_ = false;
+            e->FlipToThePlayer();
+        }),
+        bt.Condition([e] { return e->ThereAreAmmo(); }), bt.Call([e] { e->OnAttack(); }));
 
     auto reload = bt.Sequence().OpenBranch(bt.Condition([e] { return e->_weapon.bulletsInCartridge <= 0; }),
                                            bt.Call([e] {
@@ -62,14 +68,30 @@ void ShooterBT::LoadBehavior() {
                                                e->_weapon.isReloading = false;
                                            }));
 
+    auto hunt = bt.Sequence().OpenBranch(bt.Condition([this, e, soldierAlive] {
+        if (e->Health() < lastHealth_) alerted_ = true;
+        lastHealth_ = e->Health();
+        if (!soldierAlive()) alerted_ = false;
+        return alerted_;
+    }),
+                                         bt.Call([e] {
+                                             e->SetIsFiring(false);
+                                             const bool left =
+                                                 PlayerPosition::position.x < e->transform().position().x;
+                                             e->_movementSettings.velocity = {left ? -1.0f : 1.0f, 0.0f};
+                                             e->changeDirection = false;
+                                             e->Flip();
+                                         }),
+                                         bt.Call([e] { e->OnMovement(); }));
+
     auto patrol = bt.Sequence().OpenBranch(bt.Call([e] { e->Patrol(); }), bt.Call([e] {
         if (e->changeDirection) e->ChangeCurruntDirection();
         e->Flip();
     }),
                                            bt.Call([e] { e->OnMovement(); }));
 
-    auto act = bt.Root().OpenBranch(
-        bt.Selector(false).OpenBranch(std::move(attack), std::move(reload), std::move(patrol)));
+    auto act = bt.Root().OpenBranch(bt.Selector(false).OpenBranch(std::move(attack), std::move(reload),
+                                                                  std::move(hunt), std::move(patrol)));
 
     aiRoot->OpenBranch(std::move(death), std::move(act));
 }

@@ -13,12 +13,19 @@ class PatrollerBT : public EnemyBehavior {
 //   2. a selector of
 //      a. attack: the soldier alive and in sight, turn to him, and fire while shots are loaded;
 //      b. reload: an empty cartridge, stand still for reloadTime seconds, then a full one;
-//      c. patrol: walk, turning back at each patrol point.
+//      c. hunt: hit by a shooter he cannot see, walk toward the soldier until he sees him;
+//      d. patrol: walk, turning back at each patrol point.
 // Like every tree of the library it advances one step a tick.
 class ShooterBT : public EnemyBehavior {
   public:
     float reloadTime = 1.0f;  // seconds standing still to refill the cartridge (designer)
 
     MyEnemyController* shooter() const { return enemy.get(); }
+    // Hit since he last saw the soldier.
+    bool alerted() const { return alerted_; }
     void LoadBehavior() override;
+
+  private:
+    bool alerted_ = false;
+    int lastHealth_ = 0;  // health at the previous look, to notice a hit
 };

@@ -5,6 +5,7 @@
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
 #include "prototypes/my_enemy_controller.hpp"
+#include "prototypes/patroller_bt.hpp"
 #include "zombies/zombie_level.hpp"
 
 namespace {
@@ -12,8 +13,8 @@ namespace {
 using platform::Key;
 using platform::LogLevel;
 
-// The PrototypeTest level as the program runs it: the soldier at x 0, a raider patrolling between x 11
-// and x 17, switched on strictly within 10 m of the living soldier, who shoots him within 7 m.
+// The PrototypeTest level as the program runs it: the soldier at x 0, a raider patrolling between x 17
+// and x 23, switched on strictly within 14 m of the living soldier, who shoots him within 8 m.
 class PrototypeLevel : public ZombieLevel {
   protected:
     void SetUp() override {
@@ -42,6 +43,15 @@ class PrototypeLevel : public ZombieLevel {
         return reached;
     }
 
+    // Runs frames until `until` holds or `limit` frames have passed; true when it held.
+    bool Until(const std::function<bool()>& until, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            Frames(1);
+            if (until()) return true;
+        }
+        return false;
+    }
+
     std::vector<int> HitDamages() {
         std::vector<int> out;
         for (const auto& line : world.trace().captured())
@@ -55,15 +65,16 @@ class PrototypeLevel : public ZombieLevel {
 
 TEST_F(PrototypeLevel, TheRaiderWakesNearTheSoldierShootsHimAndSleepsWhenHeLeaves) {
     soldier().SetHealth(1000);  // enough to stand through two cartridges and walk away alive
-    EXPECT_FALSE(RaiderOn()) << "off at start, 14 m away";
-    // He switches on the frame after the soldier's shared position comes strictly within 10 m.
+    EXPECT_FALSE(RaiderOn()) << "off at start, 20 m away";
+    // He switches on the frame after the soldier's shared position comes strictly within 14 m.
     ASSERT_TRUE(Hold(Key::right, [&] { return RaiderOn(); }));
-    EXPECT_LT(Gap(), 10.0f);
-    EXPECT_GT(Gap(), 9.5f);
+    EXPECT_LT(Gap(), 14.0f);
+    EXPECT_GT(Gap(), 13.5f);
 
     // Walk up to 6 m and stand: he turns to the soldier and fires cartridges of five with a reload between.
     ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 6.0f; }));
     const int before = soldier().Health();
+    const std::size_t hitsBefore = HitDamages().size();
     Seconds(4.0f);
     EXPECT_FALSE(raider->_movementSettings.facingRight) << "he faces the soldier to his left";
     const int shots = world.trace().Count("enemy_shot");
@@ -72,11 +83,11 @@ TEST_F(PrototypeLevel, TheRaiderWakesNearTheSoldierShootsHimAndSleepsWhenHeLeave
     ASSERT_GE(hits.size(), 5u);
     for (int d : hits)
         EXPECT_EQ(d, 10);
-    EXPECT_EQ(soldier().Health(), before - 10 * static_cast<int>(hits.size()));
+    EXPECT_EQ(soldier().Health(), before - 10 * static_cast<int>(hits.size() - hitsBefore));
 
-    // Back beyond 10 m: he switches off.
+    // Back beyond 14 m: he switches off.
     ASSERT_TRUE(Hold(Key::left, [&] { return !RaiderOn(); }));
-    EXPECT_GE(Gap(), 9.9f);
+    EXPECT_GE(Gap(), 13.9f);
 
     // The experiments logged one line each a frame all along.
     const int frames = static_cast<int>(world.time().frameCount);
@@ -113,6 +124,26 @@ TEST_F(PrototypeLevel, ShotDeadHeLiesThereAndNeverWakesAgain) {
     ASSERT_TRUE(Hold(Key::left, [&] { return !RaiderOn(); }));
     ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 5.0f; }));
     EXPECT_FALSE(RaiderOn());
+}
+
+TEST_F(PrototypeLevel, HitFromOutOfSightHeWalksUpToTheSoldierAndShoots) {
+    ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 11.0f; }));
+    const float from = Gap();
+    auto* tree = raider->GetComponent<ShooterBT>();
+    ASSERT_NE(tree, nullptr);
+    const int health = raider->Health();
+    ASSERT_TRUE(Hold(
+        Key::lctrl, [&] { return raider->Health() < health; }, 120))
+        << "one pistol bullet reaches him";
+    EXPECT_EQ(world.trace().Count("enemy_shot"), 0) << "he did not see the soldier yet";
+    Frames(2);
+    EXPECT_TRUE(tree->alerted());
+    ASSERT_TRUE(Hold(
+        Key::space, [&] { return world.trace().Count("enemy_shot") > 0; }, 60 * 5))
+        << "he comes into range and fires";
+    EXPECT_LE(Gap(), raider->distance);
+    EXPECT_LT(Gap(), from);
+    EXPECT_FALSE(tree->alerted()) << "seen, the alert is over";
 }
 
 }  // namespace
