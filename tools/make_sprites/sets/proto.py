@@ -22,7 +22,7 @@ def rifle(p, x, y):
     p.rect(x + 3, y + 1, 2, 3, METAL)  # magazine
 
 
-def upright(pose, phase):
+def upright(pose, phase, armed=True):
     p = Picture(W, H)
     cx = W // 2 - 1
     top = 4
@@ -55,7 +55,10 @@ def upright(pose, phase):
     p.rect(int(hx) + 1, top + 6, 3, 2, GOGGLE)
     p.rect(int(hx) - 3, top + 3, 7, 2, MASK)
     # arms and rifle
-    if pose == "hit":
+    if not armed:
+        p.line(body_x + 4, top + 14, body_x + 7, top + 20, COAT_DARK, 3)
+        p.rect(body_x + 6, top + 20, 3, 3, SKIN)
+    elif pose == "hit":
         p.line(body_x + 4, top + 14, body_x - 2, top + 20, COAT_DARK, 3)
         rifle(p, body_x - 1, top + 22)
     else:
@@ -70,12 +73,16 @@ def upright(pose, phase):
     return p.outline()
 
 
-def dead(phase):
-    """Falls backwards over three frames, then lies still with a pool of blood."""
-    angle = [30, 65, 90, 90][phase]
+def dead(phase, forward):
+    """Falls over three frames, backwards (a blow from in front) or forwards (from behind), drops the
+    rifle, then lies still with a pool of blood."""
+    angle = [30, 65, 90, 90][phase] * (-1 if forward else 1)
     p = Picture(W, H)
-    feet = W - 3
-    body = upright("idle", 0)
+    feet = 3 if forward else W - 3
+    if phase >= 1:
+        # The rifle falls flat in front of him.
+        rifle(p, 22 if forward else 10, 38 - (2 - phase if phase < 2 else 0))
+    body = upright("idle", 0, armed=False)
     # Rotates about the feet, looking each output pixel up in the upright body so there are no holes.
     rad = math.radians(angle)
     src_cx = W // 2 - 1
@@ -87,8 +94,8 @@ def dead(phase):
             if 0 <= sx < W and 0 <= sy < H and body.px[sy * W + sx][3]:
                 p.put(x, y, body.px[sy * W + sx])
     if phase == 3:
-        p.rect(6, 38, 20, 2, BLOOD)
-    return p
+        p.rect(14 if forward else 6, 38, 20, 2, BLOOD)
+    return p.outline()
 
 
 def tracer():
@@ -105,6 +112,8 @@ def draw(single, sheet):
         for i in range(count):
             frames.append((f"raider_{pose}_{i}", upright(pose, i)))
     for i in range(4):
-        frames.append((f"raider_dead_{i}", dead(i)))
+        frames.append((f"raider_dead_{i}", dead(i, False)))
+    for i in range(4):
+        frames.append((f"raider_deadForward_{i}", dead(i, True)))
     sheet("raider", frames, (0.5, 0.0))
     single("raider_bullet", tracer())
