@@ -126,6 +126,19 @@ TEST_F(PrototypeLevel, ShotDeadHeLiesThereAndNeverWakesAgain) {
     EXPECT_FALSE(RaiderOn());
 }
 
+TEST_F(PrototypeLevel, LyingDownTheSoldierLetsTheTracersPassOverHim) {
+    ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 7.0f; }));
+    platform::Input::Of(world).SetKey(Key::down, true);
+    Frames(2);
+    ASSERT_TRUE(soldier().IsCrawl());
+    Seconds(0.6f);  // tracers already on their way (7 m at 12 m/s) may still arrive
+    const int hits = world.trace().Count("enemy_hit");
+    const int shots = world.trace().Count("enemy_shot");
+    Seconds(3.0f);
+    EXPECT_GE(world.trace().Count("enemy_shot"), shots + 3) << "he keeps shooting at the soldier in sight";
+    EXPECT_EQ(world.trace().Count("enemy_hit"), hits) << "they fly over him";
+}
+
 TEST_F(PrototypeLevel, HitFromOutOfSightHeWalksUpToTheSoldierAndShoots) {
     ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 11.0f; }));
     const float from = Gap();
