@@ -11,6 +11,7 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "player/my_player_controller.hpp"
+#include "prototypes/enemy_gun.hpp"
 #include "prototypes/my_enemy_controller.hpp"
 #include "prototypes/object_distance_controller.hpp"
 #include "prototypes/patroller_bt.hpp"
@@ -336,6 +337,129 @@ TEST_F(ShootingEnemy, TheDistanceSwitchSkipsEnemiesDestroyedSinceItsStart) {
     world.Destroy(&e->gameObject());
     Frame();
     EXPECT_TRUE(other->gameObject().activeSelf());
+}
+
+// --- the gun and its bullets ---
+
+class EnemyGunTest : public ShootingEnemy {
+  protected:
+    void SetUp() override {
+        enemy = Awake({0.0f, 0.0f, 0.0f});
+        gun = enemy->GetComponentInChildren<EnemyGun>();
+        ASSERT_NE(gun, nullptr);
+        enemy->SetIsFiring(false);  // the tests fire by hand
+        world.trace().Capture();
+    }
+    int InFlight() const {
+        int n = 0;
+        for (const auto& b : gun->bullets)
+            n += b && b->activeSelf();
+        return n;
+    }
+    EnemyBullet* Flying() const {
+        for (const auto& b : gun->bullets)
+            if (b && b->activeSelf()) return b->GetComponent<EnemyBullet>();
+        return nullptr;
+    }
+
+    MyEnemyController* enemy = nullptr;
+    EnemyGun* gun = nullptr;
+};
+
+TEST_F(EnemyGunTest, AShotLeavesTheMuzzleTheWayHeFacesAndSpendsOneRound) {
+    ASSERT_EQ(gun->bullets.size(), 6u);
+    EXPECT_EQ(InFlight(), 0);
+    for (const bool right : {true, false}) {
+        enemy->_movementSettings.facingRight = right;
+        enemy->transform().setLocalScale({right ? 1.0f : -1.0f, 1.0f, 1.0f});
+        const int loaded = enemy->_weapon.bulletsInCartridge;
+        gun->Shoot();
+        EnemyBullet* b = Flying();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(enemy->_weapon.bulletsInCartridge, loaded - 1);
+        EXPECT_EQ(b->velocity, (Vec2{(right ? 1.0f : -1.0f) * enemy->_weapon.speed, 0.0f}));
+        const Vec3 muzzle = enemy->_weapon.bulletSpawn->transform().position();
+        EXPECT_EQ(b->transform().position(), muzzle);
+        EXPECT_EQ(b->transform().localScale().x > 0.0f, right);
+        b->Destroy();
+    }
+    EXPECT_EQ(world.trace().Count("enemy_shot"), 2);
+}
+
+TEST_F(EnemyGunTest, NoShotWhenEmptyDeadOrEveryBulletIsInFlight) {
+    enemy->_weapon.bulletsInCartridge = 0;
+    gun->Shoot();
+    EXPECT_EQ(InFlight(), 0);
+    enemy->_weapon.bulletsInCartridge = 3;
+    enemy->dead = true;
+    gun->Shoot();
+    EXPECT_EQ(InFlight(), 0);
+    enemy->dead = false;
+
+    enemy->_weapon.bulletsInCartridge = 100;
+    for (int i = 0; i < 8; ++i)
+        gun->Shoot();
+    EXPECT_EQ(InFlight(), 6);
+    EXPECT_EQ(enemy->_weapon.bulletsInCartridge, 94) << "only the shots fired are spent";
+}
+
+TEST_F(EnemyGunTest, ABulletHurtsTheLivingSoldierOnceAndGoesBack) {
+    platform::GameObject* body = world.CreateObject("soldier body", &soldier->transform());
+    auto* box = body->AddComponent<platform::BoxCollider2D>();
+    gun->Shoot();
+    EnemyBullet* b = Flying();
+    ASSERT_NE(b, nullptr);
+    b->OnTriggerEnter(*box);
+    EXPECT_EQ(soldier->Health(), 100 - b->damage);
+    EXPECT_FALSE(b->gameObject().activeSelf());
+
+    soldier->health = 0;
+    gun->Shoot();
+    b = Flying();
+    ASSERT_NE(b, nullptr);
+    b->OnTriggerEnter(*box);
+    EXPECT_EQ(soldier->Health(), 0) << "no more damage to a dead soldier";
+    EXPECT_EQ(world.trace().Count("enemy_hit"), 1);
+}
+
+TEST_F(EnemyGunTest, ABulletStopsOnGroundAndPassesThroughAnythingElse) {
+    struct Case {
+        const char* tag;
+        bool stops;
+    };
+    for (const Case& c : {Case{"Untagged", false}, Case{"PatrolPoint", false}, Case{"Ground", true}}) {
+        platform::GameObject* thing = world.CreateObject(c.tag);
+        thing->setTag(c.tag);
+        auto* box = thing->AddComponent<platform::BoxCollider2D>();
+        gun->Shoot();
+        EnemyBullet* b = Flying();
+        ASSERT_NE(b, nullptr);
+        b->OnTriggerEnter(*box);
+        EXPECT_EQ(b->gameObject().activeSelf(), !c.stops) << c.tag;
+        b->Destroy();
+    }
+}
+
+TEST_F(EnemyGunTest, AnUnspentBulletComesBackAfterItsTime) {
+    gun->Shoot();
+    EnemyBullet* b = Flying();
+    ASSERT_NE(b, nullptr);
+    Frame(static_cast<int>(b->timeToDestroy * 60.0f) + 2);
+    EXPECT_FALSE(b->gameObject().activeSelf());
+}
+
+TEST_F(ShootingEnemy, AGunWithoutItsPartsNeverFiresAndSaysWhy) {
+    platform::LogCapture log;
+    platform::GameObject* o = world.CreateObject("gun");
+    auto* gun = o->AddComponent<EnemyGun>();
+    gun->bulletCount = 2;
+    gun->bulletPrefab = Prefab("bullet");  // a soldier's bullet, no EnemyBullet
+    Frame();
+    gun->Shoot();
+    EXPECT_TRUE(gun->bullets.empty());
+    EXPECT_TRUE(log.contains(platform::LogLevel::error, "EnemyGun on 'gun' has no _enemy; it never fires"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::error,
+                             "EnemyGun on 'gun': bulletPrefab 'bullet' has no EnemyBullet; it never fires"));
 }
 
 TEST_F(ShootingEnemy, APatrolPointTurnsHimRound) {
