@@ -2,6 +2,7 @@
 
 #include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/transform.hpp"
@@ -49,6 +50,14 @@ void ShooterBT::LoadBehavior() {
                                                       bt.Terminate()));
 
     lastHealth_ = e->Health();
+    auto flinch = bt.Sequence().OpenBranch(bt.Condition([e] {
+        const platform::Animator* anim = e->_animator.get();
+        return anim && anim->GetCurrentAnimatorStateInfo(0).shortNameHash == e->_animationSettings.hitId;
+    }),
+                                           bt.Call([e] {
+                                               e->SetIsFiring(false);
+                                               e->OnIdle();
+                                           }));
     auto attack = bt.Sequence().OpenBranch(
         bt.Condition([e, soldierAlive] { return soldierAlive() && e->PlayerDistaneControll(); }),
         bt.Call([this, e] {
@@ -90,8 +99,8 @@ void ShooterBT::LoadBehavior() {
     }),
                                            bt.Call([e] { e->OnMovement(); }));
 
-    auto act = bt.Root().OpenBranch(bt.Selector(false).OpenBranch(std::move(attack), std::move(reload),
-                                                                  std::move(hunt), std::move(patrol)));
+    auto act = bt.Root().OpenBranch(bt.Selector(false).OpenBranch(
+        std::move(flinch), std::move(attack), std::move(reload), std::move(hunt), std::move(patrol)));
 
     aiRoot->OpenBranch(std::move(death), std::move(act));
 }

@@ -11,10 +11,11 @@ class PatrollerBT : public EnemyBehavior {
 // The shooting enemy's working tree, two roots ticked side by side:
 //   1. death: once health is gone, OnDead() and the whole tree stops;
 //   2. a selector of
-//      a. attack: the soldier alive and in sight, turn to him, and fire while shots are loaded;
-//      b. reload: an empty cartridge, stand still for reloadTime seconds, then a full one;
-//      c. hunt: hit by a shooter he cannot see, walk toward the soldier until he sees him;
-//      d. patrol: walk, turning back at each patrol point.
+//      a. flinch: while his body plays the hit reaction, he stands and holds his fire;
+//      b. attack: the soldier alive and in sight, turn to him, and fire while shots are loaded;
+//      c. reload: an empty cartridge, stand still for reloadTime seconds, then a full one;
+//      d. hunt: hit by a shooter he cannot see, walk toward the soldier until he sees him;
+//      e. patrol: walk, turning back at each patrol point.
 // Like every tree of the library it advances one step a tick.
 class ShooterBT : public EnemyBehavior {
   public:

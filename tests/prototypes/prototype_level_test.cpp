@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/animation/animator.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
 #include "prototypes/my_enemy_controller.hpp"
@@ -124,6 +125,21 @@ TEST_F(PrototypeLevel, ShotDeadHeLiesThereAndNeverWakesAgain) {
     ASSERT_TRUE(Hold(Key::left, [&] { return !RaiderOn(); }));
     ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 5.0f; }));
     EXPECT_FALSE(RaiderOn());
+}
+
+TEST_F(PrototypeLevel, HitHeFlinchesAndHoldsHisFireForAMoment) {
+    soldier().SetHealth(1000);
+    ASSERT_TRUE(Hold(Key::right, [&] { return Gap() < 7.5f; }));
+    ASSERT_TRUE(Until([&] { return raider->isFiring; }, 120));
+    const int health = raider->Health();
+    ASSERT_TRUE(Hold(
+        Key::lctrl, [&] { return raider->Health() < health; }, 120));
+    const int hit = platform::Animator::StringToHash("HIT");
+    ASSERT_TRUE(
+        Until([&] { return raider->_animator->GetCurrentAnimatorStateInfo(0).shortNameHash == hit; }, 5));
+    // The tree looks at it once the step in progress is done: a frame or two.
+    EXPECT_TRUE(Until([&] { return !raider->isFiring; }, 3));
+    EXPECT_TRUE(Until([&] { return raider->isFiring; }, 60)) << "and then fires again";
 }
 
 TEST_F(PrototypeLevel, LyingDownTheSoldierLetsTheTracersPassOverHim) {

@@ -68,7 +68,13 @@ TEST_F(ShootingEnemy, SwitchesHimselfOffAtStartAndTakesTheTreeOfHisBehaviour) {
     e->gameObject().SetActive(true);
     Frame();
     EXPECT_EQ(behavior->shooter(), e) << "the behaviour found the enemy on its object at its start";
-    EXPECT_EQ(behavior->aiRoot->Children().size(), 2u);
+    ASSERT_EQ(behavior->aiRoot->Children().size(), 2u) << "death, then what he does";
+    const auto* act = dynamic_cast<const Ramora::Root*>(behavior->aiRoot->GetChild(1));
+    ASSERT_NE(act, nullptr);
+    ASSERT_EQ(act->Children().size(), 1u);
+    const auto* choice = dynamic_cast<const Ramora::Selector*>(act->Children()[0].get());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->Children().size(), 5u) << "flinch, attack, reload, hunt, patrol";
 }
 
 TEST_F(ShootingEnemy, WithoutABehaviourHeStandsStillWithAnErrorLine) {
