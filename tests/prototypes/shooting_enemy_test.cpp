@@ -91,6 +91,16 @@ TEST_F(ShootingEnemy, WithoutABehaviourHeStandsStillWithAnErrorLine) {
     EXPECT_TRUE(log.contains(platform::LogLevel::error, "MyEnemyController on 'bare' has no BoxCollider2D"));
 }
 
+TEST_F(ShootingEnemy, AShooterTreeWithoutItsEnemyIsNotBuiltAndSaysSo) {
+    platform::LogCapture log;
+    auto* tree = world.CreateObject("lonely")->AddComponent<ShooterBT>();
+    Frame(3);
+    EXPECT_TRUE(tree->aiRoot->Children().empty());
+    EXPECT_EQ(tree->shooter(), nullptr);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::error, "ShooterBT on 'lonely' needs a MyEnemyController; no tree"), 1);
+}
+
 TEST_F(ShootingEnemy, PatrollerTreeIsOneEmptySelectorAndTicksSafely) {
     platform::GameObject* o = world.CreateObject("patroller");
     auto* patroller = o->AddComponent<PatrollerBT>();
