@@ -34,7 +34,7 @@ class DecisionTrees : public platform::Component {
         DecisionTreeNode* getBranch() override;
 
       private:
-        float minValue = 3.0f;
+        [[maybe_unused]] float minValue = 3.0f;  // not read
         float maxValue = 5.0f;
     };
 
