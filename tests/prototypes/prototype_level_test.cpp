@@ -6,7 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
 #include "prototypes/my_enemy_controller.hpp"
-#include "prototypes/patroller_bt.hpp"
+#include "prototypes/shooter_bt.hpp"
 #include "zombies/zombie_level.hpp"
 
 namespace {

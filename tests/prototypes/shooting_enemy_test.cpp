@@ -15,6 +15,7 @@
 #include "prototypes/my_enemy_controller.hpp"
 #include "prototypes/object_distance_controller.hpp"
 #include "prototypes/patroller_bt.hpp"
+#include "prototypes/shooter_bt.hpp"
 #include "zombies/behaviour_tree/bt.hpp"
 
 namespace {
