@@ -78,6 +78,32 @@ TEST_F(ShootingEnemy, SwitchesHimselfOffAtStartAndTakesTheTreeOfHisBehaviour) {
     EXPECT_EQ(choice->Children().size(), 5u) << "flinch, attack, reload, hunt, patrol";
 }
 
+// A behaviour whose tree counts its ticks.
+class CountingBT : public EnemyBehavior {
+  public:
+    int ticks = 0;
+    void LoadBehavior() override {
+        Ramora::BT bt(world().time(), world().random());
+        aiRoot->OpenBranch(bt.Call([this] { ++ticks; }));
+    }
+};
+
+TEST_F(ShootingEnemy, HisTreeIsTickedTwiceAFrameByHimAndByHisBehaviour) {
+    platform::GameObject* o = world.CreateObject("counted");
+    o->AddComponent<platform::RigidBody2D>()->setGravityScale(0.0f);
+    o->AddComponent<platform::BoxCollider2D>();
+    auto* e = o->AddComponent<MyEnemyController>();
+    auto* behavior = o->AddComponent<CountingBT>();
+    Frame();
+    ASSERT_FALSE(o->activeSelf());
+    o->SetActive(true);
+    Frame();  // the behaviour's start builds the tree; both frame hooks tick it
+    EXPECT_EQ(e->aiRoot, behavior->aiRoot.get());
+    const int before = behavior->ticks;
+    Frame(3);
+    EXPECT_EQ(behavior->ticks - before, 6);
+}
+
 TEST_F(ShootingEnemy, WithoutABehaviourHeStandsStillWithAnErrorLine) {
     platform::LogCapture log;
     platform::GameObject* o = world.CreateObject("bare");
