@@ -1,6 +1,6 @@
 #include "camera/camera_effect.hpp"
 
-#include "combat/level_sound.hpp"
+#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
@@ -31,7 +31,7 @@ void CameraEffect::OnDeactivate() {
 
 void CameraEffect::Effect() {
     if (platform::Animator* anim = _anim.get()) anim->SetTrigger(effectId);
-    PlayLevelSound(ResourcesController::_Instance().explode);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().explode);
 }
 
 void CameraEffect::Flash() {

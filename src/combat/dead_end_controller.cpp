@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/level_sound.hpp"
+#include "audio/sound_manager.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -78,7 +78,7 @@ void DeadEndController::TakeDamage() {
     health -= WearOfWeaponInHand();
     currentDamagePhase = PhaseOf(health, currentDamagePhase);
     const ResourcesController& res = ResourcesController::_Instance();
-    PlayLevelSound(res.blockHit);
+    SoundManager::Instance().PlayOneShot(res.blockHit);
     switch (currentDamagePhase) {
         case 1:
         case 2: {
@@ -95,7 +95,7 @@ void DeadEndController::TakeDamage() {
             if (platform::Collider* col = _col.get()) col->setEnabled(false);
             for (std::size_t i = 0; i < 3; ++i) {
                 ThrowPiece(_renders[i]->transform().position(), normalScale * 1.5f);
-                PlayLevelSound(res.blockSmash);
+                SoundManager::Instance().PlayOneShot(res.blockSmash);
             }
             break;
         }

@@ -1,6 +1,6 @@
 #include "combat/environment_damage_controller.hpp"
 
-#include "combat/level_sound.hpp"
+#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
@@ -27,5 +27,5 @@ void EnvironmentDamageController::TakeDamage(int /*damage*/, platform::Vec2 /*ve
     for (const auto& picture : windowsSprites)
         if (platform::GameObject* object = picture.get()) object->SetActive(true);
     worked = true;
-    PlayLevelSound(ResourcesController::_Instance().BreakWindows);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().BreakWindows);
 }

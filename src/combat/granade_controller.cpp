@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/level_sound.hpp"
+#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
@@ -49,10 +49,7 @@ void GranadeController::ResetDelay() {
 
 void GranadeController::OnCollisionEnter(const platform::Collision& collision) {
     if (!collision.collider || !collision.collider->gameObject().CompareTag("Ground")) return;
-    platform::AudioSource* source = LevelEffectSource();
-    if (!source || source->isPlaying()) return;
-    const float volume = world().random().Range(0.3f, 0.7f);
-    source->PlayOneShot(ResourcesController::_Instance().GranadeImpact, volume);
+    SoundManager::Instance().PlayGranadeImpact();
 }
 
 void GranadeController::TakeDamage(int /*damage*/, platform::Vec2 /*velocity*/, platform::Vec2 /*pos*/) {

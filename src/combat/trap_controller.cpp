@@ -1,6 +1,6 @@
 #include "combat/trap_controller.hpp"
 
-#include "combat/level_sound.hpp"
+#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
@@ -16,7 +16,7 @@ EVAC_DESCRIBE(TrapController) {
 
 void TrapController::OnTriggerEnter(platform::Collider& other) {
     if (worked || !other.gameObject().GetComponent<MyPlayerController>()) return;
-    PlayLevelSound(ResourcesController::_Instance().blockHit);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().blockHit);
     Invoke("BlowUp", time_to_broke);
     worked = true;
 }
@@ -26,5 +26,5 @@ void TrapController::BlowUp() {
     if (platform::GameObject* solid = block.get()) solid->SetActive(false);
     if (platform::GameObject* grate = Grate.get()) grate->SetActive(false);
     if (auto* collider = _collider.get()) collider->setEnabled(false);
-    PlayLevelSound(ResourcesController::_Instance().blockSmash);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().blockSmash);
 }
