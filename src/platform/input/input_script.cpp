@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/log.hpp"
@@ -47,7 +49,14 @@ std::string Number(double v) {
 
 bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
                       std::string& error) {
+    InputScriptHeader header;
+    return ParseInputScript(text, fileName, out, header, error);
+}
+
+bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
+                      InputScriptHeader& header, std::string& error) {
     out.clear();
+    header = {};
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;
@@ -71,6 +80,32 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
         c.line = lineNumber;
         std::string_view rest = line;
         const std::string_view timeWord = NextWord(rest);
+        if (timeWord == "seed" || timeWord == "scene" || timeWord == "level" || timeWord == "difficulty") {
+            if (!out.empty())
+                return fail("'" + std::string(timeWord) + "' must come before the first timed line");
+            if (timeWord == "scene") {
+                if (rest.empty() || rest.find_first_of(kSpace) != std::string_view::npos)
+                    return fail("'scene' needs one scene name");
+                header.scene = std::string(rest);
+                continue;
+            }
+            const char* end = rest.data() + rest.size();
+            if (timeWord == "seed") {
+                std::uint64_t seed = 0;
+                const auto [p, e] = std::from_chars(rest.data(), end, seed);
+                if (rest.empty() || e != std::errc() || p != end) return fail("'seed' needs a whole number");
+                header.seed = seed;
+                continue;
+            }
+            int value = 0;
+            const auto [p, e] = std::from_chars(rest.data(), end, value);
+            const int top = timeWord == "level" ? std::numeric_limits<int>::max() : 2;
+            if (rest.empty() || e != std::errc() || p != end || value < 0 || value > top)
+                return fail("'" + std::string(timeWord) + "' needs a whole number from 0" +
+                            (timeWord == "level" ? std::string() : " to 2"));
+            (timeWord == "level" ? header.level : header.difficulty) = value;
+            continue;
+        }
         const auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), c.time);
         if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || !std::isfinite(c.time) ||
             c.time < 0)
@@ -146,25 +181,62 @@ void InputScript::Apply(World& world, const InputCommand& c) {
                 break;
         }
     }
+    if (done && onPointerCommand) onPointerCommand(c);
     if (!done)
         Log::Error(fileName_ + ":" + std::to_string(c.line) + ": no shown control named '" + c.name +
                    "' at " + Number(world.time().time) + " s");
 }
 
-bool InstallInputScript(World& world, const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
+bool ReadInputScript(const std::string& path, std::vector<InputCommand>& out, InputScriptHeader& header,
+                     std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A device or a pipe would be read for ever, a folder not at all: only plain files are scripts.
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        error = path + ": not a regular file";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         error = path + ": cannot read the file";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::vector<InputCommand> commands;
-    if (!ParseInputScript(text.str(), path, commands, error)) return false;
+    // Read at most one byte past the limit, so that a file that grows meanwhile is still bounded.
+    std::string text(kMaxInputScriptBytes + 1, '\0');
+    const std::size_t got = std::fread(text.data(), 1, text.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    if (got > kMaxInputScriptBytes) {
+        error = path + ": larger than " + std::to_string(kMaxInputScriptBytes / (1024 * 1024)) + " MiB";
+        return false;
+    }
+    text.resize(got);
+    return ParseInputScript(text, path, out, header, error);
+}
+
+InputScript& InstallInputScript(World& world, const std::string& fileName,
+                                std::vector<InputCommand> commands) {
     Input& input = Input::Of(world);
     UiSystem::Of(world);  // added now: no system may be added while the frame runs the systems
-    auto* script = world.AddSystem(std::make_unique<InputScript>(path, std::move(commands)));
+    auto* script = world.AddSystem(std::make_unique<InputScript>(fileName, std::move(commands)));
     input.AddFeeder(script);
+    return *script;
+}
+
+bool InstallInputScript(World& world, const std::string& path, std::string& error) {
+    std::vector<InputCommand> commands;
+    InputScriptHeader header;
+    if (!ReadInputScript(path, commands, header, error)) return false;
+    InstallInputScript(world, path, std::move(commands));
     return true;
 }
 
