@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_system.hpp"
@@ -161,6 +162,19 @@ long FrameLimit(const CommandLine& o, long fallback) {
     return fallback;
 }
 
+// The game's icon on the window (and so in the task bar); without the picture the system's default stays.
+void ShowIcon(SDL_Renderer* renderer, const fs::path& file) {
+    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    if (!window) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Info("no window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 // The video subsystem for the life of the window.
 struct VideoSession {
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -195,9 +209,12 @@ int App::RunFixedFrames(World& world, long& frames) {
 
 int App::RunWindow(World& world, long& frames) {
     VideoSession video;
-    if (!video.ok) return Fail(std::string("cannot start the video: ") + SDL_GetError());
+    if (!video.ok)
+        return Fail(std::string("no window can be opened (") + Printable(SDL_GetError(), 40) +
+                    "); --headless runs without one");
     auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
+    ShowIcon(owned->renderer(), world.dataDir() / "icon.png");
     WindowTarget& window = *owned;
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
