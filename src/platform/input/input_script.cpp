@@ -1,11 +1,14 @@
 #include "platform/input/input_script.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -38,6 +41,18 @@ std::string KeyList() {
         list += KeyName(static_cast<Key>(i));
     }
     return list;
+}
+
+// A word of the file as an error line shows it: control bytes as '?', and cut short.
+std::string Shown(std::string_view word) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    for (const char ch : word.substr(0, kLongest)) {
+        const auto c = static_cast<unsigned char>(ch);
+        out += c < 0x20 || c == 0x7f ? '?' : ch;
+    }
+    if (word.size() > kLongest) out += "...";
+    return out;
 }
 
 std::string Number(double v) {
@@ -109,9 +124,9 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
         const auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), c.time);
         if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || !std::isfinite(c.time) ||
             c.time < 0)
-            return fail("'" + std::string(timeWord) + "' is not a time in seconds");
+            return fail("'" + Shown(timeWord) + "' is not a time in seconds");
         if (!out.empty() && c.time < out.back().time)
-            return fail("time " + std::string(timeWord) + " is earlier than the line before (" +
+            return fail("time " + Shown(timeWord) + " is earlier than the line before (" +
                         Number(out.back().time) + ")");
 
         const std::string_view action = NextWord(rest);
@@ -121,8 +136,8 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
             const std::string_view keyWord = NextWord(rest);
             if (keyWord.empty()) return fail("'" + std::string(action) + "' needs a key");
             const auto key = KeyFromName(keyWord);
-            if (!key) return fail("unknown key '" + std::string(keyWord) + "' (expected " + KeyList() + ")");
-            if (!rest.empty()) return fail("unexpected '" + std::string(rest) + "' after the key");
+            if (!key) return fail("unknown key '" + Shown(keyWord) + "' (expected " + KeyList() + ")");
+            if (!rest.empty()) return fail("unexpected '" + Shown(rest) + "' after the key");
             c.key = *key;
         } else if (action == "click" || action == "press" || action == "release") {
             c.action = action == "click"   ? InputCommand::Action::click
@@ -131,7 +146,7 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
             if (rest.empty()) return fail("'" + std::string(action) + "' needs an object name");
             c.name = std::string(rest);
         } else {
-            return fail("unknown action '" + std::string(action) +
+            return fail("unknown action '" + Shown(action) +
                         "' (expected down, up, click, press or release)");
         }
         out.push_back(std::move(c));
@@ -189,28 +204,32 @@ void InputScript::Apply(World& world, const InputCommand& c) {
 
 bool ReadInputScript(const std::string& path, std::vector<InputCommand>& out, InputScriptHeader& header,
                      std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // A device or a pipe would be read for ever, a folder not at all: only plain files are scripts.
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) {
+    // A device or a pipe would be read for ever, a folder not at all: only plain files are scripts. The
+    // check is on the opened file (not opening a pipe waits for no writer), so it cannot be swapped
+    // between the check and the read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = path + ": cannot read the file";
         return false;
     }
-    if (!fs::is_regular_file(status)) {
+    struct ::stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         error = path + ": not a regular file";
-        return false;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = path + ": cannot read the file";
         return false;
     }
     // Read at most one byte past the limit, so that a file that grows meanwhile is still bounded.
     std::string text(kMaxInputScriptBytes + 1, '\0');
-    const std::size_t got = std::fread(text.data(), 1, text.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < text.size()) {
+        const ::ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     if (failed) {
         error = path + ": cannot read the file";
         return false;
