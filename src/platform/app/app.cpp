@@ -75,6 +75,7 @@ int App::Run() {
     if (!fs::is_directory(fs::path(dataDir) / "scenes"))
         return Fail("no data folder at " + Printable(dataDir, 60) + " (it needs a scenes/ folder)");
     if (auto problem = CheckSharedDataFiles(dataDir)) return Fail(*problem);
+    Log::Info("data folder: " + dataDir);
 
     // The script's own directives set up the run it was made for, unless the command line says otherwise.
     std::vector<InputCommand> script;

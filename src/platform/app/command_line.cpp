@@ -115,7 +115,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Evac: a side-scrolling shooter. Run without arguments to play in a window."};
     app.set_version_flag("--version", std::string("evac ") + EVAC_VERSION, "print the version and exit");
     app.add_flag("--headless", o.headless, "run without window or sound (fixed 1/60 s frames)");
-    app.add_option("--scene", o.scene, "start from this scene (data/scenes/NAME.json)");
+    app.add_option("--scene", o.scene, "start from this scene (data/scenes/NAME.json)")->type_name("NAME");
     app.add_option("--level", raw.level, "level index to select before the scene starts")->type_name("N");
     app.add_option("--difficulty", raw.difficulty, "0 Normal, 1 Hard, 2 Legend")->type_name("0|1|2");
     auto* frames = app.add_option("--frames", raw.frames, "stop after N frames")->type_name("N");
@@ -123,17 +123,22 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--seconds", raw.seconds, "stop after S seconds of game time")->type_name("S");
     frames->excludes(seconds);
     app.add_option("--seed", raw.seed, "seed of the random numbers")->type_name("N");
-    app.add_option("--store", o.store, "settings file to use instead of the one in the user's data folder");
-    app.add_option("--input", o.input, "scripted input: lines of 'SECONDS ACTION ARG'");
-    app.add_option("--record", o.record, "write the run's input to FILE as a script --input plays back");
+    app.add_option("--store", o.store, "settings file to use instead of the one in the user's data folder")
+        ->type_name("PATH");
+    app.add_option("--input", o.input, "scripted input: lines of 'SECONDS ACTION ARG'")->type_name("FILE");
+    app.add_option("--record", o.record, "write the run's input to FILE as a script --input plays back")
+        ->type_name("FILE");
     app.add_flag("--autoplay", o.autoplay, "let the built-in player play the level");
     app.add_flag("--verbose", o.verbose, "also print informational lines");
-    app.add_option("--trace", o.trace,
-                   "write the event trace (JSON Lines) to FILE, or - for standard output");
+    app.add_option("--trace", o.trace, "write the event trace (JSON Lines) to FILE, or - for standard output")
+        ->type_name("FILE");
     auto* shot =
-        app.add_option("--screenshot", o.screenshot, "render the frame at --at seconds to a PNG, then exit");
+        app.add_option("--screenshot", o.screenshot, "render the frame at --at seconds to a PNG, then exit")
+            ->type_name("FILE.png");
     app.add_option("--at", raw.at, "game time of the screenshot, in seconds")->needs(shot)->type_name("S");
-    app.add_option("--data", o.dataDir, "data folder (default: the one installed with the program)");
+    app.add_option("--data", o.dataDir,
+                   "data folder (default: $EVAC_DATA_DIR, else the one installed with the program)")
+        ->type_name("DIR");
     try {
         app.parse(argc, argv);
         Check(app, raw, o);

@@ -147,3 +147,19 @@ TEST(CommandLine, AShortenedSharedFileIsNotJsonAndSaysSoOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, VerboseAddsTheInformationalLines) {
+    TempDataDir dir;
+    const std::string store = " --store '" + (dir.path() / "s.json").string() + "'";
+    const GameRun quiet = RunGame("--headless --frames 2 --data '" EVAC_SOURCE_DATA_DIR "'" + store);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+    const GameRun verbose =
+        RunGame("--headless --frames 2 --verbose --data '" EVAC_SOURCE_DATA_DIR "'" + store);
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_NE(verbose.err.find("data folder: " EVAC_SOURCE_DATA_DIR "\n"), std::string::npos) << verbose.err;
+}
+
+}  // namespace
