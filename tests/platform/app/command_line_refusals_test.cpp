@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"--input /dev/null", "not a regular file"},
         BadArguments{"--input /", "--input /: not a regular file"},
         BadArguments{"--input /no/such/script", "--input /no/such/script"},
-        BadArguments{"--frames 5 --seconds 2", "--frames"}, BadArguments{"--no-such-flag", "--no-such-flag"},
+        BadArguments{"--frames 5 --seconds 2", "--frames"},
+        BadArguments{"--input run.txt --record run.txt", "--record"},
+        BadArguments{"--no-such-flag", "--no-such-flag"},
         BadArguments{"--data /no/such/folder", "/no/such/folder"}));
 
 TEST(CommandLine, VersionPrintsTheBuildsVersion) {
