@@ -1,6 +1,8 @@
 #include "game/game_main.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +45,14 @@ platform::GameHooks MakeGameHooks() {
             summary["player_x"] = p.x;
             summary["player_y"] = p.y;
         }
+    };
+    hooks.checkLaunch = [](platform::World&,
+                           const platform::CommandLine& options) -> std::optional<std::string> {
+        // The last level is the game manager's data, known only now that the first scene is built.
+        const GameManager* gm = GameManager::instance.registered();
+        if (!options.level || !gm || *options.level <= gm->LevelCount) return std::nullopt;
+        return platform::OptionError("--level", "from 0 to " + std::to_string(gm->LevelCount),
+                                     std::to_string(*options.level));
     };
     // The autoplay's player, shared by the two hooks so that the per-frame check scans nothing.
     auto player = std::make_shared<platform::Ref<Autoplay>>();

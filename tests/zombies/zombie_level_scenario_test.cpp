@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -29,11 +28,12 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
     std::set<const ZombieController*> corpses, reused;
     std::vector<int> healthDrops;
     int lastHealth = him.Health();
-    std::optional<Key> turning;  // an arrow held for one frame turns him round
+    // An arrow held for one frame turns him round; Key::count while none is held.
+    Key turning = Key::count;
     for (int frame = 0; frame < 60 * 45; ++frame) {
-        if (turning) {
-            input.SetKey(*turning, false);
-            turning.reset();
+        if (turning != Key::count) {
+            input.SetKey(turning, false);
+            turning = Key::count;
         }
         const platform::Vec3 at = him.transform().position();
         const ZombieController* target = nullptr;
@@ -57,7 +57,7 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
             const bool right = target->transform().position().x > at.x;
             if (right != him._movementSettings.facingRight) {
                 turning = right ? Key::right : Key::left;
-                input.SetKey(*turning, true);
+                input.SetKey(turning, true);
             }
         }
         input.SetKey(Key::lctrl, target != nullptr);

@@ -1,5 +1,6 @@
 #include "platform/app/app.hpp"
 
+#include "platform/app/shared_data.hpp"
 #include "platform/app/standard_systems.hpp"
 
 #include <cmath>
@@ -8,12 +9,14 @@
 #include <filesystem>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_recorder.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
@@ -25,20 +28,40 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::string FindDataDir(const std::string& requested, const char* argv0) {
+std::string FindDataDir(const std::string& requested) {
     if (!requested.empty()) return requested;
-    if (const char* env = std::getenv("EVAC_DATA"); env && *env) return env;
+    if (const char* env = std::getenv("EVAC_DATA_DIR"); env && *env) return env;
     std::error_code ec;
     const fs::path exe = fs::canonical("/proc/self/exe", ec);
-    const fs::path base = ec ? fs::path(argv0 ? argv0 : ".").parent_path() : exe.parent_path();
-    for (const fs::path& candidate : {base / "data", base.parent_path() / "data"})
-        if (fs::exists(candidate / "scenes", ec)) return candidate.string();
+    if (!ec) {
+        const fs::path bin = exe.parent_path();
+        for (const fs::path& candidate : {bin.parent_path() / "share" / "evac" / "data", bin / "data"})
+            if (fs::is_directory(candidate / "scenes", ec)) return candidate.string();
+    }
     return EVAC_SOURCE_DATA_DIR;
 }
 
-App::App(CommandLine options, GameHooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {}
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
 
-App::~App() = default;
+App::App(CommandLine options, GameHooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
+    // Informational lines (a scene's set-up notes and the like) are for developers: a player sees
+    // errors only, unless --verbose.
+    if (!options_.verbose) {
+        previousSink_ = Log::SetSink([](LogLevel level, std::string_view line) {
+            if (level == LogLevel::error)
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+        sinkReplaced_ = true;
+    }
+}
+
+App::~App() {
+    if (sinkReplaced_) Log::SetSink(std::move(previousSink_));
+}
 
 int App::Fail(const std::string& line) {
     std::fprintf(stderr, "evac: %s\n", line.c_str());
@@ -46,17 +69,45 @@ int App::Fail(const std::string& line) {
 }
 
 int App::Run() {
-    const std::string dataDir = FindDataDir(options_.dataDir, nullptr);
-    if (!fs::exists(fs::path(dataDir) / "scenes")) return Fail("no data folder at " + dataDir);
+    if (!options_.headless && options_.screenshot.empty() && !DisplayAvailable())
+        return Fail("no display found, so no window can be opened; --headless runs without one");
+    const std::string dataDir = FindDataDir(options_.dataDir);
+    if (!fs::is_directory(fs::path(dataDir) / "scenes"))
+        return Fail("no data folder at " + Printable(dataDir, 60) + " (it needs a scenes/ folder)");
+    if (auto problem = CheckSharedDataFiles(dataDir)) return Fail(*problem);
+    Log::Info("data folder: " + dataDir);
+
+    // The script's own directives set up the run it was made for, unless the command line says otherwise.
+    std::vector<InputCommand> script;
+    if (!options_.input.empty()) {
+        InputScriptHeader header;
+        std::string error;
+        if (!ReadInputScript(options_.input, script, header, error)) return Fail("--input " + error);
+        if (!options_.seedGiven && header.seed) options_.seed = *header.seed;
+        if (options_.scene.empty()) options_.scene = header.scene;
+        if (!options_.level) options_.level = header.level;
+        if (!options_.difficulty) options_.difficulty = header.difficulty;
+    }
 
     SettingsStore store(options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store));
     World world(dataDir, options_.seed);
     world.setStore(&store);
-    // The input script feeds the input system, which must exist first; the rest follow in frame order.
+    // The input script feeds the input system, which must exist first; the recorder is fed before the
+    // script, so that its lines stay in time order; the rest follow in frame order.
     Input::Of(world);
-    if (!options_.input.empty()) {
+    InputRecorder* recorder = nullptr;
+    if (!options_.record.empty()) {
+        InputScriptHeader header{options_.seed, options_.scene, options_.level, options_.difficulty};
         std::string error;
-        if (!InstallInputScript(world, options_.input, error)) return Fail(error);
+        recorder = InstallInputRecorder(world, options_.record, header, error);
+        if (!recorder) return Fail("--record " + error);
+    }
+    if (!options_.input.empty()) {
+        InputScript& installed = InstallInputScript(world, options_.input, std::move(script));
+        if (recorder)
+            installed.onPointerCommand = [recorder, &world](const InputCommand& c) {
+                recorder->RecordPointerCommand(c, world.time().unscaledTime);
+            };
     }
     InstallStandardSystems(world);
 
@@ -80,6 +131,8 @@ int App::Run() {
     }
     if (hooks_.beforeFirstScene) hooks_.beforeFirstScene(world, options_);
     if (auto error = world.LoadSceneNow(first)) return Fail(error->what());
+    if (hooks_.checkLaunch)
+        if (auto refused = hooks_.checkLaunch(world, options_)) return Fail(*refused);
     if (options_.autoplay && hooks_.installAutoplay) hooks_.installAutoplay(world);
 
     RenderSystem& render = RenderSystem::Of(world);
@@ -88,6 +141,8 @@ int App::Run() {
     const int status = options_.headless || !options_.screenshot.empty() ? RunFixedFrames(world, frames)
                                                                          : RunWindow(world, frames);
     if (status >= 0) return status;
+    if (recorder && !recorder->Close(world))
+        return Fail("--record " + options_.record + ": the write failed");
 
     nlohmann::json summary{{"scene", world.sceneName()}, {"frames", frames}};
     if (hooks_.summary) hooks_.summary(world, summary);
@@ -106,6 +161,19 @@ long FrameLimit(const CommandLine& o, long fallback) {
     if (o.frames) return *o.frames;
     if (o.seconds) return static_cast<long>(std::ceil(*o.seconds * 60.0 - 1e-9));
     return fallback;
+}
+
+// The game's icon on the window (and so in the task bar); without the picture the system's default stays.
+void ShowIcon(SDL_Renderer* renderer, const fs::path& file) {
+    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    if (!window) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Info("no window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 // The video subsystem for the life of the window.
@@ -142,9 +210,12 @@ int App::RunFixedFrames(World& world, long& frames) {
 
 int App::RunWindow(World& world, long& frames) {
     VideoSession video;
-    if (!video.ok) return Fail(std::string("cannot start the video: ") + SDL_GetError());
+    if (!video.ok)
+        return Fail(std::string("no window can be opened (") + Printable(SDL_GetError(), 40) +
+                    "); --headless runs without one");
     auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
+    ShowIcon(owned->renderer(), world.dataDir() / "icon.png");
     WindowTarget& window = *owned;
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));

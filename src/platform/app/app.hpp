@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/app/command_line.hpp"
+#include "platform/core/log.hpp"
 
 namespace platform {
 
@@ -24,6 +27,9 @@ struct GameHooks {
     std::function<void(World&, nlohmann::json& summary)> summary;
     std::function<bool(World&)> finished;  // autoplay: the scene was won or failed
     std::function<void(World&)> installAutoplay;
+    // What the game refuses of the command line once the first scene is built and its data is known
+    // (a --level past the last level): the line to print before exiting with status 2.
+    std::function<std::optional<std::string>(World&, const CommandLine&)> checkLaunch;
 };
 
 // The main loop: window or headless, the command line, the trace.
@@ -44,9 +50,15 @@ class App {
 
     CommandLine options_;
     GameHooks hooks_;
+    Log::Sink previousSink_;
+    bool sinkReplaced_ = false;
 };
 
-// Finds the data folder: --data, else $EVAC_DATA, else data/ beside the program, else the source tree's.
-std::string FindDataDir(const std::string& requested, const char* argv0);
+// Finds the data folder: --data, else $EVAC_DATA_DIR, else the installed ../share/evac/data beside the
+// program's folder, else data/ beside the program, else (a run in the build tree) the source tree's.
+std::string FindDataDir(const std::string& requested);
+
+// Whether a window can be opened: an X11 or Wayland display, or a video driver the user chose.
+bool DisplayAvailable();
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #include "platform/input/input_script.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <limits>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -38,6 +43,18 @@ std::string KeyList() {
     return list;
 }
 
+// A word of the file as an error line shows it: control bytes as '?', and cut short.
+std::string Shown(std::string_view word) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    for (const char ch : word.substr(0, kLongest)) {
+        const auto c = static_cast<unsigned char>(ch);
+        out += c < 0x20 || c == 0x7f ? '?' : ch;
+    }
+    if (word.size() > kLongest) out += "...";
+    return out;
+}
+
 std::string Number(double v) {
     std::ostringstream s;
     s << v;
@@ -47,7 +64,14 @@ std::string Number(double v) {
 
 bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
                       std::string& error) {
+    InputScriptHeader header;
+    return ParseInputScript(text, fileName, out, header, error);
+}
+
+bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
+                      InputScriptHeader& header, std::string& error) {
     out.clear();
+    header = {};
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;
@@ -71,12 +95,38 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
         c.line = lineNumber;
         std::string_view rest = line;
         const std::string_view timeWord = NextWord(rest);
+        if (timeWord == "seed" || timeWord == "scene" || timeWord == "level" || timeWord == "difficulty") {
+            if (!out.empty())
+                return fail("'" + std::string(timeWord) + "' must come before the first timed line");
+            if (timeWord == "scene") {
+                if (rest.empty() || rest.find_first_of(kSpace) != std::string_view::npos)
+                    return fail("'scene' needs one scene name");
+                header.scene = std::string(rest);
+                continue;
+            }
+            const char* end = rest.data() + rest.size();
+            if (timeWord == "seed") {
+                std::uint64_t seed = 0;
+                const auto [p, e] = std::from_chars(rest.data(), end, seed);
+                if (rest.empty() || e != std::errc() || p != end) return fail("'seed' needs a whole number");
+                header.seed = seed;
+                continue;
+            }
+            int value = 0;
+            const auto [p, e] = std::from_chars(rest.data(), end, value);
+            const int top = timeWord == "level" ? std::numeric_limits<int>::max() : 2;
+            if (rest.empty() || e != std::errc() || p != end || value < 0 || value > top)
+                return fail("'" + std::string(timeWord) + "' needs a whole number from 0" +
+                            (timeWord == "level" ? std::string() : " to 2"));
+            (timeWord == "level" ? header.level : header.difficulty) = value;
+            continue;
+        }
         const auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), c.time);
         if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || !std::isfinite(c.time) ||
             c.time < 0)
-            return fail("'" + std::string(timeWord) + "' is not a time in seconds");
+            return fail("'" + Shown(timeWord) + "' is not a time in seconds");
         if (!out.empty() && c.time < out.back().time)
-            return fail("time " + std::string(timeWord) + " is earlier than the line before (" +
+            return fail("time " + Shown(timeWord) + " is earlier than the line before (" +
                         Number(out.back().time) + ")");
 
         const std::string_view action = NextWord(rest);
@@ -86,8 +136,8 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
             const std::string_view keyWord = NextWord(rest);
             if (keyWord.empty()) return fail("'" + std::string(action) + "' needs a key");
             const auto key = KeyFromName(keyWord);
-            if (!key) return fail("unknown key '" + std::string(keyWord) + "' (expected " + KeyList() + ")");
-            if (!rest.empty()) return fail("unexpected '" + std::string(rest) + "' after the key");
+            if (!key) return fail("unknown key '" + Shown(keyWord) + "' (expected " + KeyList() + ")");
+            if (!rest.empty()) return fail("unexpected '" + Shown(rest) + "' after the key");
             c.key = *key;
         } else if (action == "click" || action == "press" || action == "release") {
             c.action = action == "click"   ? InputCommand::Action::click
@@ -96,7 +146,7 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
             if (rest.empty()) return fail("'" + std::string(action) + "' needs an object name");
             c.name = std::string(rest);
         } else {
-            return fail("unknown action '" + std::string(action) +
+            return fail("unknown action '" + Shown(action) +
                         "' (expected down, up, click, press or release)");
         }
         out.push_back(std::move(c));
@@ -146,25 +196,66 @@ void InputScript::Apply(World& world, const InputCommand& c) {
                 break;
         }
     }
+    if (done && onPointerCommand) onPointerCommand(c);
     if (!done)
         Log::Error(fileName_ + ":" + std::to_string(c.line) + ": no shown control named '" + c.name +
                    "' at " + Number(world.time().time) + " s");
 }
 
-bool InstallInputScript(World& world, const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+bool ReadInputScript(const std::string& path, std::vector<InputCommand>& out, InputScriptHeader& header,
+                     std::string& error) {
+    // A device or a pipe would be read for ever, a folder not at all: only plain files are scripts. The
+    // check is on the opened file (not opening a pipe waits for no writer), so it cannot be swapped
+    // between the check and the read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = path + ": cannot read the file";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::vector<InputCommand> commands;
-    if (!ParseInputScript(text.str(), path, commands, error)) return false;
+    struct ::stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = path + ": not a regular file";
+        return false;
+    }
+    // Read at most one byte past the limit, so that a file that grows meanwhile is still bounded.
+    std::string text(kMaxInputScriptBytes + 1, '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < text.size()) {
+        const ::ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failed) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    if (got > kMaxInputScriptBytes) {
+        error = path + ": larger than " + std::to_string(kMaxInputScriptBytes / (1024 * 1024)) + " MiB";
+        return false;
+    }
+    text.resize(got);
+    return ParseInputScript(text, path, out, header, error);
+}
+
+InputScript& InstallInputScript(World& world, const std::string& fileName,
+                                std::vector<InputCommand> commands) {
     Input& input = Input::Of(world);
     UiSystem::Of(world);  // added now: no system may be added while the frame runs the systems
-    auto* script = world.AddSystem(std::make_unique<InputScript>(path, std::move(commands)));
+    auto* script = world.AddSystem(std::make_unique<InputScript>(fileName, std::move(commands)));
     input.AddFeeder(script);
+    return *script;
+}
+
+bool InstallInputScript(World& world, const std::string& path, std::string& error) {
+    std::vector<InputCommand> commands;
+    InputScriptHeader header;
+    if (!ReadInputScript(path, commands, header, error)) return false;
+    InstallInputScript(world, path, std::move(commands));
     return true;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,8 @@ class World;
 //   release NAME           pointer up and exit on that control
 // NAME is the rest of the line, so object names may hold spaces. "#" starts a comment; blank lines are
 // allowed; times are seconds of game time, never decreasing.
+// Before the first timed line, directives set up the run the script was made for (a recording starts
+// with them): "seed N", "scene NAME", "level N", "difficulty 0|1|2".
 struct InputCommand {
     enum class Action { down, up, click, press, release };
     double time = 0.0;
@@ -27,9 +32,27 @@ struct InputCommand {
     int line = 0;          // in the file, from 1
 };
 
+// The directives of a script; what the command line gives explicitly wins over them.
+struct InputScriptHeader {
+    std::optional<std::uint64_t> seed;
+    std::string scene;  // empty: not given
+    std::optional<int> level;
+    std::optional<int> difficulty;
+};
+
+// The largest script read, in bytes: a recording of hours of play stays far below it.
+inline constexpr std::uintmax_t kMaxInputScriptBytes = 1024 * 1024;
+
 // Strict: the first bad line stops the parse with "FILE:LINE: problem" in `error`.
 bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
+                      InputScriptHeader& header, std::string& error);
+bool ParseInputScript(std::string_view text, const std::string& fileName, std::vector<InputCommand>& out,
                       std::string& error);
+
+// Reads and parses PATH: a regular file of at most kMaxInputScriptBytes. False with "PATH: problem" or
+// "PATH:LINE: problem" in `error` otherwise.
+bool ReadInputScript(const std::string& path, std::vector<InputCommand>& out, InputScriptHeader& header,
+                     std::string& error);
 
 // Applies each command in the first frame whose game time has reached the command's time, before that
 // frame's input is sampled. Clicks and presses go to a shown control of that name (an error is logged
@@ -37,6 +60,9 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
 class InputScript : public System, public Input::Feeder {
   public:
     InputScript(std::string fileName, std::vector<InputCommand> commands);
+
+    // Told of every click, press and release as it is applied (the input recorder listens here).
+    std::function<void(const InputCommand&)> onPointerCommand;
 
     // Script times count the seconds of the run (frames x 1/60 s headless), pauses included: a script
     // that presses Pause must still reach its Continue line, which scaled game time never would. Set
@@ -54,8 +80,10 @@ class InputScript : public System, public Input::Feeder {
     std::size_t next_ = 0;
 };
 
-// Reads and parses PATH, then adds an InputScript to the world (with the world's Input and interface
-// systems). False, with "PATH:LINE: problem" (or "PATH: cannot read the file") in `error`, and nothing
+// Adds an InputScript of these commands to the world (with the world's Input and interface systems).
+InputScript& InstallInputScript(World& world, const std::string& fileName,
+                                std::vector<InputCommand> commands);
+// Reads PATH (see ReadInputScript), then installs it. False, with the problem in `error`, and nothing
 // added, when the file is bad.
 bool InstallInputScript(World& world, const std::string& path, std::string& error);
 
