@@ -95,7 +95,7 @@ TEST(InputScriptErrorLines, ShowControlBytesAsQuestionMarksAndCutLongWords) {
         platform::ParseInputScript(std::string("1 down sp\0ce\x1b[2J", 16), "run.txt", commands, error));
     EXPECT_EQ(error,
               "run.txt:1: unknown key 'sp?ce?[2J' (expected space, right, left, up, down, lctrl, lshift, "
-              "enter, escape, tab or q)");
+              "enter, escape, tab, q or p)");
     EXPECT_FALSE(platform::ParseInputScript("1 " + std::string(100, 'x'), "run.txt", commands, error));
     EXPECT_EQ(error, "run.txt:1: unknown action '" + std::string(40, 'x') +
                          "...' (expected down, up, click, press or release)");
