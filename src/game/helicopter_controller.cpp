@@ -70,6 +70,7 @@ void HelicopterController::OnFrame() {
     const platform::SpriteRenderer* r = _render.get();
     if (boarded_ || !r || !r->isVisible() || CommentIsShown || !GoalsComplete()) return;
     GetComment(CommentType::JumpToTheChopper);
+    Trace("call_aboard");
     CommentIsShown = true;
     Invoke("SetCommentIsShownFalse", 2.0f);
 }
