@@ -5,6 +5,7 @@
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "pickups/loot_pool.hpp"
+#include "pickups/plane_pass.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -16,6 +17,10 @@ EVAC_DESCRIBE(AmmoController) {
     c.field("healththreshold", &AmmoController::healththreshold);
 }
 
+void AmmoController::OnStart() {
+    plane_ = world().FindObjectOfType<PlanePass>();
+}
+
 void AmmoController::CheckAmmoState(MyPlayerController* _player) {
     if (!_player) return;
     MissionsManager* missions = SceneController::Instance()._missionManager.get();
@@ -25,7 +30,7 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
     if (!canSpawnAmmo || _player->dead) return;
     missions->DecrementDropCount();
     _spawnWeaponType = MyPlayerController::weaponType;
-    Announce(CollectibleType::ammo);
+    Announce(CollectibleType::ammo, _player->transform().position());
     canSpawnAmmo = false;
     platform::GameObject* parachute =
         SpawnLoot(CollectibleType::ammo, _player->transform().position() + spawnOffset);
@@ -38,13 +43,14 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
 
 void AmmoController::CheckHealtState(MyPlayerController* _player) {
     if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
-    Announce(CollectibleType::heath);
+    Announce(CollectibleType::heath, _player->transform().position());
     canSpawnHealth = false;
     SpawnLoot(CollectibleType::heath, _player->transform().position() + spawnOffset);
 }
 
-void AmmoController::Announce(CollectibleType type) {
+void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
     game::PlayLevelSound(ResourcesController::_Instance().plane);
+    if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;
     nlohmann::json fields{{"kind", CollectibleKindName(type)}};

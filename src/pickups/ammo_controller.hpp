@@ -1,6 +1,7 @@
 #pragma once
 #include "pickups/collectible_type.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
 #include "player/weapon_type.hpp"
 
@@ -8,6 +9,7 @@ namespace platform {
 class GameObject;
 }
 class MyPlayerController;
+class PlanePass;
 
 // Decides when an airdrop comes and places its parachute: ammunition when the soldier has nothing left
 // for the weapon in hand (within the mission's allowance), health when he falls below the threshold.
@@ -25,6 +27,8 @@ class AmmoController : public platform::Component {
     platform::Vec3 spawnOffset;  // world units from the soldier at which a parachute appears (designer)
     int healththreshold = 0;     // a health drop comes while his health is below this (designer)
 
+    // Finds the level's supply plane, if it has one.
+    void OnStart() override;
     void CheckAmmoState(MyPlayerController* _player);
     void CheckHealtState(MyPlayerController* _player);
     // A free parachute of the kind from the level's loot pool, placed at pos; null when none is free.
@@ -32,5 +36,7 @@ class AmmoController : public platform::Component {
     static void CanSpawnItem(CollectibleType _type);
 
   private:
-    void Announce(CollectibleType type);
+    // The plane is heard (and seen, where the level has one) and the drop is traced.
+    void Announce(CollectibleType type, platform::Vec3 soldier);
+    platform::Ref<PlanePass> plane_;
 };

@@ -42,7 +42,9 @@ void ShowWay::FindNearest() {
     if (!target || !arrow) return;
     const platform::Camera* camera = platform::Camera::main(world());
     if (!camera) return;
-    const platform::Vec3 a = camera->ScreenToWorldPoint(ArrowScreenPoint());
+    // An arrow on an interface canvas is converted from the screen; one drawn in the world already is.
+    const bool onCanvas = arrow->GetComponentInParent<platform::Canvas>() != nullptr;
+    const platform::Vec3 a = onCanvas ? camera->ScreenToWorldPoint(ArrowScreenPoint()) : arrow->transform().position();
     const platform::Vec3 v = a - target->transform().position();
     const float angle = std::atan2(v.y, v.x) * 57.29578f;
     // A turn about z alone: the spherical interpolation of two such rotations turns along the shorter way.
