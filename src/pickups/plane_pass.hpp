@@ -12,8 +12,8 @@ class AirborneMotion;
 // soldier, flies on its AirborneMotion and is hidden again after flightSeconds.
 class PlanePass : public platform::Component {
   public:
-    platform::Vec3 startOffset;   // world units from the soldier (designer)
-    float flightSeconds = 0.0f;   // how long it is shown (designer)
+    platform::Vec3 startOffset;  // world units from the soldier (designer)
+    float flightSeconds = 0.0f;  // how long it is shown (designer)
     platform::Ref<platform::SpriteRenderer> render;
     platform::Ref<AirborneMotion> motion;
 

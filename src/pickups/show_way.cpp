@@ -44,7 +44,8 @@ void ShowWay::FindNearest() {
     if (!camera) return;
     // An arrow on an interface canvas is converted from the screen; one drawn in the world already is.
     const bool onCanvas = arrow->GetComponentInParent<platform::Canvas>() != nullptr;
-    const platform::Vec3 a = onCanvas ? camera->ScreenToWorldPoint(ArrowScreenPoint()) : arrow->transform().position();
+    const platform::Vec3 a =
+        onCanvas ? camera->ScreenToWorldPoint(ArrowScreenPoint()) : arrow->transform().position();
     const platform::Vec3 v = a - target->transform().position();
     const float angle = std::atan2(v.y, v.x) * 57.29578f;
     // A turn about z alone: the spherical interpolation of two such rotations turns along the shorter way.
