@@ -59,7 +59,21 @@ void CollectibleController::OnActivate() {
     if (_collectibleType == CollectibleType::ammo) CheckWeaponType();
     if (platform::SpriteRenderer* r = render.get()) {
         r->setEnabled(true);
-        if (!r->isVisible()) Invoke("DestroyMe", TimeToDestroy);
+        seen_ = r->isVisible();
+        if (!seen_) Invoke("DestroyMe", TimeToDestroy);
+    }
+}
+
+void CollectibleController::OnLateFrame() {
+    const platform::SpriteRenderer* r = render.get();
+    if (!r || &r->gameObject() == &gameObject() || r->isVisible() == seen_) return;
+    // The blink hides the picture; that is not the item leaving the screen.
+    if (!r->enabled()) return;
+    seen_ = r->isVisible();
+    if (seen_) {
+        OnBecameVisible();
+    } else {
+        OnBecameInvisible();
     }
 }
 

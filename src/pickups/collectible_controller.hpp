@@ -31,10 +31,16 @@ class CollectibleController : public platform::Component {
     void OnTriggerEnter(platform::Collider& other) override;
     void OnBecameInvisible() override;
     void OnBecameVisible() override;
+    // The picture sits on a child, whose visibility hooks reach that child's components only: its changes
+    // are followed here and answered as this item's own.
+    void OnLateFrame() override;
     void CheckWeaponType();
     void DestroyMe();
     platform::Routine blink();
     void InitiateLoot();
+
+  private:
+    bool seen_ = false;  // the picture was visible at the last look
 };
 
 // A virus sample lying in the level (tag "VirusSample"); taking it counts towards the sample goal.
