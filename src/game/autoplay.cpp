@@ -23,6 +23,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("ledgeReach", &Autoplay::ledgeReach);
     c.field("lowHealth", &Autoplay::lowHealth);
     c.field("standOff", &Autoplay::standOff);
+    c.field("patience", &Autoplay::patience);
 }
 
 namespace {
@@ -232,10 +233,16 @@ void Autoplay::OnFrame() {
     } else if (killsDone && samplesDone) {
         goal = heli ? heli->transform().position() : platform::Vec3{me.x + 4.0f, me.y, me.z};
         goal.y = me.y;
-    } else if (seen && bestSeen < fireRange) {
-        // Zombies about but not on this floor: let them come down.
+    } else if (seen && bestSeen < fireRange && movingOnFor_ <= 0.0f) {
+        // Zombies about but not on this floor: let them come down, for a while; then move on a little.
         goal = me;
+        waitedFor_ += dt;
+        if (waitedFor_ > patience) {
+            waitedFor_ = 0.0f;
+            movingOnFor_ = patience;
+        }
     } else {
+        movingOnFor_ -= dt;
         // On towards the helicopter, but not into it: the kills are made within sight of it.
         const float east = heli ? heli->transform().position().x - standOff : me.x + 4.0f;
         goal = {east > me.x ? me.x + 4.0f : me.x, me.y, me.z};

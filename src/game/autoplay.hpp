@@ -30,6 +30,7 @@ class Autoplay : public platform::Component {
     float ledgeReach = 1.6f;       // metres: a sample above this close in x is jumped for
     float lowHealth = 0.35f;       // health bar fill below which a health airdrop is worth a detour
     float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
+    float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -55,6 +56,8 @@ class Autoplay : public platform::Component {
     float stuckFor_ = 0.0f;
     float lastX_ = 0.0f;
     float deadFor_ = 0.0f;
+    float waitedFor_ = 0.0f;    // seconds spent waiting for zombies on another floor
+    float movingOnFor_ = 0.0f;  // seconds left of walking on after such a wait
     bool finished_ = false;
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
