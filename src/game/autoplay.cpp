@@ -10,6 +10,7 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -51,6 +52,7 @@ void Autoplay::Hold(const char* key, bool down) {
     if (k == "left") state = &holdingLeft_;
     if (k == "lctrl") state = &holdingFire_;
     if (k == "space") state = &holdingJump_;
+    if (k == "q") state = &holdingSwitch_;
     if (!state || *state == down) return;
     *state = down;
     platform::Input::Of(world()).SetKey(*platform::KeyFromName(k), down);
@@ -61,6 +63,7 @@ void Autoplay::Release() {
     Hold("left", false);
     Hold("lctrl", false);
     Hold("space", false);
+    Hold("q", false);
 }
 
 void Autoplay::FindLevel() {
@@ -134,7 +137,8 @@ void Autoplay::OnFrame() {
     }
     const platform::Vec3 me = soldier->transform().position();
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
-    if (holdingJump_) Hold("space", false);  // a jump is a tap
+    if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
+    if (holdingSwitch_) Hold("q", false);
 
     // The nearest zombie in view that still stands; one on the soldier's floor comes first.
     zombies_.clear();
@@ -161,6 +165,13 @@ void Autoplay::OnFrame() {
     // "0/ 0" on the counter: nothing left to shoot with.
     const bool dry = ammo && ammo->text.size() >= 4 && ammo->text[0] == u'0' && ammo->text[1] == u'/' &&
                      ammo->text.back() == u'0' && ammo->text[ammo->text.size() - 2] == u' ';
+
+    // Dry with another weapon than the pistol in hand (its picture on the HUD): back to the pistol, whose
+    // airdrops never run out.
+    const platform::Image* picture = TaggedShown<platform::Image>(world(), "AmmoImage");
+    if (dry && picture && picture->sprite &&
+        picture->sprite != world().assets().Get<platform::Sprite>("ammo_pistol"))
+        Hold("q", true);
 
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.

@@ -52,7 +52,8 @@ class Autoplay : public platform::Component {
     // Where the arrow points: +1 right, -1 left, 0 without an arrow.
     int ArrowDirection() const;
 
-    bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false;
+    bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
+         holdingSwitch_ = false;
     float stuckFor_ = 0.0f;
     float lastX_ = 0.0f;
     float deadFor_ = 0.0f;

@@ -213,6 +213,26 @@ def menu_button(kind):
     return p
 
 
+def weapon_item(kind):
+    """A weapon lying on the ground, on a small olive case so that it reads as a pick-up."""
+    p = Picture(44, 20)
+    p.rect(2, 12, 40, 7, (70, 86, 52))
+    p.rect(2, 12, 40, 2, (96, 116, 70))
+    p.frame(2, 12, 40, 7, (40, 50, 30), 1)
+    wood = (120, 80, 44)
+    if kind == "shotgun":
+        p.rect(4, 6, 12, 5, wood)  # stock
+        p.rect(14, 5, 10, 4, (60, 60, 64))  # receiver
+        p.rect(22, 5, 20, 2, (40, 40, 44))  # barrel
+        p.rect(24, 8, 10, 2, wood)  # pump
+    else:
+        p.rect(4, 6, 10, 5, (50, 50, 54))
+        p.rect(12, 4, 14, 5, (60, 60, 64))
+        p.rect(24, 5, 18, 2, (40, 40, 44))
+        p.rect(18, 9, 4, 4, (50, 50, 54))  # magazine
+    return p.outline()
+
+
 def draw(single, sheet):
     frames = [(f"evac_heli_{i}", helicopter(i, False)) for i in range(4)]
     frames += [(f"evac_heli_climb_{i}", helicopter(i, True)) for i in range(4)]
@@ -226,5 +246,7 @@ def draw(single, sheet):
     single("icon_samples", vial_icon(), tags=["ui"])
     single("panel_win", end_panel("win"), tags=["ui"])
     single("panel_loose", end_panel("loose"), tags=["ui"])
+    single("weapon_item_shotgun", weapon_item("shotgun"), (0.5, 0.0))
+    single("weapon_item_rifle", weapon_item("rifle"), (0.5, 0.0))
     for kind in ("go", "stop", "plain"):
         single("menu_button_" + kind, menu_button(kind), tags=["ui"])
