@@ -147,3 +147,32 @@ TEST_F(MissionsManagerTest, MissingCountersAreNamedInOneErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Firing the rifle or the shotgun with nothing loaded shows how many drops the level still grants for
+// it, for 1 second; the pistol's drops are unlimited and show nothing.
+TEST_F(MissionsManagerTest, FiringAnEmptyRifleOrShotgunShowsItsDropCounterForOneSecond) {
+    Start(1, 1);
+    missions->rifleSprite = resources->ammoRifle;
+    platform::GameObject* o = world.CreateObject("soldier");
+    o->SetActive(false);  // only his weapon numbers matter here
+    auto* soldier = o->AddComponent<MyPlayerController>();
+    soldier->_weapon.bulletsInCartridge = 0;
+    MyPlayerController::weaponType = WeaponType::pistol;
+    soldier->SetIsFiring(true);
+    EXPECT_FALSE(drops->enabled());
+    MyPlayerController::weaponType = WeaponType::rifle;
+    soldier->SetIsFiring(true);
+    EXPECT_TRUE(drops->enabled());
+    EXPECT_TRUE(dropPicture->enabled());
+    EXPECT_EQ(drops->text, u"2");
+    EXPECT_EQ(dropPicture->sprite, missions->rifleSprite);
+    soldier->SetIsFiring(true);  // held: asked again every frame
+    Step(59);
+    EXPECT_TRUE(drops->enabled());
+    Step(2);
+    EXPECT_FALSE(drops->enabled());
+}
+
+}  // namespace

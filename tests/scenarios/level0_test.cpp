@@ -9,10 +9,12 @@
 #include "game/scene_controller.hpp"
 #include "pickups/ammo_controller.hpp"
 #include "platform/app/standard_systems.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
 
 namespace {
@@ -47,6 +49,29 @@ class Level0 {
     platform::World world;
     Autoplay* player = nullptr;
 };
+
+// Every object the set-up, the mission manager and the pointer look up is there, and the screens and
+// counters start as a player should first see them.
+TEST(Level0Scenario, TheLevelStartsCompleteWithItsCountersAndHiddenScreens) {
+    platform::LogCapture log;
+    platform::SettingsStore store;
+    Level0 run(store, 1, false);
+    run.Run(0.5f);
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
+    SceneController& level = SceneController::Instance();
+    EXPECT_NE(level._lootPool.get(), nullptr);
+    EXPECT_NE(level._ammoController.get(), nullptr);
+    ASSERT_NE(level.WinCanvas.get(), nullptr);
+    ASSERT_NE(level.LooseCanvas.get(), nullptr);
+    EXPECT_FALSE(level.WinCanvas->shown());
+    EXPECT_FALSE(level.LooseCanvas->shown());
+    const auto* kills = run.world.FindWithTag("KillZombieText")->GetComponent<platform::Text>();
+    const auto* samples = run.world.FindWithTag("SampleText")->GetComponent<platform::Text>();
+    EXPECT_EQ(kills->text, u"0/6");
+    EXPECT_EQ(samples->text, u"0/3");
+    EXPECT_FALSE(run.world.FindWithTag("DropText")->GetComponent<platform::Text>()->enabled());
+}
 
 TEST(Level0Scenario, TheAutoplayWinsFromAFreshStoreAndUnlocksLevelOne) {
     platform::SettingsStore store;
