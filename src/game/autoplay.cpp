@@ -31,10 +31,10 @@ namespace {
 // On screen: some sprite of the object is drawn inside the camera's view.
 bool OnScreen(const platform::GameObject& object) {
     if (!object.activeInHierarchy()) return false;
-    std::vector<platform::SpriteRenderer*> sprites;
-    object.GetComponentsInChildren(sprites);
-    for (auto* s : sprites)
-        if (s->enabled() && s->isVisible()) return true;
+    if (const auto* s = object.GetComponent<platform::SpriteRenderer>(); s && s->enabled() && s->isVisible())
+        return true;
+    for (const platform::GameObject* child : object.transform().children())
+        if (OnScreen(*child)) return true;
     return false;
 }
 
@@ -202,28 +202,21 @@ void Autoplay::OnFrame() {
 
     // Airdrops and loot in view: worth fetching.
 
-    std::vector<LootController*> chutes;
-    std::vector<CollectibleController*> loot;
-    world().FindObjectsOfType(chutes);
-    world().FindObjectsOfType(loot);
-    Seen drop;
-    {
-        std::vector<CollectibleController*> lying;
-        for (auto* l : loot)
-            if (!l->worked) lying.push_back(l);
-        drop = Nearest(lying, me);
-        if (!drop.found) {
-            std::vector<LootController*> falling;
-            for (auto* c : chutes)
-                if (!c->worked) falling.push_back(c);
-            drop = Nearest(falling, me);
-            // A falling crate is met on the ground below it.
-            if (drop.found) drop.at.y = me.y;
-        }
+    chutes_.clear();
+    loot_.clear();
+    samples_.clear();
+    world().FindObjectsOfType(chutes_);
+    world().FindObjectsOfType(loot_);
+    std::erase_if(chutes_, [](const LootController* c) { return c->worked; });
+    std::erase_if(loot_, [](const CollectibleController* c) { return c->worked; });
+    Seen drop = Nearest(loot_, me);
+    if (!drop.found) {
+        drop = Nearest(chutes_, me);
+        // A falling crate is met on the ground below it.
+        if (drop.found) drop.at.y = me.y;
     }
-    std::vector<ExampleController*> samples;
-    world().FindObjectsOfType(samples);
-    const Seen sample = Nearest(samples, me);
+    world().FindObjectsOfType(samples_);
+    const Seen sample = Nearest(samples_, me);
     const bool killsDone = killCounter_->text == u"Complete";
     const bool samplesDone = sampleCounter_->text == u"Complete";
     const float health = healthBar_ ? healthBar_->fillAmount : 1.0f;

@@ -15,6 +15,9 @@
 // to the helicopter; otherwise push on towards the helicopter side, stopping for zombies in view. On a
 // level without mission counters it holds its ground and lets the zombies come.
 class BaseZombieController;
+class CollectibleController;
+class ExampleController;
+class LootController;
 class MyPlayerController;
 namespace platform {
 class GameObject;
@@ -67,5 +70,9 @@ class Autoplay : public platform::Component {
     platform::Ref<platform::Image> healthBar_;
     platform::Ref<platform::GameObject> arrow_;
     platform::Ref<platform::GameObject> helicopter_;
-    std::vector<BaseZombieController*> zombies_;  // reused every frame
+    // Reused every frame.
+    std::vector<BaseZombieController*> zombies_;
+    std::vector<LootController*> chutes_;
+    std::vector<CollectibleController*> loot_;
+    std::vector<ExampleController*> samples_;
 };
