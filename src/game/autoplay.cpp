@@ -207,8 +207,7 @@ void Autoplay::OnFrame() {
     samples_.clear();
     world().FindObjectsOfType(chutes_);
     world().FindObjectsOfType(loot_);
-    std::erase_if(chutes_, [](const LootController* c) { return c->worked; });
-    std::erase_if(loot_, [](const CollectibleController* c) { return c->worked; });
+    // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
     Seen drop = Nearest(loot_, me);
     if (!drop.found) {
         drop = Nearest(chutes_, me);
