@@ -3,11 +3,17 @@
 #include <cmath>
 #include <vector>
 
+#include "game/helicopter_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "pickups/collectible_controller.hpp"
+#include "pickups/loot_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
 #include "zombies/base_zombie_controller.hpp"
 
@@ -15,16 +21,27 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("fireRange", &Autoplay::fireRange);
     c.field("sameFloorHeight", &Autoplay::sameFloorHeight);
     c.field("stuckSeconds", &Autoplay::stuckSeconds);
+    c.field("ledgeReach", &Autoplay::ledgeReach);
+    c.field("lowHealth", &Autoplay::lowHealth);
+    c.field("standOff", &Autoplay::standOff);
+    c.field("patience", &Autoplay::patience);
 }
 
 namespace {
 // On screen: some sprite of the object is drawn inside the camera's view.
 bool OnScreen(const platform::GameObject& object) {
-    std::vector<platform::SpriteRenderer*> sprites;
-    object.GetComponentsInChildren(sprites);
-    for (auto* s : sprites)
-        if (s->isVisible()) return true;
+    if (!object.activeInHierarchy()) return false;
+    if (const auto* s = object.GetComponent<platform::SpriteRenderer>(); s && s->enabled() && s->isVisible())
+        return true;
+    for (const platform::GameObject* child : object.transform().children())
+        if (OnScreen(*child)) return true;
     return false;
+}
+
+template <class T>
+T* TaggedShown(const platform::World& world, const char* tag) {
+    platform::GameObject* o = world.FindWithTag(tag);
+    return o ? o->GetComponent<T>() : nullptr;
 }
 }  // namespace
 
@@ -35,31 +52,93 @@ void Autoplay::Hold(const char* key, bool down) {
     if (k == "left") state = &holdingLeft_;
     if (k == "lctrl") state = &holdingFire_;
     if (k == "space") state = &holdingJump_;
+    if (k == "q") state = &holdingSwitch_;
     if (!state || *state == down) return;
     *state = down;
     platform::Input::Of(world()).SetKey(*platform::KeyFromName(k), down);
 }
 
+void Autoplay::Release() {
+    Hold("right", false);
+    Hold("left", false);
+    Hold("lctrl", false);
+    Hold("space", false);
+    Hold("q", false);
+}
+
+void Autoplay::FindLevel() {
+    const SceneController* level = SceneController::instance.registered();
+    if (level == levelSeen_ && soldier_) return;
+    levelSeen_ = level;
+    soldier_ = world().FindObjectOfType<MyPlayerController>();
+    killCounter_ = TaggedShown<platform::Text>(world(), "KillZombieText");
+    sampleCounter_ = TaggedShown<platform::Text>(world(), "SampleText");
+    healthBar_ = TaggedShown<platform::Image>(world(), "Health");
+    arrow_ = world().FindWithTag("Arrow");
+    helicopter_ = world().FindWithTag("Helicopter");
+    deadFor_ = 0.0f;
+}
+
+template <class T>
+Autoplay::Seen Autoplay::Nearest(const std::vector<T*>& list, platform::Vec3 me) const {
+    Seen best;
+    float bestD = 1e9f;
+    for (T* c : list) {
+        if (!c->isActiveAndEnabled() || !OnScreen(c->gameObject())) continue;
+        const platform::Vec3 p = c->transform().position();
+        const float d = std::fabs(p.x - me.x) + std::fabs(p.y - me.y);
+        if (d < bestD) {
+            bestD = d;
+            best = {p, true};
+        }
+    }
+    return best;
+}
+
+int Autoplay::ArrowDirection() const {
+    const platform::GameObject* arrow = arrow_.get();
+    if (!arrow || !arrow->activeInHierarchy()) return 0;
+    // The picture's tip lies along its negative x axis.
+    const float tip = (arrow->transform().rotation() + 180.0f) * 0.0174533f;
+    return std::cos(tip) >= 0.0f ? 1 : -1;
+}
+
+void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight, float dt) {
+    const float dx = target.x - me.x;
+    const bool right = dx > 0.0f;
+    const bool close = std::fabs(dx) < 0.25f;
+    Hold("right", !close && right);
+    Hold("left", !close && !right);
+    (void)facingRight;
+    // A target on a ledge above: jump when near it in x.
+    if (target.y > me.y + 0.8f && std::fabs(dx) < ledgeReach && !holdingJump_) Hold("space", true);
+    const bool walking = !close;
+    stuckFor_ = walking && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
+    if (stuckFor_ > stuckSeconds) {
+        Hold("space", true);
+        stuckFor_ = 0.0f;
+    }
+}
+
 void Autoplay::OnFrame() {
-    if (!soldier_) soldier_ = world().FindObjectOfType<MyPlayerController>();
+    FindLevel();
     MyPlayerController* soldier = soldier_.get();
     if (const SceneController* level = SceneController::instance.registered())
         if (level->winShown || level->failureShown) finished_ = true;
-    if (soldier && soldier->InHelicopter) finished_ = true;
+    const float dt = world().time().deltaTime;
     if (soldier && soldier->dead) {
-        deadFor_ += world().time().deltaTime;
+        deadFor_ += dt;
         // Long enough for the failure screen to come up.
         if (deadFor_ > 4.0f) finished_ = true;
     }
-    if (!soldier || soldier->dead) {
-        Hold("right", false);
-        Hold("left", false);
-        Hold("lctrl", false);
-        Hold("space", false);
+    if (!soldier || soldier->dead || !soldier->gameObject().activeInHierarchy()) {
+        Release();
         return;
     }
     const platform::Vec3 me = soldier->transform().position();
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
+    if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
+    if (holdingSwitch_) Hold("q", false);
 
     // The nearest zombie in view that still stands; one on the soldier's floor comes first.
     zombies_.clear();
@@ -81,30 +160,96 @@ void Autoplay::OnFrame() {
             target = z;
         }
     }
+    const bool mission = killCounter_ && sampleCounter_;
+    const platform::Text* ammo = TaggedShown<platform::Text>(world(), "AmmoText");
+    // "0/ 0" on the counter: nothing left to shoot with.
+    const bool dry = ammo && ammo->text.size() >= 4 && ammo->text[0] == u'0' && ammo->text[1] == u'/' &&
+                     ammo->text.back() == u'0' && ammo->text[ammo->text.size() - 2] == u' ';
 
-    if (holdingJump_) Hold("space", false);  // a jump is a tap
-    const BaseZombieController* watch = target ? target : seen;
-    if (!watch) {
-        // Nothing in view: hold the ground and let them come.
-        Hold("right", false);
-        Hold("left", false);
-        Hold("lctrl", false);
+    // Dry with another weapon than the pistol in hand (its picture on the HUD): back to the pistol, whose
+    // airdrops never run out.
+    const platform::Image* picture = TaggedShown<platform::Image>(world(), "AmmoImage");
+    if (dry && picture && picture->sprite &&
+        picture->sprite != world().assets().Get<platform::Sprite>("ammo_pistol"))
+        Hold("q", true);
+
+    if (target && best < fireRange && !dry) {
+        // Turn towards it with a short step, then stand and shoot.
+        const bool zombieRight = target->transform().position().x > me.x;
+        const bool turn = zombieRight != facingRight;
+        Hold("right", turn && zombieRight);
+        Hold("left", turn && !zombieRight);
+        Hold("lctrl", !turn);
         stuckFor_ = 0.0f;
         lastX_ = me.x;
         return;
     }
-    const bool zombieRight = watch->transform().position().x > me.x;
-    // Turn towards it with a short step, then stand; shoot the ones on his floor within range.
-    const bool turn = zombieRight != facingRight;
-    Hold("right", turn && zombieRight);
-    Hold("left", turn && !zombieRight);
-    Hold("lctrl", !turn && target && best < fireRange);
-    // A step that gets nowhere means a wall in the way: jump it.
-    const float dt = world().time().deltaTime;
-    stuckFor_ = turn && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
-    if (stuckFor_ > stuckSeconds) {
-        Hold("space", true);
-        stuckFor_ = 0.0f;
+    Hold("lctrl", false);
+    if (!mission) {
+        // No goals on screen: hold the ground, face what comes.
+        const BaseZombieController* watch = target ? target : seen;
+        const bool turn = watch && (watch->transform().position().x > me.x) != facingRight;
+        Hold("right", turn && watch->transform().position().x > me.x);
+        Hold("left", turn && watch->transform().position().x <= me.x);
+        stuckFor_ = turn && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
+        if (stuckFor_ > stuckSeconds) {
+            Hold("space", true);
+            stuckFor_ = 0.0f;
+        }
+        lastX_ = me.x;
+        return;
     }
+
+    // Airdrops and loot in view: worth fetching.
+
+    chutes_.clear();
+    loot_.clear();
+    samples_.clear();
+    world().FindObjectsOfType(chutes_);
+    world().FindObjectsOfType(loot_);
+    // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
+    Seen drop = Nearest(loot_, me);
+    if (!drop.found) {
+        drop = Nearest(chutes_, me);
+        // A falling crate is met on the ground below it.
+        if (drop.found) drop.at.y = me.y;
+    }
+    world().FindObjectsOfType(samples_);
+    const Seen sample = Nearest(samples_, me);
+    const bool killsDone = killCounter_->text == u"Complete";
+    const bool samplesDone = sampleCounter_->text == u"Complete";
+    const float health = healthBar_ ? healthBar_->fillAmount : 1.0f;
+    (void)health;
+
+    const platform::GameObject* heli = helicopter_.get();
+    platform::Vec3 goal = me;
+    if (drop.found && std::fabs(drop.at.x - me.x) < 12.0f) {
+        goal = drop.at;
+    } else if (dry && target && best < fireRange) {
+        // Nothing to shoot with and no drop in sight yet: keep away from the nearest one.
+        const bool zombieRight = target->transform().position().x > me.x;
+        goal = {me.x + (zombieRight ? -4.0f : 4.0f), me.y, me.z};
+    } else if (sample.found && !samplesDone) {
+        goal = sample.at;
+    } else if (!samplesDone && ArrowDirection() != 0) {
+        goal = {me.x + 4.0f * static_cast<float>(ArrowDirection()), me.y, me.z};
+    } else if (killsDone && samplesDone) {
+        goal = heli ? heli->transform().position() : platform::Vec3{me.x + 4.0f, me.y, me.z};
+        goal.y = me.y;
+    } else if (seen && bestSeen < fireRange && movingOnFor_ <= 0.0f) {
+        // Zombies about but not on this floor: let them come down, for a while; then move on a little.
+        goal = me;
+        waitedFor_ += dt;
+        if (waitedFor_ > patience) {
+            waitedFor_ = 0.0f;
+            movingOnFor_ = patience;
+        }
+    } else {
+        movingOnFor_ -= dt;
+        // On towards the helicopter, but not into it: the kills are made within sight of it.
+        const float east = heli ? heli->transform().position().x - standOff : me.x + 4.0f;
+        goal = {east > me.x ? me.x + 4.0f : me.x, me.y, me.z};
+    }
+    WalkTo(me, goal, facingRight, dt);
     lastX_ = me.x;
 }

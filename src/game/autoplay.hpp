@@ -6,29 +6,73 @@
 #include "platform/core/vec.hpp"
 
 // The built-in player of --autoplay. It plays through the keyboard a person would use and judges only
-// what is on screen: where the soldier and the zombies in view stand, and which way the soldier faces.
-// It holds its ground, turns to the nearest zombie in view and shoots those on its floor. It never
-// touches game state.
+// what a person sees: the soldier, zombies, samples, airdrops and the helicopter where they are drawn on
+// screen, the heads-up counters and health bar, and the sample arrow. It never touches game state.
+//
+// Each frame it picks one thing to do, first that applies: shoot the nearest zombie on its floor within
+// range (turning to it first); walk to an airdrop or loot item in view; walk to (and jump onto the ledge
+// of) a sample in view; follow the arrow while samples remain; once both counters read "Complete", walk
+// to the helicopter; otherwise push on towards the helicopter side, stopping for zombies in view. On a
+// level without mission counters it holds its ground and lets the zombies come.
 class BaseZombieController;
+class CollectibleController;
+class ExampleController;
+class LootController;
 class MyPlayerController;
+namespace platform {
+class GameObject;
+class Text;
+class Image;
+}  // namespace platform
 
 class Autoplay : public platform::Component {
   public:
     float fireRange = 7.0f;        // metres: zombies nearer than this on the soldier's floor are shot at
     float sameFloorHeight = 1.5f;  // metres of height difference that still count as the same floor
     float stuckSeconds = 0.8f;     // walking without getting anywhere for this long calls for a jump
+    float ledgeReach = 1.6f;       // metres: a sample above this close in x is jumped for
+    float lowHealth = 0.35f;       // health bar fill below which a health airdrop is worth a detour
+    float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
+    float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
 
     void OnFrame() override;
-    // The run is over for the player: the soldier has lain dead for a while, or the level was won.
+    // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
     bool finished() const { return finished_; }
 
   private:
+    struct Seen {
+        platform::Vec3 at;
+        bool found = false;
+    };
     void Hold(const char* key, bool down);
-    bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false;
+    void Release();
+    void FindLevel();
+    // The nearest of these on screen and active, by distance from the soldier.
+    template <class T>
+    Seen Nearest(const std::vector<T*>& list, platform::Vec3 me) const;
+    // Walks towards x (and jumps when the target lies on a ledge above); true once there.
+    void WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight, float dt);
+    // Where the arrow points: +1 right, -1 left, 0 without an arrow.
+    int ArrowDirection() const;
+
+    bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
+         holdingSwitch_ = false;
     float stuckFor_ = 0.0f;
     float lastX_ = 0.0f;
     float deadFor_ = 0.0f;
-    platform::Ref<MyPlayerController> soldier_;   // looked up once per level
-    std::vector<BaseZombieController*> zombies_;  // reused every frame
+    float waitedFor_ = 0.0f;    // seconds spent waiting for zombies on another floor
+    float movingOnFor_ = 0.0f;  // seconds left of walking on after such a wait
     bool finished_ = false;
+    // Looked up once per level (the scene's objects; only what they show is read).
+    const void* levelSeen_ = nullptr;
+    platform::Ref<MyPlayerController> soldier_;
+    platform::Ref<platform::Text> killCounter_, sampleCounter_;
+    platform::Ref<platform::Image> healthBar_;
+    platform::Ref<platform::GameObject> arrow_;
+    platform::Ref<platform::GameObject> helicopter_;
+    // Reused every frame.
+    std::vector<BaseZombieController*> zombies_;
+    std::vector<LootController*> chutes_;
+    std::vector<CollectibleController*> loot_;
+    std::vector<ExampleController*> samples_;
 };

@@ -1,34 +1,179 @@
 #include "game/missions_manager.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
+#include "game/by_name.hpp"
 #include "game/game_manager.hpp"
 #include "game/mission.hpp"
+#include "game/resources_controller.hpp"
 #include "platform/core/describe.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(MissionsManager) {
     // Before the level controller, whose set-up reads curruntMission.
-    c.order(-20);
-    c.field("killedZombies", &MissionsManager::killedZombies);
-    c.field("collectedExamples", &MissionsManager::collectedExamples);
-    c.op("SetMissionText", &MissionsManager::SetMissionText);
+    using M = MissionsManager;
+    c.order(M::kExecutionOrder);
+    c.field("zombieMissionImage", &M::zombieMissionImage);
+    c.field("shootgunSprite", &M::shootgunSprite).field("rifleSprite", &M::rifleSprite);
+    c.field("killedZombies", &M::killedZombies);
+    c.field("collectedExamples", &M::collectedExamples);
+    c.op("SetMissionText", &M::SetMissionText);
+    c.op("IncrementKilledZombies", &M::IncrementKilledZombies);
+    c.op("IncrementCollectedExamples", &M::IncrementCollectedExamples);
+    c.op("DecrementDropCount", &M::DecrementDropCount);
+    c.op("ShowIco", &M::ShowIco);
+    c.op("ShowDropScreenOn", &M::ShowDropScreenOn);
+    c.op("ShowDropScreenOff", &M::ShowDropScreenOff);
 }
 
+namespace {
+
+void AppendDecimal(std::u16string& out, int value) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", value);
+    for (int i = 0; i < n; ++i)
+        out.push_back(static_cast<char16_t>(digits[i]));
+}
+
+// "count/goal", rebuilt in the text's own buffer.
+void ShowCount(platform::Text* counter, int count, int goal) {
+    if (!counter) return;
+    counter->text.clear();
+    AppendDecimal(counter->text, count);
+    counter->text += u"/";
+    AppendDecimal(counter->text, goal);
+}
+
+template <class T>
+T* TaggedComponent(const platform::World& world, const char* tag, std::string& missing) {
+    if (platform::GameObject* o = world.FindWithTag(tag))
+        if (T* t = o->GetComponent<T>()) return t;
+    if (!missing.empty()) missing += ", ";
+    missing += tag;
+    return nullptr;
+}
+
+}  // namespace
+
 void MissionsManager::OnStart() {
+    std::string missing;
+    DropCountScreenText = TaggedComponent<platform::Text>(world(), "DropText", missing);
+    DropCountScreenImage = TaggedComponent<platform::Image>(world(), "DropCountScreenImage", missing);
     GameManager& gm = GameManager::Instance();
     currLevel = gm.level;
     curruntMission = gm.GetCurrentMission();
     if (curruntMission) {
         rifleAmmoDropped = curruntMission->rifleAmmoCount;
         shootgunAmmoDropped = curruntMission->shootgunAmmoCount;
+        // Nothing to do for a goal of 0: the level can be won without it.
+        ZombieMissionCompleted = curruntMission->killZombiesMission <= 0;
+        ExapleMissionCompleted = curruntMission->collectExamplesMission <= 0;
+    }
+    ShowDropScreenOff();
+    killZombieCountScreen = TaggedComponent<platform::Text>(world(), "KillZombieText", missing);
+    collectExamplesCountScreen = TaggedComponent<platform::Text>(world(), "SampleText", missing);
+    if (!missing.empty())
+        platform::Log::Error("MissionsManager on '" + gameObject().path() +
+                             "' found no interface element tagged " + missing);
+}
+
+void MissionsManager::SetMissionText() {
+    const int kills = curruntMission ? curruntMission->killZombiesMission : 0;
+    const int samples = curruntMission ? curruntMission->collectExamplesMission : 0;
+    ShowCount(killZombieCountScreen.get(), 0, kills);
+    ShowCount(collectExamplesCountScreen.get(), 0, samples);
+    if (ZombieMissionCompleted)
+        if (platform::Text* t = killZombieCountScreen.get()) t->text = u"Complete";
+    if (ExapleMissionCompleted)
+        if (platform::Text* t = collectExamplesCountScreen.get()) t->text = u"Complete";
+}
+
+bool MissionsManager::CountTowards(int& count, int goal, bool& completed, platform::Text* counter) {
+    if (completed) return false;
+    count = std::clamp(count + 1, 0, std::max(goal, 0));
+    ShowCount(counter, count, goal);
+    if (count < goal) return false;
+    completed = true;
+    if (counter) counter->text = u"Complete";
+    game::PlayLevelSound(ResourcesController::_Instance().missionComplete);
+    return true;
+}
+
+void MissionsManager::IncrementKilledZombies() {
+    const int goal = curruntMission ? curruntMission->killZombiesMission : 0;
+    if (CountTowards(killedZombies, goal, ZombieMissionCompleted, killZombieCountScreen.get()))
+        if (world().trace().enabled()) world().trace().Emit("mission_goal", {{"goal", "zombies"}});
+}
+
+void MissionsManager::IncrementCollectedExamples() {
+    const bool wasComplete = ExapleMissionCompleted;
+    const int goal = curruntMission ? curruntMission->collectExamplesMission : 0;
+    const bool completed =
+        CountTowards(collectedExamples, goal, ExapleMissionCompleted, collectExamplesCountScreen.get());
+    platform::Trace& trace = world().trace();
+    if (!trace.enabled() || wasComplete) return;
+    trace.Emit("sample_collected", {{"collected", collectedExamples}, {"goal", goal}});
+    if (completed) trace.Emit("mission_goal", {{"goal", "samples"}});
+}
+
+bool MissionsManager::IsAmmoAvailable() const {
+    switch (MyPlayerController::weaponType) {
+        case WeaponType::shootgun:
+            return shootgunAmmoDropped > 0;
+        case WeaponType::rifle:
+            return rifleAmmoDropped > 0;
+        case WeaponType::pistol:
+            break;
+    }
+    return true;
+}
+
+void MissionsManager::DecrementDropCount() {
+    const WeaponType weapon = MyPlayerController::weaponType;
+    if (weapon == WeaponType::pistol) return;
+    const bool rifle = weapon == WeaponType::rifle;
+    int& left = rifle ? rifleAmmoDropped : shootgunAmmoDropped;
+    const int granted =
+        curruntMission ? (rifle ? curruntMission->rifleAmmoCount : curruntMission->shootgunAmmoCount) : 0;
+    left = std::clamp(left - 1, 0, std::max(granted, 0));
+    ShowDrops(left, rifle ? rifleSprite : shootgunSprite);
+    ShowDropScreenOn();
+    Invoke("ShowDropScreenOff", 2.0f);
+}
+
+void MissionsManager::ShowIco() {
+    switch (MyPlayerController::weaponType) {
+        case WeaponType::shootgun:
+            ShowDrops(shootgunAmmoDropped, shootgunSprite);
+            break;
+        case WeaponType::rifle:
+            ShowDrops(rifleAmmoDropped, rifleSprite);
+            break;
+        case WeaponType::pistol:
+            break;
     }
 }
 
-void MissionsManager::SetMissionText() {}
+void MissionsManager::ShowDrops(int count, const platform::Sprite* picture) {
+    if (platform::Text* t = DropCountScreenText.get()) {
+        t->text.clear();
+        AppendDecimal(t->text, count);
+    }
+    if (platform::Image* image = DropCountScreenImage.get()) image->sprite = picture;
+}
 
-void MissionsManager::IncrementKilledZombies() {
-    if (ZombieMissionCompleted) return;
-    const int goal = curruntMission ? curruntMission->killZombiesMission : 0;
-    killedZombies = std::clamp(killedZombies + 1, 0, goal);
-    if (killedZombies >= goal) ZombieMissionCompleted = true;
+void MissionsManager::ShowDropScreenOn() {
+    if (platform::Image* image = DropCountScreenImage.get()) image->setEnabled(true);
+    if (platform::Text* t = DropCountScreenText.get()) t->setEnabled(true);
+}
+
+void MissionsManager::ShowDropScreenOff() {
+    if (platform::Image* image = DropCountScreenImage.get()) image->setEnabled(false);
+    if (platform::Text* t = DropCountScreenText.get()) t->setEnabled(false);
 }

@@ -1,18 +1,24 @@
 #include "game/scene_controller.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "combat/bullet_pool.hpp"
 #include "combat/pool_object.hpp"
+#include "game/by_name.hpp"
 #include "game/difficulty_controller.hpp"
 #include "game/game_manager.hpp"
 #include "game/missions_manager.hpp"
+#include "game/resources_controller.hpp"
 #include "game/save_load.hpp"
+#include "pickups/ammo_controller.hpp"
+#include "pickups/loot_pool.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/trace.hpp"
 #include "platform/core/world.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
@@ -41,6 +47,7 @@ EVAC_DESCRIBE(SceneController) {
     c.op("AddScore", &SceneController::AddScore);
     c.routine("LevelIsFailed", &SceneController::LevelIsFailed);
     c.routine("addScoreOneByOne", &SceneController::addScoreOneByOne);
+    c.op("onStartLevel", &SceneController::onStartLevel);
 }
 
 namespace {
@@ -65,42 +72,108 @@ void SceneController::SetScore(int value) {
     UpdateUI();
 }
 
+namespace {
+
+// A set-up look-up that found nothing joins the one error line that names them all.
+void NoteMissing(std::string& missing, std::string_view what) {
+    if (!missing.empty()) missing += ", ";
+    missing += what;
+}
+
+template <class T>
+T* OnTagged(const platform::World& world, const char* tag, std::string& missing) {
+    if (platform::GameObject* o = world.FindWithTag(tag))
+        if (T* t = o->GetComponent<T>()) return t;
+    NoteMissing(missing, std::string("object tagged ") + tag);
+    return nullptr;
+}
+
+// The canvas on the object that carries the end screen's menu (found by class name: the menus are
+// their own classes).
+platform::Canvas* EndScreenCanvas(const platform::World& world, std::string_view menu, std::string& missing) {
+    if (platform::Component* c = game::FindComponentNamed(world, menu))
+        if (auto* canvas = c->GetComponent<platform::Canvas>()) return canvas;
+    NoteMissing(missing, std::string(menu) + " with a Canvas");
+    return nullptr;
+}
+
+// The interstitial comes after the third, sixth and ninth level.
+bool InterstitialAfter(int level) {
+    return level == 2 || level == 5 || level == 8;
+}
+
+void ShowScreen(platform::World& world, platform::Canvas* canvas, const char* name) {
+    if (!canvas) return;
+    canvas->Show(true);
+    if (world.trace().enabled()) world.trace().Emit("screen", {{"name", name}});
+}
+
+}  // namespace
+
+void SceneController::OnFrame() {
+    AmmoController* drops = _ammoController.get();
+    MyPlayerController* player = _playerController.get();
+    if (!drops || !player) return;
+    drops->CheckAmmoState(player);
+    drops->CheckHealtState(player);
+}
+
 void SceneController::onStartLevel() {
-    world().time().timeScale = 1.0f;
-    if (world().trace().enabled()) {
+    platform::World& w = world();
+    w.time().timeScale = 1.0f;
+    if (w.trace().enabled()) {
         const GameManager& gm = GameManager::Instance();
-        world().trace().Emit(
-            "level_started",
-            {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDDifficult)}});
+        w.trace().Emit("level_started",
+                       {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDDifficult)}});
     }
-    ammoText = nullptr;
-    if (platform::GameObject* o = world().FindWithTag("AmmoText"))
-        ammoText = o->GetComponent<platform::Text>();
-    _playerController = world().FindObjectOfType<MyPlayerController>();
+    std::string missing;
+    ammoText = OnTagged<platform::Text>(w, "AmmoText", missing);
+    _playerController = w.FindObjectOfType<MyPlayerController>();
     if (MyPlayerController* player = _playerController.get()) {
         player->SetHealth(100);
         player->OnDead.Subscribe(this, [this] { Failed(); });
+    } else {
+        NoteMissing(missing, "MyPlayerController");
     }
+    WinCanvas = EndScreenCanvas(w, "WinCanvasMenu", missing);
+    LooseCanvas = EndScreenCanvas(w, "LooseCanvasMenu", missing);
+    _ammoController = GetComponent<AmmoController>();
+    if (!_ammoController) NoteMissing(missing, "AmmoController on the level controller");
+    // Screen effects are optional: a level without them only loses its shakes and flashes.
+    _cameraEffect = nullptr;
+    if (platform::GameObject* cam = w.FindWithTag("MainCamera"))
+        _cameraEffect = game::ComponentNamed(*cam, "CameraEffect");
     healthUI = nullptr;
-    if (platform::GameObject* o = world().FindWithTag("Health"))
-        healthUI = o->GetComponent<platform::Image>();
+    if (platform::GameObject* o = w.FindWithTag("Health")) healthUI = o->GetComponent<platform::Image>();
     playerBulletPool = GetComponent<BulletPool>();
+    if (!playerBulletPool) NoteMissing(missing, "BulletPool on the level controller");
+    canvasUI = OnTagged<platform::Canvas>(w, "CanvasUI", missing);
+    _lootPool = w.FindObjectOfType<LootPool>();
+    if (!_lootPool) NoteMissing(missing, "LootPool");
     _difficulty = GetComponent<DifficultyController>();
     if (!_difficulty) {
         platform::Log::Info("difficulty  = null");
     } else {
         _difficulty->ApplyDifficultySettings();
     }
+    AmmoController::CanSpawnItem(CollectibleType::ammo);
+    AmmoController::CanSpawnItem(CollectibleType::heath);
     _missionManager = GetComponent<MissionsManager>();
-    if (_missionManager) _missionManager->SetMissionText();
+    if (MissionsManager* missions = _missionManager.get()) {
+        missions->SetMissionText();
+    } else {
+        NoteMissing(missing, "MissionsManager on the level controller");
+    }
     if (WeaponSystem* weapons = _weaponSystem.get()) {
         weapons->InitBullets();
-        weapons->AmmoUI = nullptr;
-        if (platform::GameObject* o = world().FindWithTag("AmmoImage"))
-            weapons->AmmoUI = o->GetComponent<platform::Image>();
+        weapons->AmmoUI = OnTagged<platform::Image>(w, "AmmoImage", missing);
         WeaponSystem::SetImageAmmoUI(weapons->AmmoUI.get());
+    } else {
+        NoteMissing(missing, "_weaponSystem");
     }
     UpdateUI();
+    if (!missing.empty())
+        platform::Log::Error("The level set-up of '" + w.sceneName() + "' found no " + missing);
 }
 
 void SceneController::UpdateUI() {
@@ -119,23 +192,34 @@ void SceneController::UpdateUI() {
 }
 
 void SceneController::LevelIsWon() {
+    if (won_ || failing_) return;
+    won_ = true;
     winShown = true;
+    platform::World& w = world();
+    game::CallNamed(w, "advertController", "ShowBanner");
+    ShowScreen(w, WinCanvas.get(), "WinCanvas");
     GameManager& gm = GameManager::Instance();
-    gm.max_level = gm.level + 1;
-    if (world().trace().enabled())
-        world().trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.max_level}});
+    // Replaying an earlier level never takes away the levels already unlocked.
+    gm.max_level = std::max(gm.max_level, gm.level + 1);
+    if (InterstitialAfter(gm.level)) game::CallNamed(w, "advertController", "ShowInterstitial");
+    if (w.trace().enabled()) w.trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.max_level}});
     SaveLoad::Save();
 }
 
 void SceneController::Failed() {
+    if (won_ || failing_) return;
+    failing_ = true;
     StartRoutine("LevelIsFailed");
 }
 
 platform::Routine SceneController::LevelIsFailed() {
     co_await platform::WaitSeconds{timeBeforeLevelFaild};
     failureShown = true;
-    if (world().trace().enabled())
-        world().trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
+    platform::World& w = world();
+    if (w.trace().enabled()) w.trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
+    ShowScreen(w, LooseCanvas.get(), "LooseCanvas");
+    game::PlayLevelSound(ResourcesController::_Instance().looseSound);
+    game::CallNamed(w, "advertController", "ShowBanner");
 }
 
 void SceneController::AddScore(int value) {

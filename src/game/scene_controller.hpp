@@ -5,9 +5,12 @@
 #include "platform/core/routine.hpp"
 
 namespace platform {
+class Canvas;
 class Image;
 class Text;
 }  // namespace platform
+class AmmoController;
+class LootPool;
 class BulletPool;
 class DifficultyController;
 class EnemyPool;
@@ -24,6 +27,7 @@ class SceneController : public platform::Component {
   public:
     enum class levelState : int { levelWon = 0, levelFailed = 1, levelIsPlaying = 2 };
 
+    platform::Ref<AmmoController> _ammoController;    // found at start: on this object
     platform::Ref<DifficultyController> _difficulty;  // found at start
     platform::Ref<PoolObject> _enemyPartsPool;
     platform::Ref<PoolObject> _FirePilePartsPool;
@@ -43,7 +47,13 @@ class SceneController : public platform::Component {
     platform::Ref<EnemyPool> _enemyPool;
     platform::Ref<MyPlayerController> _playerController;  // found at start
     int score = 0;
-    platform::Ref<platform::Image> healthUI;  // found at start: the image tagged "Health" (optional)
+    platform::Ref<platform::Image> healthUI;      // found at start: the image tagged "Health" (optional)
+    platform::Ref<platform::Canvas> canvasUI;     // found at start: the canvas tagged "CanvasUI"
+    platform::Ref<platform::Canvas> WinCanvas;    // found at start: the canvas beside WinCanvasMenu
+    platform::Ref<platform::Canvas> LooseCanvas;  // found at start: the canvas beside LooseCanvasMenu
+    // The screen effects of the main camera (CameraEffect, reached by class name); absent without one.
+    platform::Ref<platform::Component> _cameraEffect;
+    platform::Ref<LootPool> _lootPool;  // found at start by type
     levelState currentLevelState = levelState::levelIsPlaying;
     float timeBeforeLevelFaild = 0.0f;       // seconds
     platform::Ref<platform::Text> ammoText;  // found at start: the text tagged "AmmoText"
@@ -75,4 +85,11 @@ class SceneController : public platform::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    // The two airdrop checks.
+    void OnFrame() override;
+
+  private:
+    // A level ends once: after a win no failure screen follows, after the soldier's death no win.
+    bool won_ = false;
+    bool failing_ = false;
 };

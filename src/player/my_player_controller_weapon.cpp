@@ -4,6 +4,7 @@
 #include "audio/character_sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "combat/projectile_controller.hpp"
+#include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -33,6 +34,14 @@ void MyPlayerController::SetIsFiring(bool value) {
         if (value) {
             CharacterSoundManager* sound = _charSound.get();
             if (sound && !sound->IsPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
+            // The rifle and the shotgun show how many airdrops the level still grants for them. The
+            // controls ask every frame while fire is held: one pending hide at a time, not one a frame.
+            MissionsManager* missions = SceneController::Instance()._missionManager.get();
+            if (missions && weaponType != WeaponType::pistol) {
+                missions->ShowIco();
+                missions->ShowDropScreenOn();
+                if (!missions->IsInvoking("ShowDropScreenOff")) missions->Invoke("ShowDropScreenOff", 1.0f);
+            }
         }
     }
     if (platform::Animator* anim = _animator.get())

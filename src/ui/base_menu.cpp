@@ -22,6 +22,11 @@ void BaseMenu::ExitMainMenu() {
     world().LoadScene("MainMenu");
 }
 
+void MenuInGame::ExitMainMenu() {
+    world().time().timeScale = 1.0f;
+    world().LoadScene("MainMenu");
+}
+
 void MenuInGame::Replay() {
     world().time().timeScale = 1.0f;
     world().LoadScene("Loading");

@@ -57,12 +57,22 @@ TEST_F(SceneControllerTest, AddScoreDipsThenCountsUpTheLastThreePoints) {
 
 TEST_F(SceneControllerTest, LevelIsWonUnlocksTheNextLevelAndSaves) {
     Step();
+    gm->level = 2;
+    gm->max_level = 2;
+    controller->LevelIsWon();
+    EXPECT_EQ(gm->max_level, 3);
+    EXPECT_EQ(store.GetInt("max_level"), 3);
+}
+
+// Replaying an earlier level must not take the later ones away again, in memory or in the store.
+TEST_F(SceneControllerTest, WinningAnEarlierLevelNeverLowersTheHighestUnlocked) {
+    Step();
     store.SetInt("max_level", 6);
     gm->level = 2;
     gm->max_level = 6;
     controller->LevelIsWon();
-    EXPECT_EQ(gm->max_level, 3) << "in memory it follows the level won";
-    EXPECT_EQ(store.GetInt("max_level"), 6) << "the store keeps the higher value";
+    EXPECT_EQ(gm->max_level, 6);
+    EXPECT_EQ(store.GetInt("max_level"), 6);
     SaveLoad::Load();
     EXPECT_EQ(gm->max_level, 6);
 }
@@ -88,9 +98,6 @@ TEST_F(SceneControllerTest, TheLevelsStartAndEndAreTraced) {
     Step();
     ASSERT_NE(world.trace().Last("level_started"), nullptr);
     EXPECT_EQ((*world.trace().Last("level_started"))["difficulty"], 1);
-    controller->LevelIsWon();
-    EXPECT_EQ((*world.trace().Last("level_won"))["max_level"], 1);
-    EXPECT_TRUE(controller->winShown);
     controller->Failed();
     Step(20);
     EXPECT_EQ(world.trace().Count("level_failed"), 0) << "not before the wait is over";
@@ -98,6 +105,55 @@ TEST_F(SceneControllerTest, TheLevelsStartAndEndAreTraced) {
     Step(15);
     EXPECT_EQ(world.trace().Count("level_failed"), 1);
     EXPECT_TRUE(controller->failureShown);
+}
+
+TEST_F(SceneControllerTest, TheWinIsTracedWithTheUnlockedLevel) {
+    world.trace().Capture();
+    Step();
+    controller->LevelIsWon();
+    EXPECT_EQ((*world.trace().Last("level_won"))["level"], 0);
+    EXPECT_EQ((*world.trace().Last("level_won"))["max_level"], 1);
+    EXPECT_TRUE(controller->winShown);
+}
+
+// A level ends once: no failure screen after a win, no second save, no win after the soldier's death.
+TEST_F(SceneControllerTest, ALevelEndsOnce) {
+    world.trace().Capture();
+    controller->timeBeforeLevelFaild = 0.1f;
+    Step();
+    controller->LevelIsWon();
+    controller->LevelIsWon();
+    controller->Failed();
+    Step(30);
+    EXPECT_EQ(world.trace().Count("level_won"), 1);
+    EXPECT_EQ(world.trace().Count("level_failed"), 0);
+    EXPECT_FALSE(controller->failureShown);
+}
+
+TEST_F(SceneControllerTest, NoWinFollowsTheSoldiersDeath) {
+    world.trace().Capture();
+    controller->timeBeforeLevelFaild = 0.1f;
+    Step();
+    controller->Failed();
+    controller->LevelIsWon();
+    Step(30);
+    EXPECT_EQ(world.trace().Count("level_won"), 0);
+    EXPECT_EQ(world.trace().Count("level_failed"), 1);
+    EXPECT_EQ(gm->max_level, 0);
+}
+
+TEST_F(SceneControllerTest, MissingSetUpObjectsAreNamedInOneErrorLine) {
+    platform::LogCapture log;
+    Step();
+    int errors = 0;
+    for (const auto& line : log.lines())
+        if (line.level == platform::LogLevel::error && line.text.find("level set-up") != std::string::npos) {
+            ++errors;
+            for (const char* name : {"AmmoText", "MyPlayerController", "WinCanvasMenu", "LooseCanvasMenu",
+                                     "AmmoController", "BulletPool", "CanvasUI", "LootPool"})
+                EXPECT_NE(line.text.find(name), std::string::npos) << name;
+        }
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(SceneControllerTest, OnStateChangeStoresANewState) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The built-in player on the practice level: it must fight (shots, kills) and its run must end, as the
-// headless demo relies on.
+// The built-in player on the practice level: it must fight (shots, kills) and its run must end. The
+// level has no way out and airdrops keep him armed, so it ends when he is overrun, within three minutes.
 TEST(Autoplay, FightsTheZombiesUntilTheRunIsOver) {
     platform::SettingsStore store;
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
@@ -22,11 +22,11 @@ TEST(Autoplay, FightsTheZombiesUntilTheRunIsOver) {
     ASSERT_FALSE(world.LoadSceneNow("ZombieTest"));
     auto* player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     int frames = 0;
-    while (!player->finished() && frames < 60 * 90) {
+    while (!player->finished() && frames < 60 * 180) {
         world.Step(1.0f / 60.0f);
         ++frames;
     }
-    EXPECT_TRUE(player->finished()) << "the level should end within 90 s of play";
+    EXPECT_TRUE(player->finished()) << "the level should end within 180 s of play";
     EXPECT_GT(world.trace().Count("shot"), 5);
     EXPECT_GE(world.trace().Count("zombie_killed"), 1);
 }

@@ -31,8 +31,9 @@ enum class CanvasRenderMode {
 //
 // Keyboard: the topmost shown screen canvas with `navigation` that holds an interactable button owns
 // the focus (arrows and Tab move it, Return and Space press the focused button, Escape clicks
-// `cancelButton`). Becoming shown writes the trace event `screen {name}` (screenName, or the object's
-// name when that is empty); world-space canvases write none.
+// `cancelButton`). A canvas that names a screen (`screenName`: the menus' screens, the pause menu)
+// writes the trace event `screen {name}` when it becomes shown; the heads-up display and world-space
+// canvases name none and write none.
 class Canvas : public Component {
   public:
     int sortOrder = 0;                    // higher is drawn over lower and takes pointers first

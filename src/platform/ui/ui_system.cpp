@@ -314,9 +314,8 @@ void UiSystem::BeginFrame(World& world) {
 
 void UiSystem::Present(World& world) {
     for (const Ref<Canvas>& shown : newlyShown_)
-        if (const Canvas* c = shown.get(); c && IsShown(c->gameObject()))
-            world.trace().Emit("screen",
-                               {{"name", c->screenName.empty() ? c->gameObject().name() : c->screenName}});
+        if (const Canvas* c = shown.get(); c && !c->screenName.empty() && IsShown(c->gameObject()))
+            world.trace().Emit("screen", {{"name", c->screenName}});
     newlyShown_.clear();
     auto* render = world.system<RenderSystem>();
     LayOut(render ? &render->drawList() : nullptr);

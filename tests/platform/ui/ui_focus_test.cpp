@@ -142,7 +142,7 @@ TEST_F(UiFocus, TheFocusMarkersFlankTheFocusedButton) {
     EXPECT_FLOAT_EQ(right.rotation, 180.0f);
 }
 
-TEST_F(UiFocus, ShowingACanvasWritesItsScreenNameOnceDrawn) {
+TEST_F(UiFocus, ShowingAScreenCanvasWritesItsScreenNameOnceDrawn) {
     auto screens = [this] {
         std::vector<std::string> out;
         for (const auto& line : ui.world.trace().captured())
@@ -153,7 +153,7 @@ TEST_F(UiFocus, ShowingACanvasWritesItsScreenNameOnceDrawn) {
     auto* c = canvas->GetComponent<platform::Canvas>();
     EXPECT_TRUE(screens().empty());
     ui.Draw();
-    EXPECT_EQ(screens(), (std::vector<std::string>{"Pause"}));
+    EXPECT_TRUE(screens().empty()) << "a canvas that names no screen (the heads-up display) writes none";
     c->Show(false);
     c->screenName = "PauseMenu";
     c->Show(true);
@@ -162,7 +162,7 @@ TEST_F(UiFocus, ShowingACanvasWritesItsScreenNameOnceDrawn) {
     c->Show(true);
     c->Show(false);  // shown and hidden again before anyone saw it
     ui.Draw();
-    EXPECT_EQ(screens(), (std::vector<std::string>{"Pause", "PauseMenu"}));
+    EXPECT_EQ(screens(), (std::vector<std::string>{"PauseMenu"}));
 }
 
 TEST_F(UiFocus, APointerHeldControlShowsItsPressedLook) {

@@ -1,0 +1,166 @@
+#include "game/helicopter_controller.hpp"
+
+#include "camera/player_position.hpp"
+#include "combat/bullet_pool.hpp"
+#include "game/by_name.hpp"
+#include "game/missions_manager.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/text.hpp"
+#include "player/my_character_controller.hpp"
+#include "player/my_player_controller.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
+
+EVAC_DESCRIBE(HelicopterController) {
+    using H = HelicopterController;
+    c.field("distanceToPlaySound", &H::distanceToPlaySound).field("_audio", &H::_audio);
+    c.field("_anim", &H::_anim).field("_render", &H::_render).field("_wind_collider", &H::_wind_collider);
+    c.field("CommentIsShown", &H::CommentIsShown);
+    c.op("CheckDistance", &H::CheckDistance);
+    c.op("PlaySound", &H::PlaySound);
+    c.op("FlyAway", &H::FlyAway);
+    c.op("SetupWonLevel", &H::SetupWonLevel);
+    c.op("SetCommentIsShownFalse", &H::SetCommentIsShownFalse);
+}
+
+EVAC_DESCRIBE(WinZoneController) {}
+
+EVAC_DESCRIBE(DeadZone) {
+    c.order(DeadZone::kExecutionOrder);
+    c.field("followPlayer", &DeadZone::followPlayer).field("offset", &DeadZone::offset);
+}
+
+namespace {
+bool GoalsComplete() {
+    const MissionsManager* m = SceneController::Instance()._missionManager.get();
+    return m && m->ZombieMissionCompleted && m->ExapleMissionCompleted;
+}
+}  // namespace
+
+void HelicopterController::Trace(const char* action) {
+    if (world().trace().enabled()) world().trace().Emit("helicopter", {{"action", action}});
+}
+
+void HelicopterController::OnBecameVisible() {
+    if (auto* wind = _wind_collider.get()) wind->setEnabled(true);
+    if (auto* anim = _anim.get()) anim->setEnabled(true);
+    PlaySound();
+    Trace("in_view");
+    if (EnemySpawnController* spawner = SceneController::Instance()._enemySpawnController.get()) {
+        if (spawner->maxEnemyCountAlive != spawner->enemyLimitInScene) {
+            spawner->maxEnemyCountAlive = spawner->enemyLimitInScene;
+            spawner->maxDelay *= 0.5f;
+        }
+    }
+}
+
+void HelicopterController::OnBecameInvisible() {
+    if (auto* wind = _wind_collider.get()) wind->setEnabled(false);
+    if (auto* anim = _anim.get()) anim->setEnabled(false);
+    if (auto* audio = _audio.get()) audio->Stop();
+}
+
+void HelicopterController::OnFrame() {
+    const platform::SpriteRenderer* r = _render.get();
+    if (boarded_ || !r || !r->isVisible() || CommentIsShown || !GoalsComplete()) return;
+    GetComment(CommentType::JumpToTheChopper);
+    Trace("call_aboard");
+    CommentIsShown = true;
+    Invoke("SetCommentIsShownFalse", 2.0f);
+}
+
+void HelicopterController::OnTriggerEnter(platform::Collider& other) {
+    if (boarded_ || !other.gameObject().CompareTag("Player")) return;
+    if (GoalsComplete()) {
+        FlyAway();
+    } else if (!CommentIsShown) {
+        GetComment(CommentType::missionUnfinished);
+        Trace("refused");
+        CommentIsShown = true;
+        Invoke("SetCommentIsShownFalse", 2.0f);
+    }
+}
+
+void HelicopterController::GetComment(CommentType commentType) {
+    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    platform::GameObject* bubble = pool ? pool->getComment() : nullptr;
+    if (!bubble) return;
+    bubble->transform().setPosition(transform().position() + platform::Vec3{0.0f, 1.5f, 0.0f});
+    ResourcesController& res = ResourcesController::_Instance();
+    std::u16string text = commentType == CommentType::JumpToTheChopper
+                              ? res.GetMissionIsFinishedCommentsText()
+                              : res.GetMissionUnfinishedCommentsText();
+    // The bubble's text box is the first UI text under it.
+    if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
+}
+
+void HelicopterController::PlaySound() {
+    platform::AudioSource* audio = _audio.get();
+    if (!audio) return;
+    audio->clip = ResourcesController::_Instance().helicopterSound;
+    audio->Play();
+    audio->loop = true;
+}
+
+void HelicopterController::FlyAway() {
+    // Boarding is final; a second touch in the same step changes nothing.
+    if (boarded_) return;
+    boarded_ = true;
+    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    if (soldier) {
+        soldier->InHelicopter = true;
+        platform::Transform* seat = transform().childCount() > 0 ? transform().GetChild(0) : &transform();
+        soldier->transform().SetParent(seat);
+        soldier->gameObject().SetActive(false);
+    }
+    game::PlayLevelSound(ResourcesController::_Instance().winSound);
+    if (auto* anim = _anim.get()) {
+        anim->setEnabled(true);
+        anim->SetTrigger("flyaway");
+    }
+    Trace("boarded");
+    Invoke("SetupWonLevel", 2.0f);
+}
+
+void HelicopterController::SetupWonLevel() {
+    Trace("gone");
+    SceneController::Instance().LevelIsWon();
+    if (auto* audio = _audio.get()) audio->Stop();
+}
+
+void HelicopterController::CheckDistance() {
+    const platform::SpriteRenderer* r = _render.get();
+    platform::AudioSource* audio = _audio.get();
+    if (!r || !r->isVisible() || !audio) return;
+    const platform::Vec3 d = PlayerPosition::position - transform().position();
+    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+    const float limit = distanceToPlaySound * distanceToPlaySound;
+    if (squared <= limit && !audio->isPlaying()) {
+        PlaySound();
+    } else if (audio->isPlaying() && squared > limit) {
+        audio->Stop();
+    }
+}
+
+void WinZoneController::OnTriggerEnter(platform::Collider& other) {
+    if (other.gameObject().GetComponent<MyPlayerController>()) SceneController::Instance().LevelIsWon();
+}
+
+void DeadZone::OnLateFrame() {
+    if (followPlayer) transform().setPosition(PlayerPosition::position + offset);
+}
+
+void DeadZone::OnTriggerEnter(platform::Collider& other) {
+    auto* character = other.gameObject().GetComponent<MyCharacterController>();
+    if (!character) return;
+    // Whatever his health, he dies here; his blood shows where he is, not at the world's origin.
+    const int damage = std::max(100, character->Health());
+    const platform::Vec3 at = character->transform().position();
+    character->TakeDamage(damage, platform::Vec2{0.0f, 0.0f}, at.xy());
+}

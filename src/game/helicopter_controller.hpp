@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/vec.hpp"
+
+namespace platform {
+class Animator;
+class AudioSource;
+class Collider;
+class SpriteRenderer;
+}  // namespace platform
+
+// The evacuation helicopter at the end of a level. Coming into view it steps the spawner up to its
+// limit; before both goals are complete it refuses the soldier with a remark, after them it calls him
+// aboard every 2 seconds while on screen; touching it then takes him aboard, it flies away ("flyaway"),
+// and the level is won 2 seconds later.
+class HelicopterController : public platform::Component {
+  public:
+    enum class CommentType : int { missionUnfinished = 0, JumpToTheChopper = 1 };
+
+    float distanceToPlaySound = 0.0f;  // world units (designer)
+    platform::Ref<platform::AudioSource> _audio;
+    platform::Ref<platform::Animator> _anim;
+    platform::Ref<platform::SpriteRenderer> _render;   // tells whether it is on screen
+    platform::Ref<platform::Collider> _wind_collider;  // on only while on screen
+    bool CommentIsShown = false;                       // a remark came less than 2 seconds ago
+
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
+    void OnFrame() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void CheckDistance();
+    void GetComment(CommentType commentType);
+    void PlaySound();
+    void FlyAway();
+    void SetupWonLevel();
+    void SetCommentIsShownFalse() { CommentIsShown = false; }
+
+  private:
+    void Trace(const char* action);
+    bool boarded_ = false;
+};
+
+// Wins the level at once when the soldier enters it.
+class WinZoneController : public platform::Component {
+  public:
+    void OnTriggerEnter(platform::Collider& other) override;
+};
+
+// Kills any character (the soldier, a shooting enemy) that enters it; may follow the soldier at an offset.
+// Runs its late-frame hook after the soldier has published his position.
+class DeadZone : public platform::Component {
+  public:
+    bool followPlayer = false;  // (designer)
+    platform::Vec3 offset;      // from the soldier while following, world units (designer)
+
+    static constexpr int kExecutionOrder = 50;
+
+    void OnLateFrame() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+};

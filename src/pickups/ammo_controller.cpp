@@ -1,0 +1,77 @@
+#include "pickups/ammo_controller.hpp"
+
+#include "game/by_name.hpp"
+#include "game/missions_manager.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "pickups/loot_pool.hpp"
+#include "pickups/plane_pass.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "player/my_player_controller.hpp"
+#include "player/weapon_system.hpp"
+
+EVAC_DESCRIBE(AmmoController) {
+    c.field("spawnOffset", &AmmoController::spawnOffset);
+    c.field("healththreshold", &AmmoController::healththreshold);
+}
+
+void AmmoController::OnStart() {
+    plane_ = world().FindObjectOfType<PlanePass>();
+}
+
+void AmmoController::CheckAmmoState(MyPlayerController* _player) {
+    if (!_player) return;
+    MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    if (!missions || !missions->IsAmmoAvailable()) return;
+    if (_player->_weapon.bulletsInBuffel > 0) return;
+    if (_player->_weapon.bulletsInCartridge > 0) return;
+    if (!canSpawnAmmo || _player->dead) return;
+    missions->DecrementDropCount();
+    _spawnWeaponType = MyPlayerController::weaponType;
+    Announce(CollectibleType::ammo, _player->transform().position());
+    canSpawnAmmo = false;
+    platform::GameObject* parachute =
+        SpawnLoot(CollectibleType::ammo, _player->transform().position() + spawnOffset);
+    if (!parachute || parachute->transform().childCount() == 0) return;
+    if (auto* crate =
+            parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
+                true))
+        WeaponSystem::SetImageAmmoUI(crate, _spawnWeaponType);
+}
+
+void AmmoController::CheckHealtState(MyPlayerController* _player) {
+    if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
+    Announce(CollectibleType::heath, _player->transform().position());
+    canSpawnHealth = false;
+    SpawnLoot(CollectibleType::heath, _player->transform().position() + spawnOffset);
+}
+
+void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
+    game::PlayLevelSound(ResourcesController::_Instance().plane);
+    if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
+    platform::Trace& trace = world().trace();
+    if (!trace.enabled()) return;
+    nlohmann::json fields{{"kind", CollectibleKindName(type)}};
+    if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
+    trace.Emit("airdrop", std::move(fields));
+}
+
+platform::GameObject* AmmoController::SpawnLoot(CollectibleType _type, platform::Vec3 pos) {
+    LootPool* pool = SceneController::Instance()._lootPool.get();
+    platform::GameObject* parachute = pool ? pool->getLootParacute(_type) : nullptr;
+    if (parachute) parachute->transform().setPosition(pos);
+    return parachute;
+}
+
+void AmmoController::CanSpawnItem(CollectibleType _type) {
+    switch (_type) {
+        case CollectibleType::heath:
+            canSpawnHealth = true;
+            break;
+        case CollectibleType::ammo:
+            canSpawnAmmo = true;
+            break;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "pickups/collectible_type.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/vec.hpp"
+#include "player/weapon_type.hpp"
+
+namespace platform {
+class GameObject;
+}
+class MyPlayerController;
+class PlanePass;
+
+// Decides when an airdrop comes and places its parachute: ammunition when the soldier has nothing left
+// for the weapon in hand (within the mission's allowance), health when he falls below the threshold.
+// Each kind is on its own one-at-a-time cycle, kept by the class-wide flags: a kind is armed again when
+// its parachute expires untouched or its loot item goes. Sits beside the level controller, which runs
+// both checks every frame and arms both kinds at every level start.
+class AmmoController : public platform::Component {
+  public:
+    static inline bool canSpawnAmmo = true;
+    static inline bool canSpawnHealth = true;
+    // The weapon the last ammunition drop was made for; the crate and its loot item show and refill it.
+    // Never reset.
+    static inline WeaponType _spawnWeaponType = WeaponType::pistol;
+
+    platform::Vec3 spawnOffset;  // world units from the soldier at which a parachute appears (designer)
+    int healththreshold = 0;     // a health drop comes while his health is below this (designer)
+
+    // Finds the level's supply plane, if it has one.
+    void OnStart() override;
+    void CheckAmmoState(MyPlayerController* _player);
+    void CheckHealtState(MyPlayerController* _player);
+    // A free parachute of the kind from the level's loot pool, placed at pos; null when none is free.
+    platform::GameObject* SpawnLoot(CollectibleType _type, platform::Vec3 pos);
+    static void CanSpawnItem(CollectibleType _type);
+
+  private:
+    // The plane is heard (and seen, where the level has one) and the drop is traced.
+    void Announce(CollectibleType type, platform::Vec3 soldier);
+    platform::Ref<PlanePass> plane_;
+};

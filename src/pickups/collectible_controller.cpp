@@ -1,0 +1,191 @@
+#include "pickups/collectible_controller.hpp"
+
+#include <string>
+
+#include "game/by_name.hpp"
+#include "game/mission.hpp"
+#include "game/missions_manager.hpp"
+#include "game/resources_controller.hpp"
+#include "game/scene_controller.hpp"
+#include "pickups/ammo_controller.hpp"
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/text.hpp"
+#include "player/my_player_controller.hpp"
+#include "player/weapon_system.hpp"
+
+EVAC_DESCRIBE(CollectibleController) {
+    using C = CollectibleController;
+    c.field("render", &C::render).field("worked", &C::worked);
+    c.field("TimeToDestroy", &C::TimeToDestroy).field("time", &C::time).field("visible", &C::visible);
+    c.field("_weaponType", &C::_weaponType).field("_collectibleType", &C::_collectibleType);
+    c.field("value", &C::value);
+    c.op("DestroyMe", &C::DestroyMe);
+    c.op("CheckWeaponType", &C::CheckWeaponType);
+    c.op("InitiateLoot", &C::InitiateLoot);
+    c.routine("blink", &C::blink);
+}
+
+EVAC_DESCRIBE(ExampleController) {
+    c.field("IsTaken", &ExampleController::IsTaken);
+    c.op("TakeItem", &ExampleController::TakeItem);
+}
+
+EVAC_DESCRIBE(WeaponItemController) {
+    using W = WeaponItemController;
+    c.field("weaponType", &W::weaponType).field("ammoCount", &W::ammoCount);
+    c.field("ammoCountText", &W::ammoCountText);
+    c.op("TakeItem", &W::TakeItem);
+}
+
+namespace {
+void TracePickup(platform::World& world, const char* kind) {
+    if (world.trace().enabled()) world.trace().Emit("pickup", {{"kind", kind}});
+}
+}  // namespace
+
+// ------------------------------------------------------------------------------ CollectibleController
+
+void CollectibleController::OnStart() {
+    const platform::Transform& t = transform();
+    if (t.childCount() > 0)
+        if (auto* r = t.GetChild(0)->gameObject().GetComponent<platform::SpriteRenderer>()) render = r;
+}
+
+void CollectibleController::OnActivate() {
+    worked = false;
+    if (_collectibleType == CollectibleType::ammo) CheckWeaponType();
+    if (platform::SpriteRenderer* r = render.get()) {
+        r->setEnabled(true);
+        seen_ = r->isVisible();
+        if (!seen_) Invoke("DestroyMe", TimeToDestroy);
+    }
+}
+
+void CollectibleController::OnLateFrame() {
+    const platform::SpriteRenderer* r = render.get();
+    if (!r || &r->gameObject() == &gameObject() || r->isVisible() == seen_) return;
+    // The blink hides the picture; that is not the item leaving the screen.
+    if (!r->enabled()) return;
+    seen_ = r->isVisible();
+    if (seen_) {
+        OnBecameVisible();
+    } else {
+        OnBecameInvisible();
+    }
+}
+
+void CollectibleController::CheckWeaponType() {
+    const ResourcesController& res = ResourcesController::_Instance();
+    const platform::Sprite* picture = nullptr;
+    switch (AmmoController::_spawnWeaponType) {
+        case WeaponType::pistol:
+            picture = res.ammoPistol;
+            break;
+        case WeaponType::shootgun:
+            picture = res.ammoShootgun;
+            break;
+        case WeaponType::rifle:
+            picture = res.ammoRifle;
+            break;
+        default:
+            return;
+    }
+    _weaponType = AmmoController::_spawnWeaponType;
+    if (platform::SpriteRenderer* r = render.get()) r->sprite = picture;
+}
+
+void CollectibleController::OnTriggerEnter(platform::Collider& other) {
+    auto* player = other.gameObject().GetComponent<MyPlayerController>();
+    if (!player || worked) return;
+    if (_collectibleType == CollectibleType::heath) {
+        player->TakeHeath(value);
+    } else {
+        const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+        const Mission* mission = missions ? missions->curruntMission : nullptr;
+        int amount = 0;
+        if (mission) {
+            switch (MyPlayerController::weaponType) {
+                case WeaponType::pistol:
+                    amount = mission->PistolAmmoCountLootBox;
+                    break;
+                case WeaponType::shootgun:
+                    amount = mission->shootgunAmmoCountLootBox;
+                    break;
+                case WeaponType::rifle:
+                    amount = mission->rifleAmmoCountLootBox;
+                    break;
+            }
+        }
+        value = amount;
+        player->TakeAmmo(value, _weaponType);
+    }
+    worked = true;
+    TracePickup(world(), CollectibleKindName(_collectibleType));
+    DestroyMe();
+}
+
+void CollectibleController::DestroyMe() {
+    AmmoController::CanSpawnItem(_collectibleType);
+    StartRoutine("blink");
+}
+
+platform::Routine CollectibleController::blink() {
+    for (int i = 0; i < 3; ++i) {
+        if (platform::SpriteRenderer* r = render.get()) r->setEnabled(false);
+        co_await platform::WaitSeconds{0.1f};
+        if (platform::SpriteRenderer* r = render.get()) r->setEnabled(true);
+        co_await platform::WaitSeconds{0.1f};
+    }
+    gameObject().SetActive(false);
+}
+
+void CollectibleController::OnBecameInvisible() {
+    if (!worked) Invoke("DestroyMe", TimeToDestroy);
+}
+
+void CollectibleController::OnBecameVisible() {
+    CancelInvoke();
+}
+
+void CollectibleController::InitiateLoot() {
+    worked = false;
+    if (_collectibleType == CollectibleType::ammo) CheckWeaponType();
+}
+
+// ---------------------------------------------------------------------------------- ExampleController
+
+void ExampleController::OnTriggerEnter(platform::Collider& other) {
+    if (!other.gameObject().GetComponent<MyPlayerController>() || IsTaken) return;
+    IsTaken = true;
+    TakeItem();
+}
+
+void ExampleController::TakeItem() {
+    if (MissionsManager* missions = SceneController::Instance()._missionManager.get())
+        missions->IncrementCollectedExamples();
+    game::PlayLevelSound(ResourcesController::_Instance().takeSample);
+    TracePickup(world(), "sample");
+    gameObject().SetActive(false);
+}
+
+// ------------------------------------------------------------------------------- WeaponItemController
+
+void WeaponItemController::OnStart() {
+    if (platform::Text* label = ammoCountText.get()) {
+        const std::string digits = std::to_string(ammoCount);
+        label->text.assign(digits.begin(), digits.end());
+    }
+}
+
+void WeaponItemController::OnTriggerEnter(platform::Collider& other) {
+    if (other.gameObject().GetComponent<MyPlayerController>()) TakeItem();
+}
+
+void WeaponItemController::TakeItem() {
+    if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get())
+        weapons->AddPlayerType(weaponType, ammoCount);
+    TracePickup(world(), "weapon");
+}

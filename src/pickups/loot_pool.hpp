@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "pickups/collectible_type.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/template.hpp"
+
+namespace platform {
+class GameObject;
+}
+
+// The parachutes and loot items of the level's airdrops, itemCount copies of each template made at
+// start under this object. An entry is free while it is inactive; it returns by deactivating itself.
+class LootPool : public platform::Component {
+  public:
+    int itemCount = 0;  // copies of each template (designer)
+    platform::Template AmmoParachute;
+    std::vector<platform::GameObject*> AmmoParachuteList;
+    platform::Template HealthParachute;
+    std::vector<platform::GameObject*> HealthParachuteList;
+    platform::Template AmmoLoot;
+    std::vector<platform::GameObject*> AmmoLootList;
+    platform::Template HealthLoot;
+    std::vector<platform::GameObject*> HealthLootList;
+
+    void OnStart() override;
+    // The first free parachute / loot item of the kind, activated (its activation hook has run); null when
+    // none is free or the kind is unknown.
+    platform::GameObject* getLootParacute(CollectibleType _type);
+    platform::GameObject* getLootItem(CollectibleType _type);
+
+  private:
+    void Fill(const platform::Template& original, std::vector<platform::GameObject*>& list);
+    static platform::GameObject* FirstFree(std::vector<platform::GameObject*>& list);
+};

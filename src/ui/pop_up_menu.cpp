@@ -1,0 +1,24 @@
+#include "ui/pop_up_menu.hpp"
+
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/ui/canvas.hpp"
+
+EVAC_DESCRIBE(PopUpMenu) {
+    c.base<MenuInGame>();
+    c.field("PopUpMenuCanvas", &PopUpMenu::PopUpMenuCanvas);
+    c.op("Pause", &PopUpMenu::Pause);
+    c.op("Continue", &PopUpMenu::Continue);
+}
+
+void PopUpMenu::Pause() {
+    if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(true);
+    world().time().timeScale = 0.0f;
+    if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", true}});
+}
+
+void PopUpMenu::Continue() {
+    world().time().timeScale = 1.0f;
+    if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(false);
+    if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", false}});
+}

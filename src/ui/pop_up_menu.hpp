@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/ref.hpp"
+#include "ui/base_menu.hpp"
+
+namespace platform {
+class Canvas;
+}
+
+// The pause menu: Pause() shows it and stops the level's time (sound plays on); Continue() resumes.
+class PopUpMenu : public MenuInGame {
+  public:
+    platform::Ref<platform::Canvas> PopUpMenuCanvas;  // (designer)
+
+    void Pause();
+    void Continue();
+};

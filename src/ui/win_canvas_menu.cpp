@@ -1,0 +1,15 @@
+#include "ui/win_canvas_menu.hpp"
+
+#include "game/game_manager.hpp"
+#include "platform/core/describe.hpp"
+
+EVAC_DESCRIBE(WinCanvasMenu) {
+    c.base<MenuInGame>();
+    c.op("OnNextLevel", &WinCanvasMenu::OnNextLevel);
+}
+
+void WinCanvasMenu::OnNextLevel() {
+    GameManager& gm = GameManager::Instance();
+    gm.level = gm.level + 1;
+    GoLevels();
+}
