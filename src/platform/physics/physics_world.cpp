@@ -80,6 +80,11 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
         if (c->handle_.valid()) c->ApplyLayer(object.layer());
 }
 
+int PhysicsWorld::LayerOfFixture(const b2Fixture& fixture) const {
+    const ColliderHandle h = HandleOf(&fixture);
+    return tracker_->Get(h) ? tracker_->LayerOf(h) : -1;
+}
+
 void PhysicsWorld::AddBody(RigidBody2D& body) {
     body.listIndex_ = bodies_.size();
     bodies_.push_back(&body);

@@ -10,6 +10,7 @@
 #include "platform/physics/raycast_hit.hpp"
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace platform {
@@ -82,6 +83,10 @@ class PhysicsWorld : public System {
     void OnLayerChanged(GameObject& object) override;
 
     std::size_t bodyCount() const { return bodies_.size(); }
+    // For benchmarks that compare against Box2D alone: the simulation, and the object layer of one of its
+    // fixtures (-1 for a fixture of no live collider).
+    const b2World& box2d() const { return *box2d_; }
+    int LayerOfFixture(const b2Fixture& fixture) const;
     std::size_t colliderCount() const { return colliders_.size(); }
 
   private:
