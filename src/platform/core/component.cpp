@@ -14,6 +14,20 @@ Component::~Component() {
     life_->alive = false;
 }
 
+// The base versions of the per-frame hooks: a class that reaches one has nothing to do in that phase.
+void Component::OnFrame() {
+    hooks_ &= static_cast<std::uint8_t>(~kFrameHook);
+}
+void Component::OnLateFrame() {
+    hooks_ &= static_cast<std::uint8_t>(~kLateFrameHook);
+}
+void Component::OnPhysicsStep() {
+    hooks_ &= static_cast<std::uint8_t>(~kPhysicsStepHook);
+}
+void Component::OnDrawGui() {
+    hooks_ &= static_cast<std::uint8_t>(~kDrawGuiHook);
+}
+
 Transform& Component::transform() const {
     return object_->transform();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,12 +29,17 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     // Lifecycle hooks.
+    //
+    // The per-frame hooks (frame, late-frame, physics-step, drawing) are called only on components whose
+    // class overrides them: the base versions tell the world, the first time they run, that this
+    // component has nothing to do in that phase, and it is left out from then on. An override therefore
+    // must not call the base version.
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnPhysicsStep() {}
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnPhysicsStep();
     virtual void OnDeactivate() {}
     virtual void OnDestroyed() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -43,7 +49,18 @@ class Component {
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
-    virtual void OnDrawGui() {}
+    virtual void OnDrawGui();
+
+    // The per-frame hooks as bits (see above).
+    enum Hook : std::uint8_t {
+        kPhysicsStepHook = 1,
+        kFrameHook = 2,
+        kLateFrameHook = 4,
+        kDrawGuiHook = 8,
+        kAllHooks = 15,
+    };
+    // True until the base version of that hook ran on this component.
+    bool mayHaveHook(Hook hook) const { return (hooks_ & hook) != 0; }
 
     // Platform parts (bodies, animators, sources) clear their run-time state here, before any activation
     // hook of the object runs, so that a pooled object starts clean.
@@ -104,6 +121,7 @@ class Component {
     bool active_ = false;   // activation hook ran and no deactivation since
     bool started_ = false;  // start hook ran
     bool startQueued_ = false;
+    std::uint8_t hooks_ = kAllHooks;  // per-frame hooks not yet known to be the base versions
 };
 
 }  // namespace platform

@@ -127,6 +127,9 @@ void Collider::BuildFixtures(const Placement& placement) {
     def.restitution = 0.0f;
     def.isSensor = isTrigger;
     def.userData.pointer = handle_.Pack();
+    const int layer = physics_->tracker_->LayerOf(handle_);
+    def.filter.categoryBits = physics_->matrix_.CategoryBitsOf(layer);
+    def.filter.maskBits = physics_->matrix_.MaskBitsOf(layer);
     fixtureCount_ = 0;
     for (int i = 0; i < parts.count; ++i) {
         const ShapePart& part = parts.part[static_cast<std::size_t>(i)];
@@ -238,8 +241,12 @@ void Collider::WakeNeighbours() {
 void Collider::ApplyLayer(int layer) {
     physics_->tracker_->SetLayer(handle_, layer);
     if (!simulated()) return;
+    b2Filter filter;
+    filter.categoryBits = physics_->matrix_.CategoryBitsOf(layer);
+    filter.maskBits = physics_->matrix_.MaskBitsOf(layer);
+    // Setting the filter data flags the fixture's contacts for filtering again, as Refilter does.
     for (int i = 0; i < fixtureCount_; ++i)
-        fixtures_[static_cast<std::size_t>(i)]->Refilter();
+        fixtures_[static_cast<std::size_t>(i)]->SetFilterData(filter);
     // Refilter only flags existing contacts; moving the body onto its own place makes Box2D look for new
     // pairs at the start of the next step rather than the end of it.
     b2body_->SetTransform(b2body_->GetPosition(), b2body_->GetAngle());

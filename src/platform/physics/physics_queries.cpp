@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
@@ -12,6 +13,7 @@
 #include "platform/physics/box2d_convert.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/layer_matrix.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace platform {
@@ -21,34 +23,45 @@ namespace {
 constexpr float kLongestRay = 10000.0f;
 
 // Which fixtures a query sees: by the layer of the collider's object, and triggers only when asked.
+// The layer bits that every fixture carries as Box2D filter data turn most fixtures away before their
+// collider is looked up; the collider's exact layer decides for the rest.
 struct QueryFilter {
     const ContactTracker& tracker;
     unsigned layerMask;
     bool includeTriggers;
+    std::uint16_t layerBits = LayerBits(layerMask);
 
     Collider* Accept(const b2Fixture* f) const {
+        if ((f->GetFilterData().categoryBits & layerBits) == 0) return nullptr;
+        if (!includeTriggers && f->IsSensor()) return nullptr;
         const ColliderHandle h = HandleOf(f);
         Collider* c = tracker.Get(h);
-        if (!c || !c->alive() || (!includeTriggers && f->IsSensor())) return nullptr;
+        if (!c || !c->alive()) return nullptr;
         return (layerMask >> static_cast<unsigned>(tracker.LayerOf(h)) & 1u) != 0 ? c : nullptr;
     }
 };
 
-// Calls fn(Collider&, b2Fixture&) for every accepted fixture whose AABB meets `box`.
+const b2BroadPhase& BroadPhaseOf(const b2World& world) {
+    return world.GetContactManager().m_broadPhase;
+}
+
+// Calls fn(Collider&, b2Fixture&) for every accepted fixture whose AABB meets `box`, filtering during
+// the walk of Box2D's tree.
 template <class Fn>
 void ForEachInBox(const b2World& world, const QueryFilter& filter, const b2AABB& box, Fn&& fn) {
-    struct Callback final : b2QueryCallback {
+    struct Walk {
+        const b2BroadPhase* broadPhase;
         const QueryFilter* filter;
         Fn* fn;
-        bool ReportFixture(b2Fixture* f) override {
-            if (Collider* c = filter->Accept(f)) (*fn)(*c, *f);
+        bool QueryCallback(int proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            if (Collider* c = filter->Accept(proxy->fixture)) (*fn)(*c, *proxy->fixture);
             return true;
         }
     };
-    Callback cb;
-    cb.filter = &filter;
-    cb.fn = &fn;
-    world.QueryAABB(&cb, box);
+    const b2BroadPhase& broadPhase = BroadPhaseOf(world);
+    Walk walk{&broadPhase, &filter, &fn};
+    broadPhase.Query(&walk, box);
 }
 
 // A ray starting inside a collider hits it at once; Box2D's own ray test does not report those.
@@ -62,23 +75,36 @@ void ForEachContaining(const b2World& world, const QueryFilter& filter, b2Vec2 p
     });
 }
 
-// Calls fn(Collider&, point, normal, fraction) for each fixture the ray enters; fn returns the fraction
-// to clip the ray to (Box2D's convention).
+// Calls fn(Collider&, point, normal, fraction) for each accepted fixture the ray enters; fn returns the
+// fraction to clip the ray to (Box2D's convention). As Box2D's own ray cast, but a fixture the filter
+// turns away costs no shape test.
 template <class Fn>
 void ForEachAlongRay(const b2World& world, const QueryFilter& filter, b2Vec2 from, b2Vec2 to, Fn&& fn) {
-    struct Callback final : b2RayCastCallback {
+    struct Walk {
+        const b2BroadPhase* broadPhase;
         const QueryFilter* filter;
         Fn* fn;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
+        float RayCastCallback(const b2RayCastInput& input, int proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
             Collider* c = filter->Accept(f);
-            return c ? (*fn)(*c, point, normal, fraction) : -1.0f;
+            if (!c) return input.maxFraction;
+            b2RayCastOutput output;
+            if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = output.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            const float clip = (*fn)(*c, point, output.normal, fraction);
+            // Box2D's callback convention: negative ignores the fixture, leaving the ray as it was.
+            return clip < 0.0f ? input.maxFraction : clip;
         }
     };
-    Callback cb;
-    cb.filter = &filter;
-    cb.fn = &fn;
-    world.RayCast(&cb, from, to);
+    const b2BroadPhase& broadPhase = BroadPhaseOf(world);
+    Walk walk{&broadPhase, &filter, &fn};
+    b2RayCastInput input;
+    input.p1 = from;
+    input.p2 = to;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&walk, input);
 }
 
 RaycastHit MakeHit(Collider& c, b2Vec2 point, b2Vec2 normal, float fraction, float length) {
