@@ -57,6 +57,8 @@ class Collider : public Component {
     bool IsTouchingLayers(unsigned layerMask = ~0u) const;
     // True while the collider takes part in the simulation (enabled, object active, shapes built).
     bool simulated() const { return fixtureCount_ > 0; }
+    // A collider with no rigid body holds its shapes on a static body of its own.
+    bool HasOwnStaticBody() const { return ownStatic_ != nullptr; }
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -117,6 +119,9 @@ class Collider : public Component {
     Placement built_;
     ShapeKey builtKey_{};
     std::size_t listIndex_ = 0;  // place in PhysicsWorld's list of simulated colliders
+    // A collider with its own static body: its shapes' entries in PhysicsWorld's static tree.
+    std::array<int, ShapeParts::kMax> staticProxies_{};
+    int countedLayer_ = -1;  // a collider on a rigid body: the layer it is counted under in PhysicsWorld
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -41,36 +42,62 @@ struct QueryFilter {
     }
 };
 
-const b2BroadPhase& BroadPhaseOf(const b2World& world) {
-    return world.GetContactManager().m_broadPhase;
+// Where a query looks: the static tree always, Box2D's own tree (skipping the static colliders it also
+// holds) only when the query's layers have colliders on rigid bodies.
+struct Trees {
+    const b2World& world;
+    const b2DynamicTree& statics;
+    bool walkMovable;
+
+    const b2BroadPhase& broadPhase() const { return world.GetContactManager().m_broadPhase; }
+};
+
+// The static tree's entries name their fixture directly; Box2D's name a b2FixtureProxy.
+inline b2Fixture* StaticFixture(const b2DynamicTree& tree, int proxyId) {
+    return static_cast<b2Fixture*>(tree.GetUserData(proxyId));
+}
+inline b2Fixture* MovableFixture(const b2BroadPhase& broadPhase, int proxyId) {
+    return static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId))->fixture;
 }
 
 // Calls fn(Collider&, b2Fixture&) for every accepted fixture whose AABB meets `box`, filtering during
-// the walk of Box2D's tree.
+// the walk of the trees.
 template <class Fn>
-void ForEachInBox(const b2World& world, const QueryFilter& filter, const b2AABB& box, Fn&& fn) {
-    struct Walk {
+void ForEachInBox(const Trees& trees, const QueryFilter& filter, const b2AABB& box, Fn&& fn) {
+    struct StaticWalk {
+        const b2DynamicTree* tree;
+        const QueryFilter* filter;
+        Fn* fn;
+        bool QueryCallback(int proxyId) {
+            b2Fixture* f = StaticFixture(*tree, proxyId);
+            if (Collider* c = filter->Accept(f)) (*fn)(*c, *f);
+            return true;
+        }
+    };
+    struct MovableWalk {
         const b2BroadPhase* broadPhase;
         const QueryFilter* filter;
         Fn* fn;
         bool QueryCallback(int proxyId) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            if (Collider* c = filter->Accept(proxy->fixture)) (*fn)(*c, *proxy->fixture);
+            b2Fixture* f = MovableFixture(*broadPhase, proxyId);
+            if (Collider* c = filter->Accept(f); c && !c->HasOwnStaticBody()) (*fn)(*c, *f);
             return true;
         }
     };
-    const b2BroadPhase& broadPhase = BroadPhaseOf(world);
-    Walk walk{&broadPhase, &filter, &fn};
-    broadPhase.Query(&walk, box);
+    StaticWalk statics{&trees.statics, &filter, &fn};
+    trees.statics.Query(&statics, box);
+    if (!trees.walkMovable) return;
+    MovableWalk movable{&trees.broadPhase(), &filter, &fn};
+    trees.broadPhase().Query(&movable, box);
 }
 
 // A ray starting inside a collider hits it at once; Box2D's own ray test does not report those.
 template <class Fn>
-void ForEachContaining(const b2World& world, const QueryFilter& filter, b2Vec2 point, Fn&& fn) {
+void ForEachContaining(const Trees& trees, const QueryFilter& filter, b2Vec2 point, Fn&& fn) {
     b2AABB box;
     box.lowerBound = point;
     box.upperBound = point;
-    ForEachInBox(world, filter, box, [&](Collider& c, b2Fixture& f) {
+    ForEachInBox(trees, filter, box, [&](Collider& c, b2Fixture& f) {
         if (f.TestPoint(point)) fn(c);
     });
 }
@@ -79,32 +106,40 @@ void ForEachContaining(const b2World& world, const QueryFilter& filter, b2Vec2 p
 // fraction to clip the ray to (Box2D's convention). As Box2D's own ray cast, but a fixture the filter
 // turns away costs no shape test.
 template <class Fn>
-void ForEachAlongRay(const b2World& world, const QueryFilter& filter, b2Vec2 from, b2Vec2 to, Fn&& fn) {
+void ForEachAlongRay(const Trees& trees, const QueryFilter& filter, b2Vec2 from, b2Vec2 to, Fn&& fn) {
+    // One callback for both trees; `movable` says which one is walked.
     struct Walk {
-        const b2BroadPhase* broadPhase;
+        const Trees* trees;
         const QueryFilter* filter;
         Fn* fn;
+        bool movable = false;
+        float maxFraction = 1.0f;  // where the ray is clipped to so far
         float RayCastCallback(const b2RayCastInput& input, int proxyId) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
+            b2Fixture* f = movable ? MovableFixture(trees->broadPhase(), proxyId)
+                                   : StaticFixture(trees->statics, proxyId);
             Collider* c = filter->Accept(f);
-            if (!c) return input.maxFraction;
+            if (!c || (movable && c->HasOwnStaticBody())) return input.maxFraction;
             b2RayCastOutput output;
-            if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+            if (!f->RayCast(&output, input, 0)) return input.maxFraction;
             const float fraction = output.fraction;
             const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
             const float clip = (*fn)(*c, point, output.normal, fraction);
             // Box2D's callback convention: negative ignores the fixture, leaving the ray as it was.
-            return clip < 0.0f ? input.maxFraction : clip;
+            if (clip < 0.0f) return input.maxFraction;
+            maxFraction = clip;
+            return clip;
         }
     };
-    const b2BroadPhase& broadPhase = BroadPhaseOf(world);
-    Walk walk{&broadPhase, &filter, &fn};
+    Walk walk{&trees, &filter, &fn};
     b2RayCastInput input;
     input.p1 = from;
     input.p2 = to;
     input.maxFraction = 1.0f;
-    broadPhase.RayCast(&walk, input);
+    trees.statics.RayCast(&walk, input);
+    if (!trees.walkMovable || walk.maxFraction <= 0.0f) return;
+    walk.movable = true;
+    input.maxFraction = walk.maxFraction;
+    trees.broadPhase().RayCast(&walk, input);
 }
 
 RaycastHit MakeHit(Collider& c, b2Vec2 point, b2Vec2 normal, float fraction, float length) {
@@ -133,15 +168,17 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, un
     const b2Vec2 from = ToB2(origin);
 
     Collider* inside = nullptr;
-    ForEachContaining(*box2d_, filter, from, [&](Collider& c) {
-        if (!inside || EarlierRegistered(&c, inside)) inside = &c;
-    });
+    ForEachContaining(Trees{*box2d_, *staticTree_, (layerMask & movableLayers_) != 0}, filter, from,
+                      [&](Collider& c) {
+                          if (!inside || EarlierRegistered(&c, inside)) inside = &c;
+                      });
     if (inside) return MakeHit(*inside, from, ToB2(-dir), 0.0f, length);
     if (length <= 0.0f) return {};
 
     RaycastHit best;
     float bestFraction = 2.0f;
-    ForEachAlongRay(*box2d_, filter, from, ToB2(origin + dir * length),
+    ForEachAlongRay(Trees{*box2d_, *staticTree_, (layerMask & movableLayers_) != 0}, filter, from,
+                    ToB2(origin + dir * length),
                     [&](Collider& c, b2Vec2 point, b2Vec2 normal, float fraction) {
                         if (fraction < bestFraction ||
                             (fraction == bestFraction && EarlierRegistered(&c, best.collider.get()))) {
@@ -172,9 +209,11 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, unsign
         }
         out.push_back(MakeHit(c, point, normal, fraction, length));
     };
-    ForEachContaining(*box2d_, filter, from, [&](Collider& c) { keep(c, from, ToB2(-dir), 0.0f); });
+    ForEachContaining(Trees{*box2d_, *staticTree_, (layerMask & movableLayers_) != 0}, filter, from,
+                      [&](Collider& c) { keep(c, from, ToB2(-dir), 0.0f); });
     if (length > 0.0f)
-        ForEachAlongRay(*box2d_, filter, from, ToB2(origin + dir * length),
+        ForEachAlongRay(Trees{*box2d_, *staticTree_, (layerMask & movableLayers_) != 0}, filter, from,
+                        ToB2(origin + dir * length),
                         [&](Collider& c, b2Vec2 point, b2Vec2 normal, float fraction) {
                             keep(c, point, normal, fraction);
                             return 1.0f;
@@ -196,7 +235,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
 namespace {
 // Calls fn(Collider&) for each fixture overlapping the circle (a collider may come more than once).
 template <class Fn>
-void ForEachOverlappingCircle(const b2World& world, const QueryFilter& filter, Vec2 center, float radius,
+void ForEachOverlappingCircle(const Trees& trees, const QueryFilter& filter, Vec2 center, float radius,
                               Fn&& fn) {
     b2CircleShape circle;
     circle.m_p = ToB2(center);
@@ -206,7 +245,7 @@ void ForEachOverlappingCircle(const b2World& world, const QueryFilter& filter, V
     box.upperBound = ToB2(center + Vec2{radius, radius});
     b2Transform identity;
     identity.SetIdentity();
-    ForEachInBox(world, filter, box, [&](Collider& c, b2Fixture& f) {
+    ForEachInBox(trees, filter, box, [&](Collider& c, b2Fixture& f) {
         if (b2TestOverlap(&circle, 0, f.GetShape(), 0, identity, f.GetBody()->GetTransform())) fn(c);
     });
 }
@@ -216,8 +255,8 @@ Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, unsigned layerM
                                       bool includeTriggers) const {
     if (!(radius >= 0.0f)) return nullptr;
     Collider* first = nullptr;
-    ForEachOverlappingCircle(*box2d_, {*tracker_, layerMask, includeTriggers}, center, radius,
-                             [&](Collider& c) {
+    ForEachOverlappingCircle(Trees{*box2d_, *staticTree_, (layerMask & movableLayers_) != 0},
+                             {*tracker_, layerMask, includeTriggers}, center, radius, [&](Collider& c) {
                                  if (!first || EarlierRegistered(&c, first)) first = &c;
                              });
     return first;
@@ -227,8 +266,8 @@ int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, unsigned layerMask
                                    std::vector<Ref<Collider>>& out, bool includeTriggers) const {
     out.clear();
     if (!(radius >= 0.0f)) return 0;
-    ForEachOverlappingCircle(*box2d_, {*tracker_, layerMask, includeTriggers}, center, radius,
-                             [&](Collider& c) {
+    ForEachOverlappingCircle(Trees{*box2d_, *staticTree_, (layerMask & movableLayers_) != 0},
+                             {*tracker_, layerMask, includeTriggers}, center, radius, [&](Collider& c) {
                                  for (const Ref<Collider>& r : out)
                                      if (r.raw() == &c) return;
                                  out.emplace_back(&c);

@@ -4,6 +4,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -40,7 +41,8 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       tracker_(std::make_unique<ContactTracker>(matrix_)),
-      box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+      box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      staticTree_(std::make_unique<b2DynamicTree>()) {
     try {
         matrix_.Load(world.dataDir() / "physics.json", world.layers());
     } catch (const DataError& e) {
@@ -78,6 +80,14 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
     object.GetComponents<Collider>(found);
     for (Collider* c : found)
         if (c->handle_.valid()) c->ApplyLayer(object.layer());
+}
+
+void PhysicsWorld::CountMovable(int layer, int delta) {
+    if (layer < 0 || layer >= static_cast<int>(movableColliders_.size())) return;
+    int& count = movableColliders_[static_cast<std::size_t>(layer)];
+    count += delta;
+    const unsigned bit = 1u << static_cast<unsigned>(layer);
+    movableLayers_ = count > 0 ? movableLayers_ | bit : movableLayers_ & ~bit;
 }
 
 int PhysicsWorld::LayerOfFixture(const b2Fixture& fixture) const {
