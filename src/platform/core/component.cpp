@@ -108,7 +108,8 @@ void Component::StartRoutine(std::string_view operation, OpArg arg) {
         return;
     }
     World& w = world();
-    w.scheduler().Start(*this, op->routine(*this, arg), operation, w.time().time, w.time().frameCount);
+    // The operation's own name lives as long as the class description: the scheduler keeps a view of it.
+    w.scheduler().Start(*this, op->routine(*this, arg), op->name, w.time().time, w.time().frameCount);
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -48,6 +48,13 @@ PhysicsWorld::PhysicsWorld(World& world)
     } catch (const DataError& e) {
         Log::Error(e.what());
     }
+    // Lists that change size in play start with room, so that a level's first seconds grow them at most.
+    constexpr std::size_t kRoom = 256;
+    dirtyBodies_.reserve(kRoom);
+    dirtyColliders_.reserve(kRoom);
+    scratchColliders_.reserve(kRoom);
+    orphanColliders_.reserve(kRoom);
+    scratchBodies_.reserve(kRoom);
     box2d_->SetContactListener(tracker_.get());
     box2d_->SetContactFilter(tracker_.get());
     box2d_->SetAllowSleeping(true);

@@ -120,6 +120,7 @@ class PhysicsWorld : public System {
     std::vector<RigidBody2D*> dirtyBodies_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<Collider*> scratchColliders_;
+    std::vector<Collider*> orphanColliders_;  // RigidBody2D::DestroyBody's list
     std::vector<b2Body*> scratchBodies_;
     std::vector<b2Body*> awake_;  // after a step: the awake bodies
     // Queries mostly look for level geometry (floors, walls), which is static; the shapes of static
