@@ -30,7 +30,12 @@ constexpr float kPhysicsStep = 0.02f;
 
 class Level {
   public:
-    explicit Level(int zombies, std::uint64_t seed = 2) : world(EVAC_SOURCE_DATA_DIR, seed) {
+    // Where the zombies start: beyond the soldier's sight (they patrol), or inside the camera's view (a
+    // busy picture: they come at him from both sides).
+    enum class Placement { afield, inView };
+
+    explicit Level(int zombies, Placement placement = Placement::afield, std::uint64_t seed = 2)
+        : world(EVAC_SOURCE_DATA_DIR, seed) {
         world.setStore(&store);
         platform::InstallStandardSystems(world);
         MyPlayerController::weaponType = WeaponType::pistol;
@@ -57,7 +62,9 @@ class Level {
             const bool upper = i % 3 == 0;
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
             const float spread = static_cast<float>((i * 7919) % 1000) / 1000.0f;  // 0..1, scattered
-            const float x = upper ? side * (1.0f + 4.5f * spread) : 1.0f + side * (9.0f + 9.0f * spread);
+            float x = upper ? side * (1.0f + 4.5f * spread) : 1.0f + side * (9.0f + 9.0f * spread);
+            if (placement == Placement::inView)
+                x = upper ? side * 5.5f * spread : 1.0f + side * 9.0f * spread;
             const float y = upper ? 4.2f : 0.3f;
             item->transform().setPosition({x, y, 0.0f});
             if (auto* walls = item->GetComponent<MoveOnTheWalls>())
