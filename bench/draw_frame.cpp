@@ -27,8 +27,12 @@ constexpr int kSettleFrames = 120;
 bool VideoReady() {
     static const bool ready = [] {
         if (!std::getenv("DISPLAY")) return false;
-        // The driver is the user's choice (SDL_RENDER_DRIVER); by default SDL's own software renderer.
+        // The driver is the user's choice (SDL_RENDER_DRIVER); by default SDL's own software renderer,
+        // showing its picture straight through the X server (SDL would otherwise hand it to an OpenGL
+        // texture whose vertical sync hides the drawing time). No vertical sync either way.
         if (!std::getenv("SDL_RENDER_DRIVER")) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!std::getenv("SDL_RENDER_VSYNC")) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }();
     return ready;
