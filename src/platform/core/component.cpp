@@ -16,16 +16,31 @@ Component::~Component() {
 
 // The base versions of the per-frame hooks: a class that reaches one has nothing to do in that phase.
 void Component::OnFrame() {
-    hooks_ &= static_cast<std::uint8_t>(~kFrameHook);
+    hooks_ &= static_cast<std::uint16_t>(~kFrameHook);
 }
 void Component::OnLateFrame() {
-    hooks_ &= static_cast<std::uint8_t>(~kLateFrameHook);
+    hooks_ &= static_cast<std::uint16_t>(~kLateFrameHook);
 }
 void Component::OnPhysicsStep() {
-    hooks_ &= static_cast<std::uint8_t>(~kPhysicsStepHook);
+    hooks_ &= static_cast<std::uint16_t>(~kPhysicsStepHook);
 }
 void Component::OnDrawGui() {
-    hooks_ &= static_cast<std::uint8_t>(~kDrawGuiHook);
+    hooks_ &= static_cast<std::uint16_t>(~kDrawGuiHook);
+}
+void Component::OnTriggerEnter(Collider&) {
+    hooks_ &= static_cast<std::uint16_t>(~kTriggerEnterHook);
+}
+void Component::OnTriggerStay(Collider&) {
+    hooks_ &= static_cast<std::uint16_t>(~kTriggerStayHook);
+}
+void Component::OnTriggerExit(Collider&) {
+    hooks_ &= static_cast<std::uint16_t>(~kTriggerExitHook);
+}
+void Component::OnCollisionEnter(const Collision&) {
+    hooks_ &= static_cast<std::uint16_t>(~kCollisionEnterHook);
+}
+void Component::OnCollisionStay(const Collision&) {
+    hooks_ &= static_cast<std::uint16_t>(~kCollisionStayHook);
 }
 
 Transform& Component::transform() const {

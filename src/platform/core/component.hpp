@@ -42,22 +42,28 @@ class Component {
     virtual void OnPhysicsStep();
     virtual void OnDeactivate() {}
     virtual void OnDestroyed() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    // Contact hooks, skipped in the same way once their base version ran.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
     virtual void OnDrawGui();
 
-    // The per-frame hooks as bits (see above).
-    enum Hook : std::uint8_t {
+    // The per-frame and contact hooks as bits (see above).
+    enum Hook : std::uint16_t {
         kPhysicsStepHook = 1,
         kFrameHook = 2,
         kLateFrameHook = 4,
         kDrawGuiHook = 8,
-        kAllHooks = 15,
+        kTriggerEnterHook = 16,
+        kTriggerStayHook = 32,
+        kTriggerExitHook = 64,
+        kCollisionEnterHook = 128,
+        kCollisionStayHook = 256,
+        kAllHooks = 511,
     };
     // True until the base version of that hook ran on this component.
     bool mayHaveHook(Hook hook) const { return (hooks_ & hook) != 0; }
@@ -121,7 +127,7 @@ class Component {
     bool active_ = false;   // activation hook ran and no deactivation since
     bool started_ = false;  // start hook ran
     bool startQueued_ = false;
-    std::uint8_t hooks_ = kAllHooks;  // per-frame hooks not yet known to be the base versions
+    std::uint16_t hooks_ = kAllHooks;  // hooks not yet known to be the base versions
 };
 
 }  // namespace platform

@@ -314,6 +314,11 @@ void PhysicsWorld::Dispatch() {
             }
         };
 
+        const Component::Hook hook = e.kind == EventKind::TriggerEnter     ? Component::kTriggerEnterHook
+                                     : e.kind == EventKind::TriggerStay    ? Component::kTriggerStayHook
+                                     : e.kind == EventKind::TriggerExit    ? Component::kTriggerExitHook
+                                     : e.kind == EventKind::CollisionEnter ? Component::kCollisionEnterHook
+                                                                           : Component::kCollisionStayHook;
         // One side's receivers: the collider's object, then its body's object when that is another one.
         auto deliver = [&](Collider& self, Collider& other) {
             const bool forB = &self == b;
@@ -325,8 +330,9 @@ void PhysicsWorld::Dispatch() {
                 for (std::size_t k = 0; k < object->components().size(); ++k) {
                     if (!live()) return false;
                     Component& c = *object->components()[k];
-                    // The collider itself and its body take no contact hooks (they are final there).
-                    if (&c == &self || &c == ownBody) continue;
+                    // The collider itself and its body take no contact hooks (they are final there);
+                    // nor do components whose class does not override this one.
+                    if (&c == &self || &c == ownBody || !c.mayHaveHook(hook)) continue;
                     if (!c.isActiveAndEnabled()) continue;
                     prepare(forB);
                     switch (e.kind) {
