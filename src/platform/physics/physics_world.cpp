@@ -328,11 +328,12 @@ void PhysicsWorld::Dispatch() {
             for (GameObject* object : receivers) {
                 if (!object) continue;
                 for (std::size_t k = 0; k < object->components().size(); ++k) {
-                    if (!live()) return false;
                     Component& c = *object->components()[k];
                     // The collider itself and its body take no contact hooks (they are final there);
-                    // nor do components whose class does not override this one.
+                    // nor do components whose class does not override this one. Passing over them
+                    // calls nothing, so the pair is checked only before a hook that would run.
                     if (&c == &self || &c == ownBody || !c.mayHaveHook(hook)) continue;
+                    if (!live()) return false;
                     if (!c.isActiveAndEnabled()) continue;
                     prepare(forB);
                     switch (e.kind) {
