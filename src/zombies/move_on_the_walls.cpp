@@ -38,6 +38,9 @@ void MoveOnTheWalls::SetVelocity(Vec2 v) {
 }
 
 void MoveOnTheWalls::OnActivate() {
+    // Room for the query results, made when the pool makes the zombie rather than in play.
+    hits_.reserve(4);
+    found_.reserve(4);
     const ResourcesController& res = ResourcesController::_Instance();
     MinSpeedY = res.enemyMinSpeedY;
     MaxSpeedY = res.enemyMaxSpeedY;

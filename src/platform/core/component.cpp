@@ -14,6 +14,35 @@ Component::~Component() {
     life_->alive = false;
 }
 
+// The base versions of the per-frame hooks: a class that reaches one has nothing to do in that phase.
+void Component::OnFrame() {
+    hooks_ &= static_cast<std::uint16_t>(~kFrameHook);
+}
+void Component::OnLateFrame() {
+    hooks_ &= static_cast<std::uint16_t>(~kLateFrameHook);
+}
+void Component::OnPhysicsStep() {
+    hooks_ &= static_cast<std::uint16_t>(~kPhysicsStepHook);
+}
+void Component::OnDrawGui() {
+    hooks_ &= static_cast<std::uint16_t>(~kDrawGuiHook);
+}
+void Component::OnTriggerEnter(Collider&) {
+    hooks_ &= static_cast<std::uint16_t>(~kTriggerEnterHook);
+}
+void Component::OnTriggerStay(Collider&) {
+    hooks_ &= static_cast<std::uint16_t>(~kTriggerStayHook);
+}
+void Component::OnTriggerExit(Collider&) {
+    hooks_ &= static_cast<std::uint16_t>(~kTriggerExitHook);
+}
+void Component::OnCollisionEnter(const Collision&) {
+    hooks_ &= static_cast<std::uint16_t>(~kCollisionEnterHook);
+}
+void Component::OnCollisionStay(const Collision&) {
+    hooks_ &= static_cast<std::uint16_t>(~kCollisionStayHook);
+}
+
 Transform& Component::transform() const {
     return object_->transform();
 }
@@ -94,7 +123,8 @@ void Component::StartRoutine(std::string_view operation, OpArg arg) {
         return;
     }
     World& w = world();
-    w.scheduler().Start(*this, op->routine(*this, arg), operation, w.time().time, w.time().frameCount);
+    // The operation's own name lives as long as the class description: the scheduler keeps a view of it.
+    w.scheduler().Start(*this, op->routine(*this, arg), op->name, w.time().time, w.time().frameCount);
 }
 
 void Component::StartRoutine(Routine routine) {

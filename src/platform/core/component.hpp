@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,22 +29,44 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     // Lifecycle hooks.
+    //
+    // The per-frame hooks (frame, late-frame, physics-step, drawing) are called only on components whose
+    // class overrides them: the base versions tell the world, the first time they run, that this
+    // component has nothing to do in that phase, and it is left out from then on. An override therefore
+    // must not call the base version.
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnPhysicsStep() {}
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnPhysicsStep();
     virtual void OnDeactivate() {}
     virtual void OnDestroyed() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    // Contact hooks, skipped in the same way once their base version ran.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
-    virtual void OnDrawGui() {}
+    virtual void OnDrawGui();
+
+    // The per-frame and contact hooks as bits (see above).
+    enum Hook : std::uint16_t {
+        kPhysicsStepHook = 1,
+        kFrameHook = 2,
+        kLateFrameHook = 4,
+        kDrawGuiHook = 8,
+        kTriggerEnterHook = 16,
+        kTriggerStayHook = 32,
+        kTriggerExitHook = 64,
+        kCollisionEnterHook = 128,
+        kCollisionStayHook = 256,
+        kAllHooks = 511,
+    };
+    // True until the base version of that hook ran on this component.
+    bool mayHaveHook(Hook hook) const { return (hooks_ & hook) != 0; }
 
     // Platform parts (bodies, animators, sources) clear their run-time state here, before any activation
     // hook of the object runs, so that a pooled object starts clean.
@@ -104,6 +127,7 @@ class Component {
     bool active_ = false;   // activation hook ran and no deactivation since
     bool started_ = false;  // start hook ran
     bool startQueued_ = false;
+    std::uint16_t hooks_ = kAllHooks;  // hooks not yet known to be the base versions
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view op) const {
 void Scheduler::Start(Component& owner, Routine routine, std::string_view name, double now, long frame) {
     if (routine.done()) return;  // finished before its first wait
     const double due = now + static_cast<double>(routine.wait().seconds);
-    routines_.push_back({&owner, owner.life(), std::move(routine), std::string(name), due, frame});
+    routines_.push_back({&owner, owner.life(), std::move(routine), name, due, frame});
 }
 
 void Scheduler::Stop(const Component& owner) {
@@ -57,9 +57,10 @@ void Scheduler::Run(double now, long frame) {
     for (auto& c : calls_)
         if (!c.cancelled && c.due <= now + 1e-9) dueCalls_.push_back(c);
     std::erase_if(calls_, [now](const Call& c) { return c.cancelled || c.due <= now + 1e-9; });
-    std::stable_sort(dueCalls_.begin(), dueCalls_.end(), [](const Call& a, const Call& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    // Sequence numbers are unique: an unstable sort gives the one order, without std::stable_sort's heap
+    // buffer.
+    std::sort(dueCalls_.begin(), dueCalls_.end(),
+              [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (std::size_t i = 0; i < dueCalls_.size(); ++i) {
         Call call = dueCalls_[i];
         if (call.cancelled || !IsAlive(call.life)) continue;

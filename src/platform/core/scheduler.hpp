@@ -22,6 +22,7 @@ class Scheduler {
     bool IsInvoking(const Component& owner, std::string_view op) const;
 
     // Starts a routine: it has already run up to its first wait when this is called.
+    // `name` must outlive the routine (an operation name of a class description, or a literal).
     void Start(Component& owner, Routine routine, std::string_view name, double now, long frame);
     void Stop(const Component& owner);
     void Stop(const Component& owner, std::string_view name);
@@ -51,7 +52,7 @@ class Scheduler {
         Component* owner;
         LifeWeak life;
         Routine routine;
-        std::string name;
+        std::string_view name;  // a class description's operation name (or empty), which outlives the run
         double due;
         long frame;  // resumes only on a later frame than this
         bool stopped = false;

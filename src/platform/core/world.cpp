@@ -31,6 +31,49 @@ void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     for (GameObject* child : root.transform().children())
         CollectTree(*child, out);
 }
+
+// A stable sort by ByOrder that allocates nothing once `scratch` has grown to the size of `v`: a
+// bottom-up merge sort (std::stable_sort takes a temporary buffer from the heap at every call).
+void StableSortByOrder(std::vector<Component*>& v, std::vector<Component*>& scratch) {
+    const std::size_t n = v.size();
+    if (n < 2 || std::is_sorted(v.begin(), v.end(), ByOrder)) return;
+    scratch.resize(n);
+    std::vector<Component*>* from = &v;
+    std::vector<Component*>* to = &scratch;
+    for (std::size_t width = 1; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(lo + width, n);
+            const std::size_t hi = std::min(lo + 2 * width, n);
+            std::merge(from->begin() + static_cast<std::ptrdiff_t>(lo),
+                       from->begin() + static_cast<std::ptrdiff_t>(mid),
+                       from->begin() + static_cast<std::ptrdiff_t>(mid),
+                       from->begin() + static_cast<std::ptrdiff_t>(hi),
+                       to->begin() + static_cast<std::ptrdiff_t>(lo), ByOrder);
+        }
+        std::swap(from, to);
+    }
+    if (from != &v) v.swap(scratch);
+}
+
+// Objects of a tree, collected on a stack shared by nested calls: each call appends above what the
+// calls around it hold and trims back to its own base when done, so that a hook activating or
+// destroying another object in the middle of a walk allocates nothing once the stack has grown.
+class TreeSpan {
+  public:
+    explicit TreeSpan(std::vector<GameObject*>& stack) : stack_(stack), base_(stack.size()) {}
+    ~TreeSpan() { stack_.resize(base_); }
+    TreeSpan(const TreeSpan&) = delete;
+    TreeSpan& operator=(const TreeSpan&) = delete;
+    std::size_t base() const { return base_; }
+    std::size_t end() const { return stack_.size(); }
+    GameObject* operator[](std::size_t i) const { return stack_[i]; }
+    void Keep(std::size_t count) { stack_.resize(base_ + count); }
+    std::vector<GameObject*>& stack() { return stack_; }
+
+  private:
+    std::vector<GameObject*>& stack_;
+    std::size_t base_;
+};
 }  // namespace
 
 World* World::Current() {
@@ -60,7 +103,8 @@ World::~World() {
             c->life_->alive = false;
     }
     scheduler_.Clear();
-    components_.clear();
+    for (auto& list : hookLists_)
+        list.clear();
     incoming_.clear();
     startQueue_.clear();
     objects_.clear();
@@ -123,7 +167,7 @@ void World::Commit(SceneBuild& build) {
 }
 
 void World::RunCreation(std::vector<Component*>& batch) {
-    std::stable_sort(batch.begin(), batch.end(), ByOrder);
+    StableSortByOrder(batch, sortScratch_);
     for (Component* c : batch) {
         GameObject& o = *c->object_;
         if (!o.alive() || !o.activeInHierarchy_ || c->created_) continue;
@@ -152,23 +196,28 @@ void World::DeactivateComponent(Component& c) {
 }
 
 void World::Activate(GameObject& root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
-    // The newly active part: objects whose own flag is on and whose parents are all active.
-    std::vector<GameObject*> waking;
-    for (GameObject* o : tree) {
+    TreeSpan span(treeStack_);
+    CollectTree(root, span.stack());
+    // The newly active part, kept in place at the bottom of the span: objects whose own flag is on and
+    // whose parents are all active.
+    std::size_t waking = 0;
+    for (std::size_t i = span.base(); i < span.end(); ++i) {
+        GameObject* o = span[i];
         GameObject* parent = o->transform_.parent_;
         const bool active = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
         if (active && !o->activeInHierarchy_) {
             o->activeInHierarchy_ = true;
-            waking.push_back(o);
+            span.stack()[span.base() + waking++] = o;
         }
     }
+    span.Keep(waking);
     // Platform parts are reset before any activation hook runs, so that hooks see a clean object.
-    for (GameObject* o : waking)
-        for (auto& c : o->components_)
+    for (std::size_t i = 0; i < waking; ++i)
+        for (auto& c : span[span.base() + i]->components_)
             c->ResetForActivation();
-    for (GameObject* o : waking) {
+    // Hooks may walk other trees: they stack above this span, read here by index.
+    for (std::size_t w = 0; w < waking; ++w) {
+        GameObject* o = span[span.base() + w];
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!o->alive() || !o->activeInHierarchy_) break;
@@ -183,18 +232,22 @@ void World::Activate(GameObject& root) {
 }
 
 void World::Deactivate(GameObject& root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
-    std::vector<GameObject*> sleeping;
-    for (GameObject* o : tree) {
+    TreeSpan span(treeStack_);
+    CollectTree(root, span.stack());
+    std::size_t sleeping = 0;
+    for (std::size_t i = span.base(); i < span.end(); ++i) {
+        GameObject* o = span[i];
         if (o->activeInHierarchy_) {
             o->activeInHierarchy_ = false;
-            sleeping.push_back(o);
+            span.stack()[span.base() + sleeping++] = o;
         }
     }
-    for (GameObject* o : sleeping)
+    span.Keep(sleeping);
+    for (std::size_t w = 0; w < sleeping; ++w) {
+        GameObject* o = span[span.base() + w];
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             DeactivateComponent(*o->components_[i]);
+    }
 }
 
 GameObject* World::CloneTree(const GameObject& original, Transform* parent, Vec3 position, float rotation,
@@ -230,15 +283,17 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 
 void World::Destroy(GameObject* object) {
     if (!object || !object->alive() || object->isTemplate_) return;
-    std::vector<GameObject*> tree;
-    CollectTree(*object, tree);
-    for (GameObject* o : tree) {
+    TreeSpan span(treeStack_);
+    CollectTree(*object, span.stack());
+    for (std::size_t i = span.base(); i < span.end(); ++i) {
+        GameObject* o = span[i];
         o->life_->alive = false;
         for (auto& c : o->components_)
             c->life_->alive = false;
     }
     object->destroyQueued_ = true;
     destroyPending_ = true;
+    purgePending_ = true;
 }
 
 void World::KeepAcrossLoads(GameObject* object) {
@@ -293,12 +348,13 @@ void World::FlushDestroyed() {
     // Hooks run from here may destroy more objects; repeat until none is left.
     while (destroyPending_) {
         destroyPending_ = false;
-        std::vector<GameObject*> roots;
+        TreeSpan roots(treeStack_);
         for (auto& o : objects_)
-            if (o->destroyQueued_ && o->live_) roots.push_back(o.get());
-        for (GameObject* r : roots)
-            FinishDestruction(*r);
-        for (GameObject* r : roots) {
+            if (o->destroyQueued_ && o->live_) roots.stack().push_back(o.get());
+        for (std::size_t i = roots.base(); i < roots.end(); ++i)
+            FinishDestruction(*roots[i]);
+        for (std::size_t i = roots.base(); i < roots.end(); ++i) {
+            GameObject* r = roots[i];
             if (GameObject* parent = r->transform_.parent_) std::erase(parent->transform_.children_, r);
             r->transform_.parent_ = nullptr;
         }
@@ -307,11 +363,16 @@ void World::FlushDestroyed() {
 }
 
 void World::PurgeDeadPointers() {
+    scheduler_.PurgeDead();
+    // Only a destruction makes components and objects die; a frame without one leaves the lists as
+    // they are.
+    if (!purgePending_) return;
+    purgePending_ = false;
     auto dead = [](const Component* c) { return !c->alive(); };
-    std::erase_if(components_, dead);
+    for (auto& list : hookLists_)
+        std::erase_if(list, dead);
     std::erase_if(incoming_, dead);
     std::erase_if(startQueue_, dead);
-    scheduler_.PurgeDead();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 
@@ -349,20 +410,25 @@ std::optional<DataError> World::LoadSceneNow(const std::string& name) {
 
 void World::MergeIncoming() {
     if (incoming_.empty()) return;
-    std::stable_sort(incoming_.begin(), incoming_.end(), ByOrder);
-    scratch_.clear();
-    scratch_.reserve(components_.size() + incoming_.size());
-    std::merge(components_.begin(), components_.end(), incoming_.begin(), incoming_.end(),
-               std::back_inserter(scratch_), ByOrder);
-    components_.swap(scratch_);
+    StableSortByOrder(incoming_, sortScratch_);
+    for (auto& list : hookLists_) {
+        scratch_.clear();
+        scratch_.reserve(list.size() + incoming_.size());
+        std::merge(list.begin(), list.end(), incoming_.begin(), incoming_.end(), std::back_inserter(scratch_),
+                   ByOrder);
+        list.swap(scratch_);
+    }
     incoming_.clear();
 }
 
 void World::RunStarts() {
     if (startQueue_.empty()) return;
-    std::vector<Component*> ready;
+    // Both buffers keep their storage from frame to frame; starts queued by these hooks wait for the
+    // next frame in the emptied queue.
+    std::vector<Component*>& ready = starting_;
+    ready.clear();
     ready.swap(startQueue_);
-    std::stable_sort(ready.begin(), ready.end(), ByOrder);
+    StableSortByOrder(ready, sortScratch_);
     for (Component* c : ready) {
         if (!c->alive()) continue;
         c->startQueued_ = false;
@@ -373,18 +439,25 @@ void World::RunStarts() {
 }
 
 template <class Fn>
-void World::ForEachRunning(Fn&& fn) {
+void World::ForEachRunning(int list, Component::Hook hook, Fn&& fn) {
     MergeIncoming();
     // Components added during this pass wait in `incoming_` until the next phase.
-    const std::size_t n = components_.size();
+    std::vector<Component*>& running = hookLists_[list];
+    const std::size_t n = running.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->active_ && c->alive()) fn(*c);
+        Component* c = running[i];
+        if (c->started_ && c->active_ && c->alive()) {
+            fn(*c);
+            dropped |= !c->mayHaveHook(hook);
+        }
     }
+    // Hooks may have added components (still in `incoming_`) but never reorder this list.
+    if (dropped) std::erase_if(running, [hook](const Component* c) { return !c->mayHaveHook(hook); });
 }
 
 void World::RunDrawingHooks() {
-    ForEachRunning([](Component& c) { c.OnDrawGui(); });
+    ForEachRunning(3, Component::kDrawGuiHook, [](Component& c) { c.OnDrawGui(); });
 }
 
 void World::Step(float unscaledDelta) {
@@ -406,19 +479,19 @@ void World::Step(float unscaledDelta) {
     // A small tolerance keeps 1/60 s frames from losing a step to rounding.
     while (time_.timeScale > 0.0f && physicsAccumulator_ + 1e-7 >= step) {
         physicsAccumulator_ -= step;
-        ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
+        ForEachRunning(0, Component::kPhysicsStepHook, [](Component& c) { c.OnPhysicsStep(); });
         for (auto& s : systems_)
             s->PhysicsStep(*this, time_.fixedDeltaTime);
     }
 
-    ForEachRunning([](Component& c) { c.OnFrame(); });
+    ForEachRunning(1, Component::kFrameHook, [](Component& c) { c.OnFrame(); });
 
     if (time_.timeScale > 0.0f) scheduler_.Run(time_.time, time_.frameCount);
 
     for (auto& s : systems_)
         s->Animate(*this, time_.deltaTime);
 
-    ForEachRunning([](Component& c) { c.OnLateFrame(); });
+    ForEachRunning(2, Component::kLateFrameHook, [](Component& c) { c.OnLateFrame(); });
 
     for (auto& s : systems_)
         s->Present(*this);

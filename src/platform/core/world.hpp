@@ -146,8 +146,9 @@ class World {
     void DeactivateComponent(Component& c);
     void MergeIncoming();
     void RunStarts();
+    // Calls fn on every running component of one per-frame hook list (see Component::Hook).
     template <class Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(int list, Component::Hook hook, Fn&& fn);
     void FlushDestroyed();
     void FinishDestruction(GameObject& object);
     void PurgeDeadPointers();
@@ -168,10 +169,17 @@ class World {
     std::vector<std::unique_ptr<System>> systems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // sorted by (execution order, serial)
-    std::vector<Component*> incoming_;    // added since the last merge
+    // One list per per-frame hook (physics step, frame, late frame, drawing), each sorted by (execution
+    // order, serial); a component leaves a list once it turned out not to override that hook.
+    static constexpr int kHookLists = 4;
+    std::vector<Component*> hookLists_[kHookLists];
+    bool purgePending_ = false;         // something was destroyed since the lists were last cleaned
+    std::vector<Component*> incoming_;  // added since the last merge
     std::vector<Component*> startQueue_;
     std::vector<Component*> scratch_;
+    std::vector<Component*> starting_;     // the start hooks being run (storage kept between frames)
+    std::vector<Component*> sortScratch_;  // merge sort buffer
+    std::vector<GameObject*> treeStack_;   // object trees being walked (see TreeSpan in world.cpp)
     bool destroyPending_ = false;
     std::uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;

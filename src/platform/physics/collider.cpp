@@ -5,6 +5,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -127,6 +128,9 @@ void Collider::BuildFixtures(const Placement& placement) {
     def.restitution = 0.0f;
     def.isSensor = isTrigger;
     def.userData.pointer = handle_.Pack();
+    const int layer = physics_->tracker_->LayerOf(handle_);
+    def.filter.categoryBits = physics_->matrix_.CategoryBitsOf(layer);
+    def.filter.maskBits = physics_->matrix_.MaskBitsOf(layer);
     fixtureCount_ = 0;
     for (int i = 0; i < parts.count; ++i) {
         const ShapePart& part = parts.part[static_cast<std::size_t>(i)];
@@ -142,7 +146,15 @@ void Collider::BuildFixtures(const Placement& placement) {
             circle.m_radius = std::max(part.radius, kMinExtent);
             def.shape = &circle;
         }
-        fixtures_[static_cast<std::size_t>(fixtureCount_++)] = b2body_->CreateFixture(&def);
+        b2Fixture* fixture = b2body_->CreateFixture(&def);
+        if (ownStatic_)
+            staticProxies_[static_cast<std::size_t>(fixtureCount_)] =
+                physics_->staticTree_->CreateProxy(fixture->GetAABB(0), fixture);
+        fixtures_[static_cast<std::size_t>(fixtureCount_++)] = fixture;
+    }
+    if (!ownStatic_ && fixtureCount_ > 0) {
+        countedLayer_ = layer;
+        physics_->CountMovable(layer, 1);
     }
     built_ = placement;
     builtKey_ = shapeKey();
@@ -154,8 +166,14 @@ void Collider::BuildFixtures(const Placement& placement) {
 void Collider::DestroyFixtures() {
     // Box2D reports each ended contact to the tracker; the pair keeps its touching state until the
     // next step shows whether the new shapes still touch.
-    for (int i = 0; i < fixtureCount_; ++i)
+    for (int i = 0; i < fixtureCount_; ++i) {
+        if (ownStatic_) physics_->staticTree_->DestroyProxy(staticProxies_[static_cast<std::size_t>(i)]);
         b2body_->DestroyFixture(fixtures_[static_cast<std::size_t>(i)]);
+    }
+    if (countedLayer_ >= 0) {
+        physics_->CountMovable(countedLayer_, -1);
+        countedLayer_ = -1;
+    }
     fixtures_ = {};
     fixtureCount_ = 0;
 }
@@ -185,6 +203,10 @@ void Collider::Sync(bool transformsChanged) {
         const float angle = transform().rotation() * kRadiansPerDegree;
         if (!(position == ownStatic_->GetPosition()) || angle != ownStatic_->GetAngle()) {
             ownStatic_->SetTransform(position, angle);
+            for (int i = 0; i < fixtureCount_; ++i)
+                physics_->staticTree_->MoveProxy(staticProxies_[static_cast<std::size_t>(i)],
+                                                 fixtures_[static_cast<std::size_t>(i)]->GetAABB(0),
+                                                 b2Vec2_zero);
             teleported = true;
         }
     }
@@ -238,8 +260,17 @@ void Collider::WakeNeighbours() {
 void Collider::ApplyLayer(int layer) {
     physics_->tracker_->SetLayer(handle_, layer);
     if (!simulated()) return;
+    b2Filter filter;
+    filter.categoryBits = physics_->matrix_.CategoryBitsOf(layer);
+    filter.maskBits = physics_->matrix_.MaskBitsOf(layer);
+    // Setting the filter data flags the fixture's contacts for filtering again, as Refilter does.
     for (int i = 0; i < fixtureCount_; ++i)
-        fixtures_[static_cast<std::size_t>(i)]->Refilter();
+        fixtures_[static_cast<std::size_t>(i)]->SetFilterData(filter);
+    if (countedLayer_ >= 0 && countedLayer_ != layer) {
+        physics_->CountMovable(countedLayer_, -1);
+        countedLayer_ = layer;
+        physics_->CountMovable(layer, 1);
+    }
     // Refilter only flags existing contacts; moving the body onto its own place makes Box2D look for new
     // pairs at the start of the next step rather than the end of it.
     b2body_->SetTransform(b2body_->GetPosition(), b2body_->GetAngle());

@@ -57,16 +57,19 @@ class Collider : public Component {
     bool IsTouchingLayers(unsigned layerMask = ~0u) const;
     // True while the collider takes part in the simulation (enabled, object active, shapes built).
     bool simulated() const { return fixtureCount_ > 0; }
+    // A collider with no rigid body holds its shapes on a static body of its own.
+    bool HasOwnStaticBody() const { return ownStatic_ != nullptr; }
 
     void OnActivate() override;
     void OnDeactivate() override;
 
     // The layer's own parts take no contact hooks; Dispatch relies on it to skip them.
-    void OnTriggerEnter(Collider& /*other*/) final {}
-    void OnTriggerStay(Collider& /*other*/) final {}
-    void OnTriggerExit(Collider& /*other*/) final {}
-    void OnCollisionEnter(const Collision& /*collision*/) final {}
-    void OnCollisionStay(const Collision& /*collision*/) final {}
+    // (They are the base versions, which also take the part out of later contact dispatches.)
+    void OnTriggerEnter(Collider& other) final { Component::OnTriggerEnter(other); }
+    void OnTriggerStay(Collider& other) final { Component::OnTriggerStay(other); }
+    void OnTriggerExit(Collider& other) final { Component::OnTriggerExit(other); }
+    void OnCollisionEnter(const Collision& collision) final { Component::OnCollisionEnter(collision); }
+    void OnCollisionStay(const Collision& collision) final { Component::OnCollisionStay(collision); }
 
   protected:
     // The shapes, around the anchor, for a transform of absolute lossy scale `scale`.
@@ -117,6 +120,9 @@ class Collider : public Component {
     Placement built_;
     ShapeKey builtKey_{};
     std::size_t listIndex_ = 0;  // place in PhysicsWorld's list of simulated colliders
+    // A collider with its own static body: its shapes' entries in PhysicsWorld's static tree.
+    std::array<int, ShapeParts::kMax> staticProxies_{};
+    int countedLayer_ = -1;  // a collider on a rigid body: the layer it is counted under in PhysicsWorld
 };
 
 }  // namespace platform

@@ -55,6 +55,10 @@ void ContactTracker::Remove(ColliderHandle handle) {
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    // The layer bits in the fixtures' filter data turn most pairs away without a look at the colliders.
+    const b2Filter& fa = fixtureA->GetFilterData();
+    const b2Filter& fb = fixtureB->GetFilterData();
+    if ((fa.categoryBits & fb.maskBits) == 0 || (fb.categoryBits & fa.maskBits) == 0) return false;
     const ColliderHandle a = HandleOf(fixtureA);
     const ColliderHandle b = HandleOf(fixtureB);
     if (!Get(a) || !Get(b)) return false;

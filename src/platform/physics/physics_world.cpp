@@ -4,6 +4,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -40,12 +41,20 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       tracker_(std::make_unique<ContactTracker>(matrix_)),
-      box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+      box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      staticTree_(std::make_unique<b2DynamicTree>()) {
     try {
         matrix_.Load(world.dataDir() / "physics.json", world.layers());
     } catch (const DataError& e) {
         Log::Error(e.what());
     }
+    // Lists that change size in play start with room, so that a level's first seconds grow them at most.
+    constexpr std::size_t kRoom = 256;
+    dirtyBodies_.reserve(kRoom);
+    dirtyColliders_.reserve(kRoom);
+    scratchColliders_.reserve(kRoom);
+    orphanColliders_.reserve(kRoom);
+    scratchBodies_.reserve(kRoom);
     box2d_->SetContactListener(tracker_.get());
     box2d_->SetContactFilter(tracker_.get());
     box2d_->SetAllowSleeping(true);
@@ -78,6 +87,19 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
     object.GetComponents<Collider>(found);
     for (Collider* c : found)
         if (c->handle_.valid()) c->ApplyLayer(object.layer());
+}
+
+void PhysicsWorld::CountMovable(int layer, int delta) {
+    if (layer < 0 || layer >= static_cast<int>(movableColliders_.size())) return;
+    int& count = movableColliders_[static_cast<std::size_t>(layer)];
+    count += delta;
+    const unsigned bit = 1u << static_cast<unsigned>(layer);
+    movableLayers_ = count > 0 ? movableLayers_ | bit : movableLayers_ & ~bit;
+}
+
+int PhysicsWorld::LayerOfFixture(const b2Fixture& fixture) const {
+    const ColliderHandle h = HandleOf(&fixture);
+    return tracker_->Get(h) ? tracker_->LayerOf(h) : -1;
 }
 
 void PhysicsWorld::AddBody(RigidBody2D& body) {
@@ -292,6 +314,11 @@ void PhysicsWorld::Dispatch() {
             }
         };
 
+        const Component::Hook hook = e.kind == EventKind::TriggerEnter     ? Component::kTriggerEnterHook
+                                     : e.kind == EventKind::TriggerStay    ? Component::kTriggerStayHook
+                                     : e.kind == EventKind::TriggerExit    ? Component::kTriggerExitHook
+                                     : e.kind == EventKind::CollisionEnter ? Component::kCollisionEnterHook
+                                                                           : Component::kCollisionStayHook;
         // One side's receivers: the collider's object, then its body's object when that is another one.
         auto deliver = [&](Collider& self, Collider& other) {
             const bool forB = &self == b;
@@ -301,10 +328,12 @@ void PhysicsWorld::Dispatch() {
             for (GameObject* object : receivers) {
                 if (!object) continue;
                 for (std::size_t k = 0; k < object->components().size(); ++k) {
-                    if (!live()) return false;
                     Component& c = *object->components()[k];
-                    // The collider itself and its body take no contact hooks (they are final there).
-                    if (&c == &self || &c == ownBody) continue;
+                    // The collider itself and its body take no contact hooks (they are final there);
+                    // nor do components whose class does not override this one. Passing over them
+                    // calls nothing, so the pair is checked only before a hook that would run.
+                    if (&c == &self || &c == ownBody || !c.mayHaveHook(hook)) continue;
+                    if (!live()) return false;
                     if (!c.isActiveAndEnabled()) continue;
                     prepare(forB);
                     switch (e.kind) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/physics/raycast_hit.hpp"
 
 class b2Body;
+class b2DynamicTree;
+class b2Fixture;
 class b2World;
 
 namespace platform {
@@ -82,6 +85,10 @@ class PhysicsWorld : public System {
     void OnLayerChanged(GameObject& object) override;
 
     std::size_t bodyCount() const { return bodies_.size(); }
+    // For benchmarks that compare against Box2D alone: the simulation, and the object layer of one of its
+    // fixtures (-1 for a fixture of no live collider).
+    const b2World& box2d() const { return *box2d_; }
+    int LayerOfFixture(const b2Fixture& fixture) const;
     std::size_t colliderCount() const { return colliders_.size(); }
 
   private:
@@ -96,6 +103,8 @@ class PhysicsWorld : public System {
     void MoveCollider(Collider& collider, std::size_t place);
     void ClearDirty();
     void Dispatch();
+    // Colliders on a rigid body's Box2D body, counted by layer (see movableLayers_).
+    void CountMovable(int layer, int delta);
     void RefilterLayer(int layer);
 
     World& world_;
@@ -111,8 +120,15 @@ class PhysicsWorld : public System {
     std::vector<RigidBody2D*> dirtyBodies_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<Collider*> scratchColliders_;
+    std::vector<Collider*> orphanColliders_;  // RigidBody2D::DestroyBody's list
     std::vector<b2Body*> scratchBodies_;
     std::vector<b2Body*> awake_;  // after a step: the awake bodies
+    // Queries mostly look for level geometry (floors, walls), which is static; the shapes of static
+    // colliders are also kept in a tree of their own, and a query walks Box2D's whole tree only when
+    // its layers include one that has colliders on rigid bodies.
+    std::unique_ptr<b2DynamicTree> staticTree_;  // user data: the b2Fixture of a collider's own static body
+    std::array<int, 32> movableColliders_{};
+    unsigned movableLayers_ = 0;  // layers with at least one collider on a rigid body
     // A world transform stamp such that every transform change stamped at or below it has reached the
     // simulation; valid while syncedStampValid_. When no stamp was taken since, the pre-step walk can
     // skip the teleport checks.

@@ -128,8 +128,10 @@ b2Body* RigidBody2D::EnsureBody() {
 
 void RigidBody2D::DestroyBody() {
     if (!body_) return;
-    std::vector<Collider*> orphans;
-    orphans.swap(colliders_);
+    // The list keeps its storage for the body's next life (a pooled object comes back).
+    std::vector<Collider*>& orphans = physics_->orphanColliders_;
+    orphans.assign(colliders_.begin(), colliders_.end());
+    colliders_.clear();
     for (Collider* c : orphans) {
         c->DestroyFixtures();
         c->body_ = nullptr;

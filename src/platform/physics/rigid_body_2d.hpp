@@ -83,11 +83,12 @@ class RigidBody2D : public Component {
     void ResetForActivation() override;
 
     // The layer's own parts take no contact hooks; Dispatch relies on it to skip them.
-    void OnTriggerEnter(Collider& /*other*/) final {}
-    void OnTriggerStay(Collider& /*other*/) final {}
-    void OnTriggerExit(Collider& /*other*/) final {}
-    void OnCollisionEnter(const Collision& /*collision*/) final {}
-    void OnCollisionStay(const Collision& /*collision*/) final {}
+    // (They are the base versions, which also take the part out of later contact dispatches.)
+    void OnTriggerEnter(Collider& other) final { Component::OnTriggerEnter(other); }
+    void OnTriggerStay(Collider& other) final { Component::OnTriggerStay(other); }
+    void OnTriggerExit(Collider& other) final { Component::OnTriggerExit(other); }
+    void OnCollisionEnter(const Collision& collision) final { Component::OnCollisionEnter(collision); }
+    void OnCollisionStay(const Collision& collision) final { Component::OnCollisionStay(collision); }
 
   private:
     friend class PhysicsWorld;

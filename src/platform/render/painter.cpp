@@ -19,23 +19,24 @@ void Tint(SDL_Texture* texture, const Color& c) {
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
 }
 
-SDL_Rect SourceRect(const Sprite& s) {
-    return {s.x, s.y, s.width, s.height};
-}
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(fontFile)) {
     vertices_.reserve(40);
+    constexpr std::size_t kBatch = 2048;  // sprites
+    quads_.reserve(kBatch * 4);
+    quadIndices_.reserve(kBatch * 6);
 }
 
 void Painter::Draw(const DrawList& list, const View& view) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The clear colour is opaque: filled, not blended.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b),
                            255);
     SDL_RenderFillRect(renderer_, nullptr);  // the viewport only: a window's bars stay black
-    for (const WorldSpriteDraw& d : list.sprites)
-        DrawSprite(d, view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawSprites(list.sprites, view);
     for (const UiDraw& d : list.ui) {
         if (d.kind == UiDraw::Kind::image) {
             DrawImage(d);
@@ -46,20 +47,61 @@ void Painter::Draw(const DrawList& list, const View& view) {
     texts_.EndFrame();
 }
 
-void Painter::DrawSprite(const WorldSpriteDraw& d, const View& view) {
-    SDL_Texture* texture = d.sprite ? textures_.Get(*d.sprite) : textures_.white();
-    if (!texture) return;
+void Painter::DrawSprites(const std::vector<WorldSpriteDraw>& sprites, const View& view) {
     const float s = view.pixelsPerUnit();
-    const Vec2 c = view.WorldToOutput(d.center);
-    const SDL_FRect dst{c.x - d.size.x * s * 0.5f, c.y - d.size.y * s * 0.5f, d.size.x * s, d.size.y * s};
-    SDL_Rect src = d.sprite ? SourceRect(*d.sprite) : SDL_Rect{0, 0, 1, 1};
-    if (d.keepX < 1.0f) src.w = std::max(1, static_cast<int>(std::lround(src.w * d.keepX)));
-    if (d.keepY < 1.0f) src.h = std::max(1, static_cast<int>(std::lround(src.h * d.keepY)));
-    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-    Tint(texture, d.color);
-    // World angles turn counter-clockwise with y up; the output's y points down.
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -d.rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_Texture* batch = nullptr;
+    bool batchOpaque = false;
+    const TextureCache::Placed solid{textures_.white(), 0.0f, 0.0f, 1.0f, 1.0f, true};
+    for (const WorldSpriteDraw& d : sprites) {
+        const TextureCache::Placed& placed = d.sprite ? textures_.Place(*d.sprite) : solid;
+        if (!placed.texture) continue;
+        const bool opaque = placed.opaque && Channel(d.color.a) == 255;
+        if (placed.texture != batch || opaque != batchOpaque) {
+            FlushSprites(batch, batchOpaque);
+            batch = placed.texture;
+            batchOpaque = opaque;
+        }
+        const Vec2 c = view.WorldToOutput(d.center);
+        const float hx = d.size.x * s * 0.5f;
+        const float hy = d.size.y * s * 0.5f;
+        // World angles turn counter-clockwise with y up; the output's y points down.
+        const float radians = -d.rotation * static_cast<float>(M_PI) / 180.0f;
+        const float cs = d.rotation == 0.0f ? 1.0f : std::cos(radians);
+        const float sn = d.rotation == 0.0f ? 0.0f : std::sin(radians);
+        // A cut tile keeps the left and top part of its picture.
+        const float uEnd = placed.u0 + (placed.u1 - placed.u0) * d.keepX;
+        const float vEnd = placed.v0 + (placed.v1 - placed.v0) * d.keepY;
+        const float u0 = d.flipX ? uEnd : placed.u0;
+        const float u1 = d.flipX ? placed.u0 : uEnd;
+        const float v0 = d.flipY ? vEnd : placed.v0;
+        const float v1 = d.flipY ? placed.v0 : vEnd;
+        const SDL_Color color{Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
+        auto corner = [&](float x, float y, float u, float v) {
+            return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, color, {u, v}};
+        };
+        const int first = static_cast<int>(quads_.size());
+        quads_.push_back(corner(-hx, -hy, u0, v0));
+        quads_.push_back(corner(hx, -hy, u1, v0));
+        quads_.push_back(corner(hx, hy, u1, v1));
+        quads_.push_back(corner(-hx, hy, u0, v1));
+        for (const int k : {0, 1, 2, 0, 2, 3})
+            quadIndices_.push_back(first + k);
+    }
+    FlushSprites(batch, batchOpaque);
+}
+
+void Painter::FlushSprites(SDL_Texture* texture, bool opaque) {
+    if (texture && !quads_.empty()) {
+        // Interface images tint the shared textures; sprites carry their tint in the vertices.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, texture, quads_.data(), static_cast<int>(quads_.size()),
+                           quadIndices_.data(), static_cast<int>(quadIndices_.size()));
+        if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    quads_.clear();
+    quadIndices_.clear();
 }
 
 void Painter::DrawImage(const UiDraw& d) {
@@ -67,7 +109,7 @@ void Painter::DrawImage(const UiDraw& d) {
     if (!texture) return;
     const float amount = d.fill == FillMethod::none ? 1.0f : std::clamp(d.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f || d.rect.w <= 0.0f || d.rect.h <= 0.0f) return;
-    SDL_Rect src = d.sprite ? SourceRect(*d.sprite) : SDL_Rect{0, 0, 1, 1};
+    SDL_Rect src = d.sprite ? textures_.Place(*d.sprite).source : SDL_Rect{0, 0, 1, 1};
     SDL_FRect dst{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
     Tint(texture, d.color);
     if (d.fill == FillMethod::radial && amount < 1.0f) {

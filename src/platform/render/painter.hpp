@@ -24,7 +24,12 @@ class Painter {
     TextCache& texts() { return texts_; }
 
   private:
-    void DrawSprite(const WorldSpriteDraw& d, const View& view);
+    // World sprites go out as textured quads, one SDL_RenderGeometry call for each run of sprites that
+    // share a texture (the draw order stays that of the list).
+    void DrawSprites(const std::vector<WorldSpriteDraw>& sprites, const View& view);
+    // `opaque`: the batch's sprites cover what is under them, so they are copied rather than blended
+    // (the same pixels, for less work in the software renderer).
+    void FlushSprites(SDL_Texture* texture, bool opaque);
     void DrawImage(const UiDraw& d);
     void DrawText(const UiDraw& d);
     void DrawRadial(const UiDraw& d, SDL_Texture* texture, float u0, float v0, float u1, float v1);
@@ -33,6 +38,8 @@ class Painter {
     TextureCache textures_;
     TextCache texts_;
     std::vector<SDL_Vertex> vertices_;  // reused by radial fills
+    std::vector<SDL_Vertex> quads_;     // the sprite batch being built
+    std::vector<int> quadIndices_;
 };
 
 }  // namespace platform

@@ -130,8 +130,13 @@ void RenderSystem::CollectSprites(const Camera* camera) {
             const Vec3 scale = t.lossyScale();
             const Vec2 size = r->drawnSize();
             // A name the project does not list sorts as Default, as a layer set by id would.
-            int layer = sortingLayers_.IndexOfName(r->sortingLayerName);
-            if (layer < 0) layer = std::max(0, sortingLayers_.IndexOfName("Default"));
+            if (r->layerIndex_ < 0 || r->layerFoundFor_ != r->sortingLayerName) {
+                int found = sortingLayers_.IndexOfName(r->sortingLayerName);
+                if (found < 0) found = std::max(0, sortingLayers_.IndexOfName("Default"));
+                r->layerIndex_ = found;
+                r->layerFoundFor_ = r->sortingLayerName;
+            }
+            const int layer = r->layerIndex_;
             if (size.x > 0.0f && size.y > 0.0f) {
                 // The pivot sits on the object's position; a flip (or a negative scale) mirrors about it.
                 const bool flipX = r->flipX != (scale.x < 0.0f);

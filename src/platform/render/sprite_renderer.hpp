@@ -50,6 +50,10 @@ class SpriteRenderer : public Component {
     friend class RenderSystem;
     RenderSystem* system_ = nullptr;
     bool isVisible_ = false;
+    // The sorting layer's place for the name it was last found for, so that a frame compares one name
+    // instead of searching the list of layers.
+    std::string layerFoundFor_;
+    int layerIndex_ = -1;
 };
 
 }  // namespace platform

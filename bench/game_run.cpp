@@ -1,0 +1,121 @@
+// Whole-game figures, headless, in this program: how fast the built-in player runs a level against
+// real time, how long the start takes (world, systems, persistent objects, the scene loaded and its
+// first frame run), and the peak resident memory after a full level. The scene is the practice level
+// (EVAC_BENCH_SCENE overrides it, for example with a shipped level's number).
+//
+// Goals: autoplay at >= 1000x real time; start to first frame <= 20 ms; peak memory <= 40 MB.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "game/autoplay.hpp"
+#include "platform/app/standard_systems.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "player/my_player_controller.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLevelFrames = 60 * 90;  // the autoplay's level ends before; a minute and a half at most
+
+std::string Scene() {
+    const char* scene = std::getenv("EVAC_BENCH_SCENE");
+    return scene && *scene ? scene : "ZombieTest";
+}
+
+// A world as the program makes it, with the scene loaded; null when the scene does not load.
+struct Game {
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+    bool ok = false;
+    Game() {
+        world.setStore(&store);
+        platform::InstallStandardSystems(world);
+        MyPlayerController::weaponType = WeaponType::pistol;
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        ok = !world.LoadSceneNow(Scene());
+    }
+};
+
+double speedUp = 0.0;
+double startMs = 0.0;
+
+void StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>();
+        if (!game->ok) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        game->world.Step(kFrame);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
+void AutoplayLevel(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        if (!game->ok) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        auto* player = game->world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+        state.ResumeTiming();
+        int frames = 0;
+        for (; frames < kLevelFrames && !player->finished(); ++frames)
+            game->world.Step(kFrame);
+        state.PauseTiming();
+        gameSeconds += frames * static_cast<double>(kFrame);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoplayLevel)->Unit(benchmark::kMillisecond);
+
+class GoalReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && r.run_type != Run::RT_Iteration) continue;
+            const std::string name = r.run_name.str();
+            if (name.rfind("StartToFirstFrame", 0) == 0) startMs = r.GetAdjustedRealTime();
+            if (name.rfind("AutoplayLevel", 0) == 0)
+                if (auto it = r.counters.find("x_real_time"); it != r.counters.end()) speedUp = it->second;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("\n%s, headless                                     goal\n", Scene().c_str());
+    std::printf("  start to first frame       %8.2f ms           <= 20 ms\n", startMs);
+    std::printf("  autoplay                   %8.0f x real time  >= 1000 x\n", speedUp);
+    std::printf("  peak memory (this program) %8.1f MB           <= 40 MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    benchmark::Shutdown();
+    return 0;
+}
