@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
 #include "platform/scenes/template_library.hpp"
+#include "platform/settings/preferences.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -49,11 +51,16 @@ int App::Run() {
     const std::string dataDir = FindDataDir(options_.dataDir, nullptr);
     if (!fs::exists(fs::path(dataDir) / "scenes")) return Fail("no data folder at " + dataDir);
 
-    SettingsStore store(options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store));
+    const fs::path storeFile =
+        options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store);
+    SettingsStore store(storeFile);
     World world(dataDir, options_.seed);
     world.setStore(&store);
     // The input script feeds the input system, which must exist first; the rest follow in frame order.
     Input::Of(world);
+    // The player's keys, volumes and window live beside the progress, in a file a new game leaves alone.
+    world.AddSystem(std::make_unique<Preferences>(Preferences::FileBeside(storeFile)))
+        ->LoadBindings(Input::Of(world));
     if (!options_.input.empty()) {
         std::string error;
         if (!InstallInputScript(world, options_.input, error)) return Fail(error);
@@ -143,33 +150,48 @@ int App::RunFixedFrames(World& world, long& frames) {
 int App::RunWindow(World& world, long& frames) {
     VideoSession video;
     if (!video.ok) return Fail(std::string("cannot start the video: ") + SDL_GetError());
+    Preferences& prefs = Preferences::Of(world);
     auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
     WindowTarget& window = *owned;
+    if (const auto place = prefs.windowPlace())
+        window.RestorePlace({place->x, place->y, place->width, place->height});
+    window.SetFullscreen(prefs.fullscreen());
+    window.SetVSync(prefs.vsync() ? 1 : 0);
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
     Input& input = Input::Of(world);
+    input.StartGamepads((fs::path(world.dataDir()) / "gamecontrollerdb.txt").string());
     // Sound only where a person listens; without a device the game plays on silently.
     AudioSystem::Of(world).UseMixer();
+    // The place to remember is the last one seen in a window, never the fullscreen one.
+    WindowTarget::Place windowed = window.place();
 
     const long frameLimit = FrameLimit(options_, -1);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 deadline = last;  // when the next frame is due, with a target frame rate and no vsync
     bool running = true;
     while (running && !world.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
-            if (window.HandleEvent(event)) continue;
+            if (window.HandleEvent(event)) {
+                prefs.SetFullscreen(window.fullscreen());  // F11
+                continue;
+            }
             // Input hook: every other window event goes to the input system, which queues it for the
             // next frame's BeginFrame.
             input.HandleSdlEvent(event);
         }
         if (!running) break;
+        if (!window.fullscreen()) windowed = window.place();
 
         const Time& time = world.time();
-        window.SetVSync(time.vSyncCount);
+        // The player's choices (the settings screen) rule the window; the game's own vSyncCount only
+        // matters where there is no player to choose (it is kept for the record in headless runs).
+        window.SetFullscreen(prefs.fullscreen());
+        window.SetVSync(prefs.vsync() ? 1 : 0);
         if (time.sleepTimeout == Time::kNeverSleep) {
             SDL_DisableScreenSaver();
         } else {
@@ -179,18 +201,31 @@ int App::RunWindow(World& world, long& frames) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, kLongestFrame);
         last = now;
-        // A refused scene was logged by the world; the player stays in the scene that works.
+        // A refused scene was logged by the world; the player stays in the scene that works. The world
+        // steps its physics in fixed steps whatever the frame time is.
         world.Step(static_cast<float>(delta));
         ++frames;
         if (options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
 
-        if (time.targetFrameRate > 0) {
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            const double wait = 1.0 / time.targetFrameRate - spent;
-            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        // With vertical sync the present waits for the display, which paces the frames at its own rate.
+        // Without it, a target frame rate is kept by deadlines (so late frames do not add up): a sleep
+        // of the whole time but the last millisecond, then short yields to the exact tick.
+        if (!window.vsync() && time.targetFrameRate > 0) {
+            const auto period = static_cast<Uint64>(ticksPerSecond / time.targetFrameRate);
+            deadline += period;
+            Uint64 current = SDL_GetPerformanceCounter();
+            if (current > deadline + period) deadline = current;  // far behind: start again from now
+            const auto slack = static_cast<Uint64>(ticksPerSecond / 1000.0);
+            if (deadline > current + slack)
+                std::this_thread::sleep_for(std::chrono::duration<double>(
+                    static_cast<double>(deadline - current - slack) / ticksPerSecond));
+            while (SDL_GetPerformanceCounter() < deadline)
+                std::this_thread::yield();
+        } else {
+            deadline = SDL_GetPerformanceCounter();
         }
     }
+    prefs.SetWindowPlace({windowed.x, windowed.y, windowed.width, windowed.height});
     // The window goes before the video subsystem does.
     render.SetTarget(nullptr);
     return -1;

@@ -79,6 +79,10 @@ std::string PhysicalInput::DisplayName() const {
     return "-";
 }
 
+bool PhysicalInput::IsEscape() const {
+    return kind == Kind::key && code == SDL_SCANCODE_ESCAPE;
+}
+
 Bindings Bindings::Defaults() {
     Bindings b;
     auto set = [&b](Key key, std::initializer_list<PhysicalInput> inputs) {

@@ -34,8 +34,21 @@ class WindowTarget : public RenderTarget {
     // Window events it cares about: size changes and F11 (fullscreen). True when it used the event.
     bool HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
     // 0 = vertical synchronisation off.
     void SetVSync(int count);
+    bool vsync() const { return vsync_ > 0; }
+
+    // Where the window is: top-left in screen coordinates, size in window points (not fullscreen).
+    struct Place {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Place place() const;
+    // Moves and sizes the window there when the whole of it lies on one display; false otherwise.
+    bool RestorePlace(const Place& place);
+    // The display's refresh rate in frames per second, 0 when unknown.
+    int refreshRate() const;
 
     // The 16:9 output size that fits a drawable area of w x h pixels.
     static void FitAspect(int w, int h, int& outW, int& outH);
