@@ -110,11 +110,11 @@ def main_menu():
     main = canvas("MainMenu", 0, [
         wash(),
         picture("Title", "menu_title", (474, 170), (0, -30), anchor=(0.5, 1)),
-        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 118), size=(360, 72)),
-        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 36), size=(360, 72)),
-        button("SettingsButton", "Settings", [], (0, -46), size=(360, 72), extra=[{"type": "OpenSettings"}]),
-        button("HelpButton", "Help", [call("menu", "Help")], (0, -128), size=(360, 72)),
-        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -210), size=(360, 72), look="menu_button_red"),
+        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 110), size=(360, 72)),
+        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 28), size=(360, 72)),
+        button("SettingsButton", "Settings", [], (0, -54), size=(360, 72), extra=[{"type": "OpenSettings"}]),
+        button("HelpButton", "Help", [call("menu", "Help")], (0, -136), size=(360, 72)),
+        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -218), size=(360, 72), look="menu_button_red"),
         {"name": "Hint", "components": [rect((900, 40), (0, 34), anchor=(0.5, 0)), text("", 22, DIM),
                                         {"type": "MenuTextEffect", "_text": "Hint", "delay": 0.8,
                                          "message": "Arrows or Tab choose, Return presses, Escape goes back",
@@ -333,10 +333,11 @@ def settings_screen():
         rows.append(label(f"Action {r}", caption, 22, (300, 40), (-430, y), align=0))
         for s in range(SLOTS):
             name = f"Slot {r} {s}"
-            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-165 + s * 210, y), size=(200, 40),
-                       look="menu_slot", font=18)
+            # Gaps wide enough for the focus marker between two slots.
+            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-170 + s * 214, y), size=(184, 40),
+                       look="menu_slot", font=16)
             b["children"][0]["id"] = name + " text"
-            b["children"][0]["components"][0]["sizeDelta"] = [196, 36]
+            b["children"][0]["components"][0]["sizeDelta"] = [180, 36]
             b["children"][0]["components"][0]["anchoredPosition"] = [0, 2]
             slot_texts.append(name + " text")
             rows.append(b)
