@@ -270,6 +270,24 @@ TEST_F(SettingsWorld, ResetToDefaultsPutsBackEveryBindingAndForgetsTheStoredOnes
     EXPECT_EQ(Events("rebind_reset", "event").size(), 1u);
 }
 
+TEST_F(SettingsWorld, OneSettingsScreenLivesThroughTheRunWhateverMadeThePersistentObjects) {
+    Start("Settings");  // the persistent objects made twice: by the application and by the scene
+    Run(0.1);
+    const auto count = [this] {
+        std::vector<SettingsMenu*> menus;
+        std::vector<ControlsMenu*> controls;
+        world.FindObjectsOfType(menus, true);
+        world.FindObjectsOfType(controls, true);
+        return std::pair{menus.size(), controls.size()};
+    };
+    EXPECT_EQ(count(), (std::pair<std::size_t, std::size_t>{1, 1}));
+    Find<SettingsMenu>()->Close();  // to the main menu, which makes them once more
+    Run(0.2);
+    ASSERT_EQ(world.sceneName(), "MainMenu");
+    EXPECT_EQ(count(), (std::pair<std::size_t, std::size_t>{1, 1}));
+    EXPECT_FALSE(Shown("Settings"));
+}
+
 TEST_F(SettingsWorld, ANewGameKeepsThePreferences) {
     prefs->SetMusicVolume(20);
     Start("MainMenu");

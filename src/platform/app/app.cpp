@@ -208,10 +208,14 @@ int App::RunWindow(World& world, long& frames) {
         if (options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
 
         // With vertical sync the present waits for the display, which paces the frames at its own rate.
-        // Without it, a target frame rate is kept by deadlines (so late frames do not add up): a sleep
-        // of the whole time but the last millisecond, then short yields to the exact tick.
-        if (!window.vsync() && time.targetFrameRate > 0) {
-            const auto period = static_cast<Uint64>(ticksPerSecond / time.targetFrameRate);
+        // Without it, a target frame rate (the display's own, when vertical sync was asked for but the
+        // renderer cannot) is kept by deadlines, so late frames do not add up: a sleep of the whole
+        // time but the last millisecond, then short yields to the exact tick.
+        int pace = 0;  // frames per second, 0: none
+        if (!window.vsync())
+            pace = prefs.vsync() && window.refreshRate() > 0 ? window.refreshRate() : time.targetFrameRate;
+        if (pace > 0) {
+            const auto period = static_cast<Uint64>(ticksPerSecond / pace);
             deadline += period;
             Uint64 current = SDL_GetPerformanceCounter();
             if (current > deadline + period) deadline = current;  // far behind: start again from now

@@ -129,7 +129,8 @@ void WindowTarget::SetVSync(int count) {
     const int on = count > 0 ? 1 : 0;
     if (on == vsync_) return;
     vsync_ = on;
-    SDL_RenderSetVSync(renderer_, on);
+    // Some renderers cannot wait for the display; then the caller paces the frames itself.
+    vsyncWorks_ = SDL_RenderSetVSync(renderer_, on) == 0 && on == 1;
 }
 
 }  // namespace platform

@@ -38,7 +38,8 @@ class WindowTarget : public RenderTarget {
     bool fullscreen() const { return fullscreen_; }
     // 0 = vertical synchronisation off.
     void SetVSync(int count);
-    bool vsync() const { return vsync_ > 0; }
+    // True while presenting waits for the display (asked for, and the renderer can).
+    bool vsync() const { return vsyncWorks_; }
 
     // Where the window is: top-left in screen coordinates, size in window points (not fullscreen).
     struct Place {
@@ -62,6 +63,7 @@ class WindowTarget : public RenderTarget {
     int offsetX_ = 0, offsetY_ = 0;  // top-left corner of the output in window pixels
     float pixelsPerPoint_ = 1.0f;    // window pixels per window coordinate (high-density displays)
     int vsync_ = -1;
+    bool vsyncWorks_ = false;
     bool fullscreen_ = false;
     std::string error_;
 };
