@@ -298,13 +298,21 @@ def settings_screen():
     def row(name, caption, y, controls):
         return [label(name + " caption", caption, 28, (380, 56), (-190, y), align=0)] + controls
 
+    # The focus markers beside a button this small are small too: a focused arrow also lights up.
+    lit = {"focusedColor": [1.0, 0.92, 0.55, 1]}
+
     def arrows(name, value_id, down, up, y):
         return [
-            button(name + "DownButton", "", [call("settings", down)], (90, y), size=(56, 56),
-                   look="menu_arrow_left"),
+            lit_button(button(name + "DownButton", "", [call("settings", down)], (90, y), size=(56, 56),
+                              look="menu_arrow_left")),
             label(name + " value", "", 30, (140, 56), (200, y), id=value_id),
-            button(name + "UpButton", "", [call("settings", up)], (310, y), size=(56, 56), look="menu_arrow_right"),
+            lit_button(button(name + "UpButton", "", [call("settings", up)], (310, y), size=(56, 56),
+                              look="menu_arrow_right")),
         ]
+
+    def lit_button(b):
+        b["components"][2].update(lit)
+        return b
 
     def toggle(name, value_id, operation, y):
         b = button(name + "Button", "", [call("settings", operation)], (200, y), size=(240, 64),
