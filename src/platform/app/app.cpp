@@ -156,6 +156,8 @@ int App::RunWindow(World& world, long& frames) {
     WindowTarget& window = *owned;
     if (const auto place = prefs.windowPlace())
         window.RestorePlace({place->x, place->y, place->width, place->height});
+    // The place to remember is the last one seen in a window, never the fullscreen one.
+    WindowTarget::Place windowed = window.place();
     window.SetFullscreen(prefs.fullscreen());
     window.SetVSync(prefs.vsync() ? 1 : 0);
     RenderSystem& render = RenderSystem::Of(world);
@@ -164,8 +166,6 @@ int App::RunWindow(World& world, long& frames) {
     input.StartGamepads((fs::path(world.dataDir()) / "gamecontrollerdb.txt").string());
     // Sound only where a person listens; without a device the game plays on silently.
     AudioSystem::Of(world).UseMixer();
-    // The place to remember is the last one seen in a window, never the fullscreen one.
-    WindowTarget::Place windowed = window.place();
 
     const long frameLimit = FrameLimit(options_, -1);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
