@@ -60,13 +60,13 @@ std::string PhysicalInput::DisplayName() const {
             // The library's own names run words together ("dpleft", "leftshoulder").
             switch (static_cast<SDL_GameControllerButton>(code)) {
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    return "Pad D-pad left";
+                    return "D-pad left";
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    return "Pad D-pad right";
+                    return "D-pad right";
                 case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    return "Pad D-pad up";
+                    return "D-pad up";
                 case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    return "Pad D-pad down";
+                    return "D-pad down";
                 case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
                     return "Pad L shoulder";
                 case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:

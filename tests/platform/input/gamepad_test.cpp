@@ -178,7 +178,7 @@ TEST(GamepadAndKeys, ControlsHaveNamesAPlayerCanRead) {
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::axis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1}).DisplayName(),
               "Right trigger");
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::button, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0}).DisplayName(),
-              "Pad D-pad left");
+              "D-pad left");
     EXPECT_EQ(
         (PhysicalInput{PhysicalInput::Kind::button, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0}).DisplayName(),
         "Pad L shoulder");
