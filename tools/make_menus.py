@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the menu scenes (data/scenes/MainMenu, Story, Levels, Loading, Finish, help) and the world
-behind them (data/templates/MenuBackdrop.json).
+"""Writes the menu scenes (data/scenes/MainMenu, Story, Levels, Loading, Finish, help, Settings), the
+world behind them (data/templates/MenuBackdrop.json) and the settings screens every scene carries
+(data/templates/SettingsScreen.json, made once per run with the persistent objects).
 
 Python 3 standard library only. Edit the layout here, not the JSON files; the output is the same on
 every run.
@@ -109,10 +110,11 @@ def main_menu():
     main = canvas("MainMenu", 0, [
         wash(),
         picture("Title", "menu_title", (474, 170), (0, -30), anchor=(0.5, 1)),
-        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 100)),
-        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 8)),
-        button("HelpButton", "Help", [call("menu", "Help")], (0, -84)),
-        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -176), look="menu_button_red"),
+        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 110), size=(360, 72)),
+        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 28), size=(360, 72)),
+        button("SettingsButton", "Settings", [], (0, -54), size=(360, 72), extra=[{"type": "OpenSettings"}]),
+        button("HelpButton", "Help", [call("menu", "Help")], (0, -136), size=(360, 72)),
+        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -218), size=(360, 72), look="menu_button_red"),
         {"name": "Hint", "components": [rect((900, 40), (0, 34), anchor=(0.5, 0)), text("", 22, DIM),
                                         {"type": "MenuTextEffect", "_text": "Hint", "delay": 0.8,
                                          "message": "Arrows or Tab choose, Return presses, Escape goes back",
@@ -284,6 +286,108 @@ def help_screen():
     return scene([menu, screen])
 
 
+# Every action the player may rebind: the game key behind it and its row on the controls screen. Crawling
+# and moving down a menu are one key.
+ACTIONS = [("left", "Run left"), ("right", "Run right"), ("space", "Jump"), ("down", "Crawl / menu down"),
+           ("lctrl", "Fire"), ("q", "Switch weapon"), ("p", "Pause"), ("up", "Menu up"),
+           ("enter", "Menu confirm"), ("escape", "Menu back")]
+SLOTS = 4  # slots per action, as the game keeps them
+
+
+def settings_screen():
+    def row(name, caption, y, controls):
+        return [label(name + " caption", caption, 28, (380, 56), (-190, y), align=0)] + controls
+
+    # The focus markers beside a button this small are small too: a focused arrow also lights up.
+    lit = {"focusedColor": [1.0, 0.92, 0.55, 1]}
+
+    def arrows(name, value_id, down, up, y):
+        return [
+            lit_button(button(name + "DownButton", "", [call("settings", down)], (90, y), size=(56, 56),
+                              look="menu_arrow_left")),
+            label(name + " value", "", 30, (140, 56), (200, y), id=value_id),
+            lit_button(button(name + "UpButton", "", [call("settings", up)], (310, y), size=(56, 56),
+                              look="menu_arrow_right")),
+        ]
+
+    def lit_button(b):
+        b["components"][2].update(lit)
+        return b
+
+    def toggle(name, value_id, operation, y):
+        b = button(name + "Button", "", [call("settings", operation)], (200, y), size=(240, 64),
+                   look="menu_button_small", font=28)
+        b["children"][0]["id"] = value_id
+        return [b]
+
+    settings = canvas("Settings", 40, [
+        wash(block=True),
+        panel("menu_panel_settings", (920, 600), children=[
+            label("Heading", "Settings", 40, (800, 60), (0, 244), color=KHAKI),
+            *row("Music", "Music volume", 150, arrows("Music", "MusicValue", "MusicDown", "MusicUp", 150)),
+            *row("Effects", "Effects volume", 70, arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", 70)),
+            *row("Fullscreen", "Fullscreen", -10, toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", -10)),
+            *row("VSync", "Vertical sync", -90, toggle("VSync", "VSyncValue", "ToggleVSync", -90)),
+            button("ControlsButton", "Controls", [call("settings", "OpenControls")], (-150, -216), size=(320, 76)),
+            button("SettingsBackButton", "Back", [call("settings", "Close")], (190, -216), size=(240, 72),
+                   look="menu_button_small", font=26),
+        ]),
+    ], cancel="SettingsBackButton", first="MusicDownButton", shown=False)
+
+    slot_texts, rows = [], []
+    top, step = 214, 46
+    for r, (key, caption) in enumerate(ACTIONS):
+        y = top - r * step
+        rows.append(label(f"Action {r}", caption, 22, (300, 40), (-430, y), align=0))
+        for s in range(SLOTS):
+            name = f"Slot {r} {s}"
+            # Gaps wide enough for the focus marker between two slots.
+            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-170 + s * 214, y), size=(184, 40),
+                       look="menu_slot", font=16)
+            b["children"][0]["id"] = name + " text"
+            b["children"][0]["components"][0]["sizeDelta"] = [180, 36]
+            b["children"][0]["components"][0]["anchoredPosition"] = [0, 2]
+            slot_texts.append(name + " text")
+            rows.append(b)
+    controls = canvas("Controls", 45, [
+        wash(block=True),
+        panel("menu_panel_controls", (1200, 688), children=[
+            label("Heading", "Controls", 36, (800, 50), (0, 296), color=KHAKI),
+            label("Under", "Choose a slot, then press the key, pad button or stick direction for it", 20,
+                  (1100, 30), (0, 256), color=DIM),
+            *rows,
+            button("ResetBindingsButton", "Reset to defaults", [call("Controls", "ResetDefaults")], (-170, -284),
+                   size=(380, 72), font=28),
+            button("ControlsBackButton", "Back", [call("Controls", "Back")], (210, -284), size=(240, 72),
+                   look="menu_button_small", font=26),
+        ]),
+    ], cancel="ControlsBackButton", first="Slot 0 0", shown=False,
+        extra=[{"type": "ControlsMenu", "actions": [a for a, _ in ACTIONS], "labels": [c for _, c in ACTIONS],
+                "slotTexts": slot_texts, "settingsCanvas": "Settings", "promptCanvas": "BindPrompt",
+                "promptAction": "BindPromptAction", "timeout": 6.0}])
+    prompt = canvas("BindPrompt", 50, [
+        wash(block=True),
+        panel("menu_panel_wide", (800, 320), children=[
+            label("Question", "Press a key, a pad button or a stick direction for", 28, (720, 50), (0, 80)),
+            label("Action", "", 40, (720, 60), (0, 10), color=KHAKI, id="BindPromptAction"),
+            label("Hint", "Escape cancels", 22, (720, 40), (0, -80), color=DIM),
+        ]),
+    ], shown=False)
+    menu = {"type": "SettingsMenu", "settingsCanvas": "Settings", "controlsCanvas": "Controls",
+            "musicValue": "MusicValue", "effectsValue": "EffectsValue", "fullscreenValue": "FullscreenValue",
+            "vsyncValue": "VSyncValue", "volumeStep": 10, "onText": "On", "offText": "Off", "percentSign": "%"}
+    return {"version": 1,
+            "comment": "Written by tools/make_menus.py: the settings and controls screens, one per run.",
+            "object": {"name": "SettingsScreen", "id": "settings", "components": [menu],
+                       "children": [settings, controls, prompt]}}
+
+
+def settings_scene():
+    opener = {"name": "SettingsOpener",
+              "components": [{"type": "OpenSettings", "atStart": True, "backScene": "MainMenu"}]}
+    return scene([opener], persistent=True)
+
+
 def backdrop():
     def sprite(name, sprite, pos, layer, scale=None, order=0, tag=None, flip=False):
         o = {"name": name, "position": list(pos),
@@ -327,7 +431,9 @@ def main():
         os.path.join("scenes", "Loading.json"): loading(),
         os.path.join("scenes", "Finish.json"): finish(),
         os.path.join("scenes", "help.json"): help_screen(),
+        os.path.join("scenes", "Settings.json"): settings_scene(),
         os.path.join("templates", "MenuBackdrop.json"): backdrop(),
+        os.path.join("templates", "SettingsScreen.json"): settings_screen(),
     }
     for rel, content in files.items():
         with open(os.path.join(data, rel), "w") as f:

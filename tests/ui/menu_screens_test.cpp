@@ -10,6 +10,7 @@
 #include "player/my_player_controller.hpp"
 #include "support/temp_data_dir.hpp"
 #include "ui/game_level.hpp"
+#include "ui/settings_menu.hpp"
 
 namespace {
 
@@ -44,6 +45,11 @@ TEST_P(MenuScreens, DrawAtPlayingSizes) {
         platform::GameObject* b =
             world.Instantiate(bubble, soldier->transform().position() + platform::Vec3{1.4f, 2.2f, 0});
         b->GetComponentInChildren<platform::Text>()->text = u"Stay down!";
+    } else if (std::string(s.scene) == "controls") {
+        world.LoadScene("Settings");
+        Run(0.05);
+        ASSERT_NE(SettingsMenu::instance.registered(), nullptr);
+        SettingsMenu::instance.registered()->OpenControls();
     } else if (std::string(s.scene) != "MainMenu") {
         GameManager::Instance().level = s.level;
         world.LoadScene(s.scene);
@@ -62,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"briefing", "Levels", 2, 1, 1280, 720}, Screen{"briefing", "Levels", 2, 2, 1920, 1080},
         Screen{"story", "Story", 0, 0, 1280, 720}, Screen{"loading", "Loading", 0, 0, 1280, 720},
         Screen{"help", "help", 0, 0, 1920, 1080}, Screen{"finish", "Finish", 0, 0, 1280, 720},
-        Screen{"bubble", "bubble", 0, 0, 1280, 720}, Screen{"bubble", "bubble", 0, 0, 1920, 1080}),
+        Screen{"bubble", "bubble", 0, 0, 1280, 720}, Screen{"bubble", "bubble", 0, 0, 1920, 1080},
+        Screen{"settings", "Settings", 0, 0, 1280, 720}, Screen{"settings", "Settings", 0, 0, 1920, 1080},
+        Screen{"controls", "controls", 0, 0, 1280, 720}, Screen{"controls", "controls", 0, 0, 1920, 1080}),
     [](const auto& info) { return std::string(info.param.name) + "_" + std::to_string(info.param.height); });
 
 }  // namespace

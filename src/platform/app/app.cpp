@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +22,7 @@
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
 #include "platform/scenes/template_library.hpp"
+#include "platform/settings/preferences.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -89,12 +91,17 @@ int App::Run() {
         if (!options_.difficulty) options_.difficulty = header.difficulty;
     }
 
-    SettingsStore store(options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store));
+    const fs::path storeFile =
+        options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store);
+    SettingsStore store(storeFile);
     World world(dataDir, options_.seed);
     world.setStore(&store);
     // The input script feeds the input system, which must exist first; the recorder is fed before the
     // script, so that its lines stay in time order; the rest follow in frame order.
     Input::Of(world);
+    // The player's keys, volumes and window live beside the progress, in a file a new game leaves alone.
+    world.AddSystem(std::make_unique<Preferences>(Preferences::FileBeside(storeFile)))
+        ->LoadBindings(Input::Of(world));
     InputRecorder* recorder = nullptr;
     if (!options_.record.empty()) {
         InputScriptHeader header{options_.seed, options_.scene, options_.level, options_.difficulty};
@@ -213,34 +220,49 @@ int App::RunWindow(World& world, long& frames) {
     if (!video.ok)
         return Fail(std::string("no window can be opened (") + Printable(SDL_GetError(), 40) +
                     "); --headless runs without one");
+    Preferences& prefs = Preferences::Of(world);
     auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
     ShowIcon(owned->renderer(), world.dataDir() / "icon.png");
     WindowTarget& window = *owned;
+    if (const auto place = prefs.windowPlace())
+        window.RestorePlace({place->x, place->y, place->width, place->height});
+    // The place to remember is the last one seen in a window, never the fullscreen one.
+    WindowTarget::Place windowed = window.place();
+    window.SetFullscreen(prefs.fullscreen());
+    window.SetVSync(prefs.vsync() ? 1 : 0);
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
     Input& input = Input::Of(world);
+    input.StartGamepads((fs::path(world.dataDir()) / "gamecontrollerdb.txt").string());
     // Sound only where a person listens; without a device the game plays on silently.
     AudioSystem::Of(world).UseMixer();
 
     const long frameLimit = FrameLimit(options_, -1);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 deadline = last;  // when the next frame is due, with a target frame rate and no vsync
     bool running = true;
     while (running && !world.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
-            if (window.HandleEvent(event)) continue;
+            if (window.HandleEvent(event)) {
+                prefs.SetFullscreen(window.fullscreen());  // F11
+                continue;
+            }
             // Input hook: every other window event goes to the input system, which queues it for the
             // next frame's BeginFrame.
             input.HandleSdlEvent(event);
         }
         if (!running) break;
+        if (!window.fullscreen()) windowed = window.place();
 
         const Time& time = world.time();
-        window.SetVSync(time.vSyncCount);
+        // The player's choices (the settings screen) rule the window; the game's own vSyncCount only
+        // matters where there is no player to choose (it is kept for the record in headless runs).
+        window.SetFullscreen(prefs.fullscreen());
+        window.SetVSync(prefs.vsync() ? 1 : 0);
         if (time.sleepTimeout == Time::kNeverSleep) {
             SDL_DisableScreenSaver();
         } else {
@@ -250,18 +272,35 @@ int App::RunWindow(World& world, long& frames) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, kLongestFrame);
         last = now;
-        // A refused scene was logged by the world; the player stays in the scene that works.
+        // A refused scene was logged by the world; the player stays in the scene that works. The world
+        // steps its physics in fixed steps whatever the frame time is.
         world.Step(static_cast<float>(delta));
         ++frames;
         if (options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
 
-        if (time.targetFrameRate > 0) {
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-            const double wait = 1.0 / time.targetFrameRate - spent;
-            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        // With vertical sync the present waits for the display, which paces the frames at its own rate.
+        // Without it, a target frame rate (the display's own, when vertical sync was asked for but the
+        // renderer cannot) is kept by deadlines, so late frames do not add up: a sleep of the whole
+        // time but the last millisecond, then short yields to the exact tick.
+        int pace = 0;  // frames per second, 0: none
+        if (!window.vsync())
+            pace = prefs.vsync() && window.refreshRate() > 0 ? window.refreshRate() : time.targetFrameRate;
+        if (pace > 0) {
+            const auto period = static_cast<Uint64>(ticksPerSecond / pace);
+            deadline += period;
+            Uint64 current = SDL_GetPerformanceCounter();
+            if (current > deadline + period) deadline = current;  // far behind: start again from now
+            const auto slack = static_cast<Uint64>(ticksPerSecond / 1000.0);
+            if (deadline > current + slack)
+                std::this_thread::sleep_for(std::chrono::duration<double>(
+                    static_cast<double>(deadline - current - slack) / ticksPerSecond));
+            while (SDL_GetPerformanceCounter() < deadline)
+                std::this_thread::yield();
+        } else {
+            deadline = SDL_GetPerformanceCounter();
         }
     }
+    prefs.SetWindowPlace({windowed.x, windowed.y, windowed.width, windowed.height});
     // The window goes before the video subsystem does.
     render.SetTarget(nullptr);
     return -1;

@@ -45,7 +45,8 @@ class App {
     // Fixed 1/60 s frames until the frame limit, the end of autoplay, a quit or a written screenshot.
     // Returns an exit status, or -1 to go on to the summary.
     int RunFixedFrames(World& world, long& frames);
-    // The window: real frame time (clamped to 1/3 s), the target frame rate, window events.
+    // The window: real frame time (clamped to 1/3 s), window events, the player's window preferences
+    // (place, fullscreen, vertical sync), frames paced by vertical sync or else by the target frame rate.
     int RunWindow(World& world, long& frames);
 
     CommandLine options_;

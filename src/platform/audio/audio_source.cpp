@@ -13,6 +13,7 @@ EVAC_DESCRIBE(AudioSource) {
     c.field("loop", &AudioSource::loop);
     c.field("playOnAwake", &AudioSource::playOnAwake);
     c.field("mute", &AudioSource::mute);
+    c.field("music", &AudioSource::music);
 }
 
 AudioSource::~AudioSource() {

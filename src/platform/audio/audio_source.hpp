@@ -10,7 +10,7 @@ class AudioSystem;
 // clip lengths on unscaled time, so it reads the same with or without a sound device, goes on while the
 // time scale is 0 and stands still while AudioListener::pause is on.
 //
-// Authored fields: "clip" (name in data/sounds), "volume" (0..1), "loop", "playOnAwake", "mute".
+// Authored fields: "clip" (name in data/sounds), "volume" (0..1), "loop", "playOnAwake", "mute", "music".
 // A source stops everything it plays when it is disabled, or its object deactivated or destroyed.
 class AudioSource : public Component {
   public:
@@ -19,6 +19,7 @@ class AudioSource : public Component {
     bool loop = false;        // read every frame: turning it off lets the current pass end
     bool playOnAwake = true;  // plays `clip` whenever the source becomes active
     bool mute = false;        // silences the output; the play state goes on
+    bool music = false;       // follows the music volume instead of the effects volume
 
     ~AudioSource() override;
 

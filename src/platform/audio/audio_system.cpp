@@ -81,7 +81,13 @@ int AudioSystem::voiceCount() const {
 
 float AudioSystem::VolumeOf(const Voice& voice) const {
     if (voice.source->mute) return 0.0f;
-    return std::clamp(voice.source->volume * voice.volumeScale, 0.0f, 1.0f);
+    const float gain = voice.source->music ? musicGain_ : effectsGain_;
+    return std::clamp(voice.source->volume * voice.volumeScale * gain, 0.0f, 1.0f);
+}
+
+void AudioSystem::SetGains(float music, float effects) {
+    musicGain_ = std::clamp(music, 0.0f, 1.0f);
+    effectsGain_ = std::clamp(effects, 0.0f, 1.0f);
 }
 
 bool AudioSystem::PausedOf(const Voice& voice) const {

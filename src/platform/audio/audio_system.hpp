@@ -42,6 +42,11 @@ class AudioSystem : public System {
     // Voices sounding now, over all sources (paused ones included).
     int voiceCount() const;
 
+    // The player's volumes, 0..1: `music` multiplies the sources marked as music, `effects` every other.
+    void SetGains(float music, float effects);
+    float musicGain() const { return musicGain_; }
+    float effectsGain() const { return effectsGain_; }
+
     void BeginFrame(World& world) override;
     void Present(World& world) override;
 
@@ -71,6 +76,8 @@ class AudioSystem : public System {
     World* world_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;
+    float musicGain_ = 1.0f;
+    float effectsGain_ = 1.0f;
 };
 
 }  // namespace platform

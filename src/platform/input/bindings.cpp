@@ -57,6 +57,27 @@ std::string PhysicalInput::DisplayName() const {
             return name && *name ? name : "Key " + std::to_string(code);
         }
         case Kind::button: {
+            // The library's own names run words together ("dpleft", "leftshoulder").
+            switch (static_cast<SDL_GameControllerButton>(code)) {
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    return "D-pad left";
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    return "D-pad right";
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    return "D-pad up";
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    return "D-pad down";
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                    return "Pad L shoulder";
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                    return "Pad R shoulder";
+                case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+                    return "Pad L stick";
+                case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+                    return "Pad R stick";
+                default:
+                    break;
+            }
             const char* name =
                 SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(code));
             std::string label = name ? name : std::to_string(code);
@@ -77,6 +98,10 @@ std::string PhysicalInput::DisplayName() const {
             break;
     }
     return "-";
+}
+
+bool PhysicalInput::IsEscape() const {
+    return kind == Kind::key && code == SDL_SCANCODE_ESCAPE;
 }
 
 Bindings Bindings::Defaults() {

@@ -26,6 +26,8 @@ struct PhysicalInput {
     static PhysicalInput Decode(int value);
     // What a player reads on the settings screen: "Left Ctrl", "Pad A", "Left stick right", ...
     std::string DisplayName() const;
+    // The Escape key: it cancels a rebinding instead of being bound.
+    bool IsEscape() const;
 };
 
 // Which physical controls drive which of the game's keys. The game reads its keys by name ("space",

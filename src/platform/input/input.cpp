@@ -134,11 +134,16 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             // Events made by programs may carry only the key code; real ones carry both.
             scancode = e.key.keysym.scancode != SDL_SCANCODE_UNKNOWN ? e.key.keysym.scancode
                                                                      : ScancodeOf(e.key.keysym.sym);
+            if (e.type == SDL_KEYDOWN && Heard({PhysicalInput::Kind::key, static_cast<int>(scancode), 0}))
+                return;
             Physical({PhysicalInput::Kind::key, static_cast<int>(scancode), 0}, e.type == SDL_KEYDOWN);
             return;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             lastDevice_ = Device::gamepad;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN &&
+                Heard({PhysicalInput::Kind::button, e.cbutton.button, 0}))
+                return;
             Physical({PhysicalInput::Kind::button, e.cbutton.button, 0}, e.type == SDL_CONTROLLERBUTTONDOWN);
             return;
         case SDL_CONTROLLERAXISMOTION: {
@@ -155,8 +160,9 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             if (now == direction) return;
             lastDevice_ = Device::gamepad;
             if (direction != 0) Physical({PhysicalInput::Kind::axis, e.caxis.axis, direction}, false);
-            if (now != 0) Physical({PhysicalInput::Kind::axis, e.caxis.axis, now}, true);
             direction = now;
+            if (now != 0 && !Heard({PhysicalInput::Kind::axis, e.caxis.axis, now}))
+                Physical({PhysicalInput::Kind::axis, e.caxis.axis, now}, true);
             return;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -238,6 +244,24 @@ void Input::Physical(const PhysicalInput& input, bool down) {
         heldPhysical_.erase(held);
         if (--holds == 0) SetKey(*key, false);
     }
+}
+
+void Input::Listen(bool on) {
+    listening_ = on;
+    heard_.reset();
+}
+
+std::optional<PhysicalInput> Input::TakeHeard() {
+    auto heard = heard_;
+    heard_.reset();
+    return heard;
+}
+
+bool Input::Heard(const PhysicalInput& input) {
+    if (!listening_) return false;
+    listening_ = false;
+    heard_ = input;
+    return true;
 }
 
 void Input::ReleasePhysical() {

@@ -76,6 +76,12 @@ class Input : public System {
     // later, arrive as device events and are opened then.
     void StartGamepads(const std::string& mappingFile);
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
+    // Rebinding: while listening, the next key, pad button or stick direction pressed is kept for
+    // TakeHeard() instead of driving the game (releases still reach it), and listening ends.
+    void Listen(bool on);
+    bool listening() const { return listening_; }
+    // The control heard since Listen(true), once; empty while none was.
+    std::optional<PhysicalInput> TakeHeard();
 
     // The feeder must outlive its registration (systems live as long as the world).
     void AddFeeder(Feeder* feeder);
@@ -113,6 +119,10 @@ class Input : public System {
     std::vector<void*> gamepads_;         // open SDL_GameController handles
     bool gamepadsStarted_ = false;
     Device lastDevice_ = Device::pointer;
+    bool listening_ = false;
+    std::optional<PhysicalInput> heard_;
+    // True when the press was heard for rebinding (and so drives nothing).
+    bool Heard(const PhysicalInput& input);
     bool focusLostQueued_ = false;
     bool focusLost_ = false;
 };

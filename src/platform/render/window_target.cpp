@@ -84,16 +84,53 @@ bool WindowTarget::HandleEvent(const SDL_Event& event) {
 }
 
 void WindowTarget::ToggleFullscreen() {
-    fullscreen_ = !fullscreen_;
+    SetFullscreen(!fullscreen_);
+}
+
+void WindowTarget::SetFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     UpdateSize();
+}
+
+WindowTarget::Place WindowTarget::place() const {
+    Place p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
+}
+
+bool WindowTarget::RestorePlace(const Place& p) {
+    if (p.width <= 0 || p.height <= 0) return false;
+    const SDL_Rect wanted{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(i, &display) != 0) continue;
+        SDL_Rect common;
+        if (SDL_IntersectRect(&wanted, &display, &common) && common.w == wanted.w && common.h == wanted.h) {
+            SDL_SetWindowSize(window_, p.width, p.height);
+            SDL_SetWindowPosition(window_, p.x, p.y);
+            UpdateSize();
+            return true;
+        }
+    }
+    return false;
+}
+
+int WindowTarget::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void WindowTarget::SetVSync(int count) {
     const int on = count > 0 ? 1 : 0;
     if (on == vsync_) return;
     vsync_ = on;
-    SDL_RenderSetVSync(renderer_, on);
+    // Some renderers cannot wait for the display; then the caller paces the frames itself.
+    vsyncWorks_ = SDL_RenderSetVSync(renderer_, on) == 0 && on == 1;
 }
 
 }  // namespace platform

@@ -34,8 +34,22 @@ class WindowTarget : public RenderTarget {
     // Window events it cares about: size changes and F11 (fullscreen). True when it used the event.
     bool HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
     // 0 = vertical synchronisation off.
     void SetVSync(int count);
+    // True while presenting waits for the display (asked for, and the renderer can).
+    bool vsync() const { return vsyncWorks_; }
+
+    // Where the window is: top-left in screen coordinates, size in window points (not fullscreen).
+    struct Place {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Place place() const;
+    // Moves and sizes the window there when the whole of it lies on one display; false otherwise.
+    bool RestorePlace(const Place& place);
+    // The display's refresh rate in frames per second, 0 when unknown.
+    int refreshRate() const;
 
     // The 16:9 output size that fits a drawable area of w x h pixels.
     static void FitAspect(int w, int h, int& outW, int& outH);
@@ -49,6 +63,7 @@ class WindowTarget : public RenderTarget {
     int offsetX_ = 0, offsetY_ = 0;  // top-left corner of the output in window pixels
     float pixelsPerPoint_ = 1.0f;    // window pixels per window coordinate (high-density displays)
     int vsync_ = -1;
+    bool vsyncWorks_ = false;
     bool fullscreen_ = false;
     std::string error_;
 };

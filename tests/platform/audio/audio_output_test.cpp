@@ -72,6 +72,22 @@ TEST_F(AudioOutput, SoundsStartAndStopWithTheirPlayState) {
     EXPECT_FALSE(out[1].sounding);
 }
 
+TEST_F(AudioOutput, ThePlayersMusicAndEffectsVolumesScaleTheirSources) {
+    source->clip = second;
+    source->loop = true;
+    source->volume = 0.8f;
+    source->music = true;
+    AudioSystem::Of(world).SetGains(0.5f, 0.25f);
+    source->Play();
+    EXPECT_FLOAT_EQ(out[0].volume, 0.4f) << "started at the music volume";
+    source->music = false;
+    Run(1);
+    EXPECT_FLOAT_EQ(out[0].volume, 0.2f) << "an effect follows the effects volume";
+    AudioSystem::Of(world).SetGains(2.0f, -1.0f);
+    Run(1);
+    EXPECT_FLOAT_EQ(out[0].volume, 0.0f) << "gains are kept within 0..1";
+}
+
 TEST_F(AudioOutput, MuteVolumeAndPausesReachTheOutputAtPresent) {
     source->clip = second;
     source->loop = true;

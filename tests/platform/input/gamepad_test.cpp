@@ -177,6 +177,13 @@ TEST(GamepadAndKeys, ControlsHaveNamesAPlayerCanRead) {
               "Left stick left");
     EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::axis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1}).DisplayName(),
               "Right trigger");
+    EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::button, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0}).DisplayName(),
+              "D-pad left");
+    EXPECT_EQ(
+        (PhysicalInput{PhysicalInput::Kind::button, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0}).DisplayName(),
+        "Pad L shoulder");
+    EXPECT_EQ((PhysicalInput{PhysicalInput::Kind::button, SDL_CONTROLLER_BUTTON_BACK, 0}).DisplayName(),
+              "Pad Back");
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "ui/on_screen_controls_fade.hpp"
+
+#include <algorithm>
+
+#include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/pointer_target.hpp"
+
+EVAC_DESCRIBE(OnScreenControlsFade) {
+    c.field("hiddenAlpha", &OnScreenControlsFade::hiddenAlpha);
+    c.field("fadeSeconds", &OnScreenControlsFade::fadeSeconds);
+}
+
+void OnScreenControlsFade::OnStart() {
+    std::vector<platform::Image*> images;
+    gameObject().GetComponentsInChildren<platform::Image>(images, true);
+    controls_.clear();
+    for (platform::Image* image : images) {
+        bool control = false;
+        for (const auto& c : image->gameObject().components())
+            control = control || (c->alive() && dynamic_cast<platform::PointerTarget*>(c.get()));
+        if (control) controls_.push_back({platform::Ref<platform::Image>(image), image->color.a});
+    }
+    const bool hidden = platform::Input::Of(world()).lastDevice() != platform::Input::Device::pointer;
+    amount_ = hidden ? hiddenAlpha : 1.0f;
+    Apply();
+}
+
+void OnScreenControlsFade::OnFrame() {
+    const bool hidden = platform::Input::Of(world()).lastDevice() != platform::Input::Device::pointer;
+    const float goal = hidden ? hiddenAlpha : 1.0f;
+    if (amount_ == goal) return;
+    const float step =
+        fadeSeconds > 0.0f ? world().time().unscaledDeltaTime * (1.0f - hiddenAlpha) / fadeSeconds : 1.0f;
+    amount_ = goal > amount_ ? std::min(goal, amount_ + step) : std::max(goal, amount_ - step);
+    Apply();
+}
+
+void OnScreenControlsFade::Apply() {
+    for (const Faded& f : controls_)
+        if (platform::Image* image = f.image.get()) image->color.a = f.alpha * amount_;
+}

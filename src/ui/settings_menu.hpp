@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "game/singleton.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+
+namespace platform {
+class Canvas;
+class Text;
+}  // namespace platform
+
+// The settings screen: music and effects volume, fullscreen, vertical sync, and the way to the controls.
+// One screen for the whole run, on the persistent objects, so the main menu and the pause menu open the
+// same one (see OpenSettings). Every change is kept in the preferences at once.
+class SettingsMenu : public platform::Component {
+  public:
+    static inline SingletonSlot<SettingsMenu> instance;
+
+    platform::Ref<platform::Canvas> settingsCanvas;  // the screen itself
+    platform::Ref<platform::Text> musicValue;
+    platform::Ref<platform::Text> effectsValue;
+    platform::Ref<platform::Text> fullscreenValue;
+    platform::Ref<platform::Text> vsyncValue;
+    platform::Ref<platform::Canvas> controlsCanvas;
+    int volumeStep = 10;  // percent per press
+    std::u16string onText = u"On";
+    std::u16string offText = u"Off";
+    std::u16string percentSign = u"%";
+
+    // Shows the screen over whatever is shown. `backScene`: the scene Close loads (a screen of its
+    // own, like the Settings scene); empty: Close only hides it, back to the menu under it.
+    void Open(const std::string& backScene = {});
+    void Close();
+    bool shown() const;
+    void MusicDown();
+    void MusicUp();
+    void EffectsDown();
+    void EffectsUp();
+    void ToggleFullscreen();
+    void ToggleVSync();
+    // Hides this screen and shows the controls (rebinding) screen.
+    void OpenControls();
+    // The values as the player reads them.
+    void Refresh();
+
+    void OnCreate() override;
+
+  private:
+    std::string backScene_;
+};
