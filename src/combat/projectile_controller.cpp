@@ -2,6 +2,8 @@
 
 #include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
+#include "combat/dead_end_controller.hpp"
+#include "combat/explosives_controller.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -26,14 +28,6 @@ EVAC_DESCRIBE(projectileController) {
 }
 
 namespace {
-
-// Explosives and barricades are described classes of their own; the bullet only needs to know whether
-// one is there (and to call the barricade's parameterless TakeDamage), so it asks by class name.
-platform::Component* ComponentNamed(const platform::GameObject& object, std::string_view className) {
-    for (const auto& c : object.components())
-        if (c->alive() && c->className() == className) return c.get();
-    return nullptr;
-}
 
 int DamageOfWeaponInHand() {
     const ResourcesController& resources = ResourcesController::_Instance();
@@ -113,12 +107,11 @@ void projectileController::OnCollisionEnter(const platform::Collision& collision
     }
     // Hooks of the entity may have deactivated or destroyed anything; the tests below read tags only.
     const bool deadEnd = other.CompareTag("DeadEnd");
-    platform::Component* barricade = deadEnd ? ComponentNamed(other, "DeadEndController") : nullptr;
-    if (other.CompareTag("Ground") || ComponentNamed(other, "ExplosivesController") ||
-        (deadEnd && !barricade))
+    DeadEndController* barricade = deadEnd ? other.GetComponent<DeadEndController>() : nullptr;
+    if (other.CompareTag("Ground") || other.GetComponent<ExplosivesController>() || (deadEnd && !barricade))
         PlayEffect(true);
     if (deadEnd) {
-        if (barricade) barricade->CallOperation("TakeDamage");
+        if (barricade) barricade->TakeDamage();
         PlayEffect(false);
     }
     Destroy();

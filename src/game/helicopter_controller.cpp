@@ -1,8 +1,8 @@
 #include "game/helicopter_controller.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "camera/player_position.hpp"
 #include "combat/bullet_pool.hpp"
-#include "game/by_name.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -119,7 +119,7 @@ void HelicopterController::FlyAway() {
         soldier->transform().SetParent(seat);
         soldier->gameObject().SetActive(false);
     }
-    game::PlayLevelSound(ResourcesController::_Instance().winSound);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().winSound);
     if (auto* anim = _anim.get()) {
         anim->setEnabled(true);
         anim->SetTrigger("flyaway");

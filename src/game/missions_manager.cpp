@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include "audio/sound_manager.hpp"
 
-#include "game/by_name.hpp"
 #include "game/game_manager.hpp"
 #include "game/mission.hpp"
 #include "game/resources_controller.hpp"
@@ -101,7 +101,7 @@ bool MissionsManager::CountTowards(int& count, int goal, bool& completed, platfo
     if (count < goal) return false;
     completed = true;
     if (counter) counter->text = u"Complete";
-    game::PlayLevelSound(ResourcesController::_Instance().missionComplete);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().missionComplete);
     return true;
 }
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include "ads/advert_controller.hpp"
+#include "audio/sound_manager.hpp"
+#include "camera/camera_effect.hpp"
+#include "ui/loose_canvas_menu.hpp"
+#include "ui/win_canvas_menu.hpp"
 
 #include "combat/bullet_pool.hpp"
 #include "combat/pool_object.hpp"
-#include "game/by_name.hpp"
 #include "game/difficulty_controller.hpp"
 #include "game/game_manager.hpp"
 #include "game/missions_manager.hpp"
@@ -88,11 +92,11 @@ T* OnTagged(const platform::World& world, const char* tag, std::string& missing)
     return nullptr;
 }
 
-// The canvas on the object that carries the end screen's menu (found by class name: the menus are
-// their own classes).
+// The canvas on the object that carries the end screen's menu.
+template <class Menu>
 platform::Canvas* EndScreenCanvas(const platform::World& world, std::string_view menu, std::string& missing) {
-    if (platform::Component* c = game::FindComponentNamed(world, menu))
-        if (auto* canvas = c->GetComponent<platform::Canvas>()) return canvas;
+    if (Menu* m = world.FindObjectOfType<Menu>(true))
+        if (auto* canvas = m->template GetComponent<platform::Canvas>()) return canvas;
     NoteMissing(missing, std::string(menu) + " with a Canvas");
     return nullptr;
 }
@@ -135,14 +139,14 @@ void SceneController::onStartLevel() {
     } else {
         NoteMissing(missing, "MyPlayerController");
     }
-    WinCanvas = EndScreenCanvas(w, "WinCanvasMenu", missing);
-    LooseCanvas = EndScreenCanvas(w, "LooseCanvasMenu", missing);
+    WinCanvas = EndScreenCanvas<WinCanvasMenu>(w, "WinCanvasMenu", missing);
+    LooseCanvas = EndScreenCanvas<LooseCanvasMenu>(w, "LooseCanvasMenu", missing);
     _ammoController = GetComponent<AmmoController>();
     if (!_ammoController) NoteMissing(missing, "AmmoController on the level controller");
     // Screen effects are optional: a level without them only loses its shakes and flashes.
     _cameraEffect = nullptr;
     if (platform::GameObject* cam = w.FindWithTag("MainCamera"))
-        _cameraEffect = game::ComponentNamed(*cam, "CameraEffect");
+        _cameraEffect = cam->GetComponent<CameraEffect>();
     healthUI = nullptr;
     if (platform::GameObject* o = w.FindWithTag("Health")) healthUI = o->GetComponent<platform::Image>();
     playerBulletPool = GetComponent<BulletPool>();
@@ -196,12 +200,12 @@ void SceneController::LevelIsWon() {
     won_ = true;
     winShown = true;
     platform::World& w = world();
-    game::CallNamed(w, "advertController", "ShowBanner");
+    advertController::ShowBanner();
     ShowScreen(w, WinCanvas.get(), "WinCanvas");
     GameManager& gm = GameManager::Instance();
     // Replaying an earlier level never takes away the levels already unlocked.
     gm.max_level = std::max(gm.max_level, gm.level + 1);
-    if (InterstitialAfter(gm.level)) game::CallNamed(w, "advertController", "ShowInterstitial");
+    if (InterstitialAfter(gm.level)) advertController::ShowInterstitial();
     if (w.trace().enabled()) w.trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.max_level}});
     SaveLoad::Save();
 }
@@ -218,8 +222,8 @@ platform::Routine SceneController::LevelIsFailed() {
     platform::World& w = world();
     if (w.trace().enabled()) w.trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
     ShowScreen(w, LooseCanvas.get(), "LooseCanvas");
-    game::PlayLevelSound(ResourcesController::_Instance().looseSound);
-    game::CallNamed(w, "advertController", "ShowBanner");
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().looseSound);
+    advertController::ShowBanner();
 }
 
 void SceneController::AddScore(int value) {

@@ -12,6 +12,7 @@ class Text;
 class AmmoController;
 class LootPool;
 class BulletPool;
+class CameraEffect;
 class DifficultyController;
 class EnemyPool;
 class EnemySpawnController;
@@ -52,7 +53,7 @@ class SceneController : public platform::Component {
     platform::Ref<platform::Canvas> WinCanvas;    // found at start: the canvas beside WinCanvasMenu
     platform::Ref<platform::Canvas> LooseCanvas;  // found at start: the canvas beside LooseCanvasMenu
     // The screen effects of the main camera (CameraEffect, reached by class name); absent without one.
-    platform::Ref<platform::Component> _cameraEffect;
+    platform::Ref<CameraEffect> _cameraEffect;
     platform::Ref<LootPool> _lootPool;  // found at start by type
     levelState currentLevelState = levelState::levelIsPlaying;
     float timeBeforeLevelFaild = 0.0f;       // seconds

@@ -1,6 +1,6 @@
 #include "pickups/ammo_controller.hpp"
 
-#include "game/by_name.hpp"
+#include "audio/sound_manager.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -49,7 +49,7 @@ void AmmoController::CheckHealtState(MyPlayerController* _player) {
 }
 
 void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
-    game::PlayLevelSound(ResourcesController::_Instance().plane);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().plane);
     if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;

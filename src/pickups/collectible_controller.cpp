@@ -1,8 +1,8 @@
 #include "pickups/collectible_controller.hpp"
 
 #include <string>
+#include "audio/sound_manager.hpp"
 
-#include "game/by_name.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
@@ -166,7 +166,7 @@ void ExampleController::OnTriggerEnter(platform::Collider& other) {
 void ExampleController::TakeItem() {
     if (MissionsManager* missions = SceneController::Instance()._missionManager.get())
         missions->IncrementCollectedExamples();
-    game::PlayLevelSound(ResourcesController::_Instance().takeSample);
+    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().takeSample);
     TracePickup(world(), "sample");
     gameObject().SetActive(false);
 }

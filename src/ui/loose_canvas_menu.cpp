@@ -1,9 +1,9 @@
 #include "ui/loose_canvas_menu.hpp"
 
-#include "game/by_name.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas.hpp"
+#include "ui/level_of_difficulty_menu.hpp"
 
 EVAC_DESCRIBE(LooseCanvasMenu) {
     c.base<MenuInGame>();
@@ -12,11 +12,11 @@ EVAC_DESCRIBE(LooseCanvasMenu) {
 
 void LooseCanvasMenu::OnStart() {
     LevelOfDifficaltyCanvas = nullptr;
-    if (platform::Component* menu = game::FindComponentNamed(world(), "LevelOfDifficultyMenu"))
+    if (auto* menu = world().FindObjectOfType<LevelOfDifficultyMenu>(true))
         LevelOfDifficaltyCanvas = menu->GetComponent<platform::Canvas>();
 }
 
 void LooseCanvasMenu::OnChangeLevelOfDifficalt() {
     if (platform::Canvas* canvas = LevelOfDifficaltyCanvas.get()) canvas->Show(true);
-    game::CallNamed(world(), "LevelOfDifficultyMenu", "SetText");
+    if (auto* menu = world().FindObjectOfType<LevelOfDifficultyMenu>(true)) menu->SetText();
 }

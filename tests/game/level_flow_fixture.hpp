@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "audio/sound_manager.hpp"
 
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
@@ -25,7 +26,8 @@ inline int ErrorLinesWith(const platform::LogCapture& log, std::string_view text
 
 // A level controller with everything its set-up looks up: the tagged counters and pictures on a HUD
 // canvas, the two end screens (hidden), an airdrop controller and a loot pool without templates, and
-// an audio source for the level's sounds. The mission is data/missions/0.json unless a test changes it.
+// the sound manager whose effects source plays the level's sounds. The mission is data/missions/0.json unless
+// a test changes it.
 class LevelFlowFixture : public GameFixture {
   protected:
     LevelFlowFixture() {
@@ -50,8 +52,10 @@ class LevelFlowFixture : public GameFixture {
         missions = level->AddComponent<MissionsManager>();
         controller = level->AddComponent<SceneController>();
         drop = level->AddComponent<AmmoController>();
-        sound = level->AddComponent<platform::AudioSource>();
+        platform::GameObject* voices = world.CreateObject("SoundManager");
+        sound = voices->AddComponent<platform::AudioSource>();
         sound->playOnAwake = false;
+        voices->AddComponent<SoundManager>()->efxSource = sound;
         controller->_missionManager = missions;
         world.CreateObject("LootPool")->AddComponent<LootPool>();
     }
