@@ -262,7 +262,11 @@ void RenderSystem::Present(World& world) {
         painter_->Draw(drawList_, view);
         target_->EndFrame();
     }
-    if (captureState_ == CaptureState::pending && world.time().time + 1e-9 >= captureAt_) WriteCapture(world);
+    // The frame at game time S; while the game is paused its time stands still, so a paused run is taken
+    // when S seconds of the run have passed (the pause menu can be pictured too).
+    const auto& clock = world.time();
+    const double at = clock.timeScale == 0.0f ? std::max<double>(clock.time, clock.unscaledTime) : clock.time;
+    if (captureState_ == CaptureState::pending && at + 1e-9 >= captureAt_) WriteCapture(world);
     drawList_.ui.clear();
 }
 
