@@ -73,6 +73,13 @@ def sky(theme):
     return p
 
 
+def wrapped_circle(p, x, y, r, colour):
+    """A circle that goes on at the other side when it crosses one, so copies side by side join."""
+    for off in (-p.w, 0, p.w):
+        if -r <= x + off < p.w + r:
+            p.circle(x + off, y, r, colour)
+
+
 def clouds(theme):
     t = THEMES[theme]
     p = Picture(512, 128)
@@ -85,11 +92,11 @@ def clouds(theme):
         for k in range(7):
             r = rnd.randrange(10, 20)
             x = cx + rnd.randrange(-width // 2, width // 2)
-            p.circle(x, cy + 4, r, t["cloud_shade"])
+            wrapped_circle(p, x, cy + 4, r, t["cloud_shade"])
         for k in range(6):
             r = rnd.randrange(8, 16)
             x = cx + rnd.randrange(-width // 2, width // 2)
-            p.circle(x, cy, r, t["cloud"])
+            wrapped_circle(p, x, cy, r, t["cloud"])
         p.rect(cx - width // 2 - 10, cy + 14, width + 20, 12, (0, 0, 0, 0))
     # Cut everything below the banks' flat undersides.
     for y in range(96, 128):
