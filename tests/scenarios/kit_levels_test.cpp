@@ -123,6 +123,19 @@ TEST_P(KitLevel, WalkingRightAlongTheFloorHeStaysOnItUntilThePit) {
     EXPECT_TRUE(soldier->IsGrounded());
 }
 
+TEST_P(KitLevel, HeJumpsUpThroughTheFirstOneWayPlatformAndLandsOnIt) {
+    // The first platform spans x 14 to 16.5 with its top 1 unit up, under his 1.4 m jump.
+    soldier->transform().setPosition({15.25f, 0.0f, 0.0f});
+    Seconds(0.5f);
+    ASSERT_TRUE(soldier->IsGrounded());
+    Hold(Key::space);
+    Frame();
+    Release(Key::space);
+    Seconds(1.5f);
+    EXPECT_NEAR(Position().y, 1.0f, 0.05f);
+    EXPECT_TRUE(soldier->IsGrounded());
+}
+
 TEST_P(KitLevel, TheBackdropAndTheGroundFillTheViewWhereverTheCameraLooks) {
     Frame();
     EXPECT_EQ(FirstUncoveredPoint(), "") << "at the start";
