@@ -123,16 +123,36 @@ TEST_P(KitLevel, WalkingRightAlongTheFloorHeStaysOnItUntilThePit) {
     EXPECT_TRUE(soldier->IsGrounded());
 }
 
-TEST_P(KitLevel, HeJumpsUpThroughTheFirstOneWayPlatformAndLandsOnIt) {
-    // The first platform spans x 14 to 16.5 with its top 1 unit up, under his 1.4 m jump.
+// The one-way platforms are steps a jump apart: the first (x 14 to 17) 1 unit up, the second (x 17.5 to 20)
+// 2 units up, and the first upper floor, a one-way walkway from x 20, 3 units up. Running right, he jumps
+// from each step as soon as he stands on it.
+TEST_P(KitLevel, JumpingUpThroughTheOneWayPlatformsHeClimbsToTheUpperFloor) {
     soldier->transform().setPosition({15.25f, 0.0f, 0.0f});
     Seconds(0.5f);
     ASSERT_TRUE(soldier->IsGrounded());
-    Hold(Key::space);
-    Frame();
-    Release(Key::space);
-    Seconds(1.5f);
-    EXPECT_NEAR(Position().y, 1.0f, 0.05f);
+    // Jumps and waits (at most 2 s) until he stands again.
+    auto jumpAndLand = [&] {
+        Hold(Key::space);
+        Frame();
+        Release(Key::space);
+        Frame(10);
+        // The ground rays see a floor just before his feet meet it: he stands once they have seen it
+        // for a sixth of a second.
+        for (int i = 0, seen = 0; i < 110 && seen < 10; ++i) {
+            Frame();
+            seen = soldier->IsGrounded() ? seen + 1 : 0;
+        }
+        return Position();
+    };
+    EXPECT_NEAR(jumpAndLand().y, 1.0f, 0.05f) << "on the first platform";
+    Hold(Key::right);
+    EXPECT_NEAR(jumpAndLand().y, 2.0f, 0.05f) << "on the second platform, at x " << Position().x;
+    const platform::Vec3 top = jumpAndLand();
+    Release(Key::right);
+    EXPECT_NEAR(top.y, 3.0f, 0.05f) << "on the upper floor, at x " << top.x;
+    EXPECT_GT(top.x, 20.0f);
+    Seconds(0.5f);
+    EXPECT_NEAR(Position().y, 3.0f, 0.05f);
     EXPECT_TRUE(soldier->IsGrounded());
 }
 
