@@ -224,6 +224,13 @@ def near_lab(t, rnd):
         w = rnd.randrange(90, 170)
         h = rnd.randrange(70, 190)
         p.rect(x, 256 - h, w - 8, h, t["near"])
+        # Cladding seams and a few dimly lit slits, so a hall reads as a building, not a block.
+        for k in range(x + 12, x + w - 12, 16):
+            p.rect(k, 256 - h + 4, 1, h - 4, t["near_edge"])
+        for wy in range(256 - h + 14, 236, 28):
+            for wx in range(x + 6, x + w - 20, 16):
+                if rnd.random() < 0.35:
+                    p.rect(wx, wy, 8, 3, t["far"])
         # Scaffolding: uprights and cross braces.
         for k in range(x, x + w - 8, 24):
             p.rect(k, 256 - h - 20, 3, 20, t["near_edge"])
