@@ -156,6 +156,51 @@ TEST_P(KitLevel, JumpingUpThroughTheOneWayPlatformsHeClimbsToTheUpperFloor) {
     EXPECT_TRUE(soldier->IsGrounded());
 }
 
+// The no-crawl zone drawn over x 32 to 35 on the ground floor marks him from entering to leaving.
+TEST_P(KitLevel, TheDrawnNoCrawlZoneMarksHimWhileHeWalksThroughIt) {
+    soldier->transform().setPosition({30.0f, 0.0f, 0.0f});
+    Seconds(0.3f);
+    EXPECT_FALSE(soldier->NoCrawlArea);
+    Hold(Key::right);
+    for (int i = 0; i < 120 && Position().x < 33.5f; ++i)
+        Frame();
+    EXPECT_TRUE(soldier->NoCrawlArea) << "at x " << Position().x;
+    for (int i = 0; i < 120 && Position().x < 36.0f; ++i)
+        Frame();
+    Release(Key::right);
+    Frame();
+    EXPECT_FALSE(soldier->NoCrawlArea) << "at x " << Position().x;
+}
+
+// Walking on into the pit at x 46 is the end of him: nothing catches him before the level's bottom.
+TEST_P(KitLevel, WalkingIntoThePitHeFallsToHisDeath) {
+    soldier->transform().setPosition({43.0f, 0.0f, 0.0f});
+    Seconds(0.3f);
+    Hold(Key::right);
+    for (int i = 0; i < 4 * 60 && !soldier->dead; ++i)
+        Frame();
+    EXPECT_TRUE(soldier->dead) << "at (" << Position().x << ", " << Position().y << ")";
+    EXPECT_LT(Position().y, kFloorTop - 5.0f);
+    EXPECT_GT(Position().x, kPitStart);
+}
+
+// The trap over x 56 to 58 gives way under a soldier who stops on it; the walled pit under it is shallow
+// enough to jump out of.
+TEST_P(KitLevel, TheTrapDropsHimIntoAShallowPitHeJumpsOutOf) {
+    soldier->transform().setPosition({57.0f, 0.2f, 0.0f});
+    Seconds(2.0f);
+    EXPECT_NEAR(Position().y, -1.0f, 0.05f) << "in the trap's pit";
+    EXPECT_FALSE(soldier->dead);
+    Hold(Key::right);
+    Hold(Key::space);
+    Frame();
+    Release(Key::space);
+    Seconds(1.5f);
+    Release(Key::right);
+    EXPECT_NEAR(Position().y, kFloorTop, 0.05f) << "out, at x " << Position().x;
+    EXPECT_GT(Position().x, 58.0f);
+}
+
 TEST_P(KitLevel, TheBackdropAndTheGroundFillTheViewWhereverTheCameraLooks) {
     Frame();
     EXPECT_EQ(FirstUncoveredPoint(), "") << "at the start";
