@@ -73,6 +73,13 @@ def sky(theme):
     return p
 
 
+def wrapped_circle(p, x, y, r, colour):
+    """A circle that goes on at the other side when it crosses one, so copies side by side join."""
+    for off in (-p.w, 0, p.w):
+        if -r <= x + off < p.w + r:
+            p.circle(x + off, y, r, colour)
+
+
 def clouds(theme):
     t = THEMES[theme]
     p = Picture(512, 128)
@@ -85,11 +92,11 @@ def clouds(theme):
         for k in range(7):
             r = rnd.randrange(10, 20)
             x = cx + rnd.randrange(-width // 2, width // 2)
-            p.circle(x, cy + 4, r, t["cloud_shade"])
+            wrapped_circle(p, x, cy + 4, r, t["cloud_shade"])
         for k in range(6):
             r = rnd.randrange(8, 16)
             x = cx + rnd.randrange(-width // 2, width // 2)
-            p.circle(x, cy, r, t["cloud"])
+            wrapped_circle(p, x, cy, r, t["cloud"])
         p.rect(cx - width // 2 - 10, cy + 14, width + 20, 12, (0, 0, 0, 0))
     # Cut everything below the banks' flat undersides.
     for y in range(96, 128):
@@ -217,6 +224,13 @@ def near_lab(t, rnd):
         w = rnd.randrange(90, 170)
         h = rnd.randrange(70, 190)
         p.rect(x, 256 - h, w - 8, h, t["near"])
+        # Cladding seams and a few dimly lit slits, so a hall reads as a building, not a block.
+        for k in range(x + 12, x + w - 12, 16):
+            p.rect(k, 256 - h + 4, 1, h - 4, t["near_edge"])
+        for wy in range(256 - h + 14, 236, 28):
+            for wx in range(x + 6, x + w - 20, 16):
+                if rnd.random() < 0.35:
+                    p.rect(wx, wy, 8, 3, t["far"])
         # Scaffolding: uprights and cross braces.
         for k in range(x, x + w - 8, 24):
             p.rect(k, 256 - h - 20, 3, 20, t["near_edge"])

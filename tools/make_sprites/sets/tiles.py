@@ -5,6 +5,9 @@
     tile_THEME_wall      the back wall zombies climb (darker: it stands behind the action)
     tile_THEME_platform  a one-way platform, 64 x 12
     tile_THEME_edge      the end of a floor seen from the side, 8 x 32
+    tile_THEME_ledge     an upper floor's slab seen from the front, 32 x 12
+    tile_THEME_side      a floor's cut face below its edge tile, 8 x 32 (repeats downwards)
+    tile_THEME_pit       the dark inside of a pit under a floor's end, 32 x 32
 
 Tiles repeat seamlessly side by side (a floor drawn as one long box repeats its tile), so every pattern
 has a period that divides 32.
@@ -80,11 +83,15 @@ def fill(theme):
 def wall(theme):
     c = PALETTES[theme]
     p = Picture(32, 32, c["wall"] + (255,))
+    # Every wall pattern repeats each 16 pixels, half a unit, so that walls cut around a window at the map's
+    # half-unit cells stay in step.
     if theme == "lab":  # riveted panels
-        p.frame(0, 0, 32, 32, c["wall_mortar"])
-        for x, y in ((3, 3), (28, 3), (3, 28), (28, 28)):
-            p.rect(x, y, 1, 1, c["wall_light"])
-        p.rect(1, 1, 30, 1, c["wall_light"])
+        for ox in (0, 16):
+            for oy in (0, 16):
+                p.frame(ox, oy, 16, 16, c["wall_mortar"])
+                for x, y in ((2, 2), (13, 2), (2, 13), (13, 13)):
+                    p.rect(ox + x, oy + y, 1, 1, c["wall_light"])
+                p.rect(ox + 1, oy + 1, 14, 1, c["wall_light"])
         return p
     for row in range(4):  # bricks in running bond
         y = row * 8
@@ -122,6 +129,45 @@ def edge(theme):
     return p
 
 
+def side(theme):
+    c = PALETTES[theme]
+    p = Picture(8, 32, c["fill_dark"] + (255,))
+    rnd = random.Random(SEEDS[theme] + 4)
+    for _ in range(5):
+        p.rect(rnd.randrange(7), rnd.randrange(32), 1, 1, c["fill"])
+    p.rect(7, 0, 1, 32, c["fill_light"])
+    return p
+
+
+def ledge(theme):
+    c = PALETTES[theme]
+    p = Picture(32, 12, c["fill"] + (255,))
+    p.rect(0, 0, 32, 5, c["surface"])
+    p.rect(0, 0, 32, 1, c["surface_light"])
+    p.rect(0, 5, 32, 1, c["fill_dark"])
+    if theme == "lab":  # bolts along a steel beam
+        for x in range(2, 32, 8):
+            p.rect(x, 8, 1, 1, c["fill_light"])
+    else:  # a slab with its joint
+        p.rect(15, 6, 1, 5, c["fill_dark"])
+        p.rect(3, 8, 6, 1, c["fill_light"])
+    p.rect(0, 11, 32, 1, c["fill_dark"])
+    return p
+
+
+def darker(colour, f=0.42):
+    return tuple(int(v * f) for v in colour)
+
+
+def pit(theme):
+    """The fill seen in shadow: the same texture, so a pit reads as a hole in the ground."""
+    c = PALETTES[theme]
+    p = Picture(32, 32, darker(c["fill"]) + (255,))
+    rnd = random.Random(SEEDS[theme] + 3)
+    speckle(p, rnd, 0, 18, (darker(c["fill_dark"]), darker(c["fill_light"])))
+    return p
+
+
 def draw(single, sheet):
     for theme in PALETTES:
         single(f"tile_{theme}_top", top(theme))
@@ -129,3 +175,6 @@ def draw(single, sheet):
         single(f"tile_{theme}_wall", wall(theme))
         single(f"tile_{theme}_platform", platform(theme))
         single(f"tile_{theme}_edge", edge(theme))
+        single(f"tile_{theme}_side", side(theme))
+        single(f"tile_{theme}_ledge", ledge(theme))
+        single(f"tile_{theme}_pit", pit(theme))
