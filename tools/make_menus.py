@@ -267,8 +267,10 @@ def finish():
 
 HELP = ("Kill the number of zombies the briefing asks for and collect the virus samples; the arrow points "
         "to the nearest one. Then board the helicopter.\n\n"
-        "Left and Right Arrow run, Space jumps, Down Arrow crawls, Left Control fires, Q or Tab switches "
-        "the weapon, P or Escape pauses. The on-screen buttons work with the mouse or a finger.\n\n"
+        "Arrows or A and D run, Space jumps, Down or S crawls, Left Control or F fires, Q or E switches "
+        "the weapon, P or Escape pauses. A game controller: stick or d-pad, A jumps, X fires, Y switches, "
+        "Start pauses. Settings > Controls changes any of them. The on-screen buttons work with the mouse "
+        "or a finger.\n\n"
         "When the ammunition runs out or the health runs low, a plane drops a crate.")
 
 
@@ -278,7 +280,7 @@ def help_screen():
         wash(),
         panel("menu_panel_brief", (920, 560), children=[
             label("Heading", "How to play", 40, (800, 60), (0, 226), color=KHAKI),
-            label("Words", HELP, 25, (800, 340), (0, 14), align=0, valign=0, wrap=True),
+            label("Words", HELP, 22, (820, 340), (0, 14), align=0, valign=0, wrap=True),
             button("HelpBackButton", "Back", [call("helpmenu", "ExitMainMenu")], (0, -212), size=(240, 72),
                    look="menu_button_small", font=26),
         ]),
