@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "audio/menu_sound_manager.hpp"
 #include "audio/music_switch.hpp"
 #include "game_flow.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/ui/text.hpp"
 
 namespace {
 
@@ -64,6 +67,32 @@ TEST(MusicFlow, TheMusicSwitchIsKeptInTheStore) {
     again.RunTo(1.0);
     EXPECT_EQ(store.GetInt("MusicOn"), 1);
     EXPECT_EQ(Music(again), (Names{"level_music start"}));
+}
+
+// The settings screen's music switch, by clicks: in a level it stops and restarts the level's music, in
+// the main menu it silences the theme; each change is kept as "MusicOn" and shown on the switch.
+TEST(MusicFlow, TheSettingsScreensSwitchStopsTheMusicWhereverItIsOpened) {
+    platform::SettingsStore store;
+    {
+        GameFlow game(store);
+        game.Start("0", "1.0 down p\n1.1 up p\n1.5 click Settings\n2.0 click MusicSwitchButton\n");
+        game.RunTo(2.5);
+        EXPECT_EQ(store.GetInt("MusicOn"), 0);
+        EXPECT_EQ(Music(game), (Names{"level_music start", "level_music stop"}));
+        EXPECT_EQ(game.world.FindByName("MusicSwitchButton label")->GetComponent<platform::Text>()->text,
+                  u"Off");
+    }
+    GameFlow menu(store);
+    menu.Start("MainMenu", "0.5 click SettingsButton\n1.0 click MusicSwitchButton\n");
+    menu.RunTo(0.8);
+    EXPECT_EQ(menu.world.FindByName("MusicSwitchButton label")->GetComponent<platform::Text>()->text, u"Off");
+    auto* theme = MenuSoundManager::Instance().musicSource.get();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_TRUE(theme->mute) << "stored off, the theme starts silent";
+    menu.RunTo(1.5);
+    EXPECT_EQ(store.GetInt("MusicOn"), 1);
+    EXPECT_FALSE(theme->mute);
+    EXPECT_EQ(menu.world.FindByName("MusicSwitchButton label")->GetComponent<platform::Text>()->text, u"On");
 }
 
 }  // namespace
