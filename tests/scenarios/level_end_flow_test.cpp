@@ -150,6 +150,7 @@ TEST(LevelEndFlow, ReplayAfterADeathReloadsTheLevelWithoutSaving) {
     EXPECT_FALSE(store.HasKey("max_level"));
     EXPECT_FALSE(store.HasKey("difficultLevel"));
     EXPECT_FALSE(game.Shown("LooseCanvas"));
+    EXPECT_EQ(CountOf(game.Ads(), "banner destroy"), 1) << "the loading screen hides the banner";
 }
 
 }  // namespace
