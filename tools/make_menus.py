@@ -316,8 +316,8 @@ def settings_screen():
         b["components"][2].update(lit)
         return b
 
-    def toggle(name, value_id, operation, y):
-        b = button(name + "Button", "", [call("settings", operation)], (200, y), size=(240, 64),
+    def toggle(name, value_id, operation, y, target="settings"):
+        b = button(name + "Button", "", [call(target, operation)], (200, y), size=(240, 64),
                    look="menu_button_small", font=28)
         b["children"][0]["id"] = value_id
         return [b]
@@ -326,15 +326,19 @@ def settings_screen():
         wash(block=True),
         panel("menu_panel_settings", (920, 600), children=[
             label("Heading", "Settings", 40, (800, 60), (0, 244), color=KHAKI),
-            *row("Music", "Music volume", 150, arrows("Music", "MusicValue", "MusicDown", "MusicUp", 150)),
-            *row("Effects", "Effects volume", 70, arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", 70)),
-            *row("Fullscreen", "Fullscreen", -10, toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", -10)),
-            *row("VSync", "Vertical sync", -90, toggle("VSync", "VSyncValue", "ToggleVSync", -90)),
+            *row("Music", "Music volume", 170, arrows("Music", "MusicValue", "MusicDown", "MusicUp", 170)),
+            *row("Effects", "Effects volume", 100, arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", 100)),
+            # The music switch kept in the progress ("MusicOn"): off silences the music at any volume.
+            *row("MusicSwitch", "Music", 30, toggle("MusicSwitch", "MusicSwitchValue", "Toggle", 30, target="Settings")),
+            *row("Fullscreen", "Fullscreen", -40, toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", -40)),
+            *row("VSync", "Vertical sync", -110, toggle("VSync", "VSyncValue", "ToggleVSync", -110)),
             button("ControlsButton", "Controls", [call("settings", "OpenControls")], (-150, -216), size=(320, 76)),
             button("SettingsBackButton", "Back", [call("settings", "Close")], (190, -216), size=(240, 72),
                    look="menu_button_small", font=26),
         ]),
-    ], cancel="SettingsBackButton", first="MusicDownButton", shown=False)
+    ], cancel="SettingsBackButton", first="MusicDownButton", shown=False,
+        extra=[{"type": "MusicSwitch", "label": "MusicSwitchValue", "onText": "On", "offText": "Off",
+               "showsStored": True}])
 
     slot_texts, rows = [], []
     top, step = 214, 46

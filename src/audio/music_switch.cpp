@@ -1,5 +1,7 @@
 #include "audio/music_switch.hpp"
 
+#include <vector>
+
 #include "audio/menu_sound_manager.hpp"
 #include "audio/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -11,18 +13,25 @@ EVAC_DESCRIBE(MusicSwitch) {
     c.field("label", &MusicSwitch::label);
     c.field("onText", &MusicSwitch::onText);
     c.field("offText", &MusicSwitch::offText);
+    c.field("showsStored", &MusicSwitch::showsStored);
     c.op("Toggle", &MusicSwitch::Toggle);
 }
 
 void MusicSwitch::OnStart() {
     SoundManager& sound = SoundManager::Instance();
+    if (showsStored) {
+        // Made once with the game-wide objects: the switch's memory is a level's to load.
+        started_ = true;
+        Apply(sound.StoredMusicOn());
+        return;
+    }
     if (startsLevelMusic) {
         sound.LoadSettings();
     } else {
         sound.MusicOn(sound.StoredMusicOn());
     }
     started_ = true;
-    Apply();
+    Apply(sound.MusicOn());
 }
 
 void MusicSwitch::OnDeactivate() {
@@ -31,19 +40,31 @@ void MusicSwitch::OnDeactivate() {
 }
 
 void MusicSwitch::Toggle() {
-    SetOn(!SoundManager::Instance().MusicOn());
+    const SoundManager& sound = SoundManager::Instance();
+    SetOn(!(showsStored ? sound.StoredMusicOn() : sound.MusicOn()));
 }
 
 void MusicSwitch::SetOn(bool on) {
+    // A switch of the menus (the settings screen's, which lives through levels) hands a level's music
+    // to the level's own switch, which starts and stops it; its own label follows.
+    if (!startsLevelMusic) {
+        std::vector<MusicSwitch*> switches;
+        world().FindObjectsOfType<MusicSwitch>(switches);
+        for (MusicSwitch* level : switches)
+            if (level->startsLevelMusic && level->started_) {
+                level->SetOn(on);
+                Apply(on);
+                return;
+            }
+    }
     SoundManager& sound = SoundManager::Instance();
     sound.MusicOn(on);
     sound.SaveSettings();
     if (startsLevelMusic) sound.CheckSoundSettings();
-    Apply();
+    Apply(on);
 }
 
-void MusicSwitch::Apply() {
-    const bool on = SoundManager::Instance().MusicOn();
+void MusicSwitch::Apply(bool on) {
     if (platform::AudioSource* menu = MenuSoundManager::Instance().musicSource.get()) menu->mute = !on;
     if (platform::Text* text = label.get()) text->text = on ? onText : offText;
 }

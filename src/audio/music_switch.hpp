@@ -18,6 +18,9 @@ class MusicSwitch : public platform::Component {
     platform::Ref<platform::Text> label;  // optional: shows onText or offText
     std::u16string onText;
     std::u16string offText;
+    // The settings screen's switch (designer): shows and flips the stored switch, and leaves the
+    // switch in memory to the level's, which it hands the change to in a level.
+    bool showsStored = false;
 
     void Toggle();
     void SetOn(bool on);
@@ -26,6 +29,6 @@ class MusicSwitch : public platform::Component {
     void OnDeactivate() override;
 
   private:
-    void Apply();
+    void Apply(bool on);
     bool started_ = false;
 };

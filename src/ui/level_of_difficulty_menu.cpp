@@ -2,6 +2,7 @@
 
 #include "game/game_manager.hpp"
 #include "platform/core/describe.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/menu_calls.hpp"
 
@@ -11,6 +12,7 @@ EVAC_DESCRIBE(LevelOfDifficultyMenu) {
     c.op("SetLevelOfDifficultyMainMenu", &LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu);
     c.op("SetLevelOfDifficulty", &LevelOfDifficultyMenu::SetLevelOfDifficulty);
     c.op("SetText", &LevelOfDifficultyMenu::SetText);
+    c.op("Close", &LevelOfDifficultyMenu::Close);
 }
 
 void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficalty) {
@@ -43,4 +45,9 @@ void LevelOfDifficultyMenu::SetText() {
         default:
             break;
     }
+}
+
+void LevelOfDifficultyMenu::Close() {
+    menus::Click(world());
+    if (auto* canvas = GetComponent<platform::Canvas>()) canvas->Show(false);
 }

@@ -17,4 +17,6 @@ class LevelOfDifficultyMenu : public MenuInGame {
     void SetLevelOfDifficulty(int difficalty);
     // "Current level of difficulty: Normal" / "Hard" / "Legend"; another value leaves the text as it is.
     void SetText();
+    // Hides the choice (its own canvas), back to the screen under it.
+    void Close();
 };

@@ -322,8 +322,8 @@ GameObject* World::FindByName(std::string_view name) const {
 }
 
 void World::NotifyLayerChanged(GameObject& object) {
-    for (auto& s : systems_)
-        s->OnLayerChanged(object);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnLayerChanged(object);
 }
 
 // --- destruction ---------------------------------------------------------------------------------
@@ -386,8 +386,8 @@ void World::TearDownScene() {
     for (auto& o : objects_)
         if (!o->transform_.parent_ && !o->persistent_ && o->alive()) Destroy(o.get());
     FlushDestroyed();
-    for (auto& s : systems_)
-        s->OnSceneUnloaded(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnSceneUnloaded(*this);
 }
 
 std::optional<DataError> World::LoadSceneNow(const std::string& name) {
@@ -468,8 +468,10 @@ void World::Step(float unscaledDelta) {
     ++time_.frameCount;
     trace_.SetClock(time_.frameCount, time_.time);
 
-    for (auto& s : systems_)
-        s->BeginFrame(*this);
+    // Systems are walked by index everywhere: one may be added while they run (Preferences::Of makes
+    // its system on first use, from a button in a frame), which would move the vector under an iterator.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->BeginFrame(*this);
 
     MergeIncoming();
     RunStarts();
@@ -480,21 +482,21 @@ void World::Step(float unscaledDelta) {
     while (time_.timeScale > 0.0f && physicsAccumulator_ + 1e-7 >= step) {
         physicsAccumulator_ -= step;
         ForEachRunning(0, Component::kPhysicsStepHook, [](Component& c) { c.OnPhysicsStep(); });
-        for (auto& s : systems_)
-            s->PhysicsStep(*this, time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->PhysicsStep(*this, time_.fixedDeltaTime);
     }
 
     ForEachRunning(1, Component::kFrameHook, [](Component& c) { c.OnFrame(); });
 
     if (time_.timeScale > 0.0f) scheduler_.Run(time_.time, time_.frameCount);
 
-    for (auto& s : systems_)
-        s->Animate(*this, time_.deltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->Animate(*this, time_.deltaTime);
 
     ForEachRunning(2, Component::kLateFrameHook, [](Component& c) { c.OnLateFrame(); });
 
-    for (auto& s : systems_)
-        s->Present(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->Present(*this);
 
     FlushDestroyed();
     if (pendingScene_) {
