@@ -3,15 +3,16 @@
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/file_loader.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
 SceneBuild LoadSceneFile(World& world, const std::string& name) {
     // Scene names come from data and menus; keep them to plain names so that they cannot reach outside
     // data/scenes.
-    const bool plain =
-        !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-    if (!plain) throw DataError("data/scenes/" + name, "", "", "not a valid scene name");
+    if (const std::string fault = PlainNameFault(name); !fault.empty())
+        throw DataError("data/scenes/" + QuoteText(name, kNameLimit), "", "",
+                        "not a valid scene name: " + fault);
     FileLoader loader(world, world.dataDir() / "scenes" / (name + ".json"));
     const auto& doc = loader.document();
     loader.CheckVersion();
@@ -24,6 +25,7 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
     for (const auto& spec : doc["objects"])
         loader.BuildObject(spec, nullptr, build, false);
     loader.Finish();
+    loader.CheckPlacement(build);
     return build;
 }
 
