@@ -15,6 +15,7 @@ class GameObject;
 class EnemyPool : public platform::Component {
   public:
     static constexpr int kExecutionOrder = 10;
+    static constexpr int kMaxItems = 1000;  // copies at most, whatever the mission says
 
     int itemCount = 0;
     std::vector<platform::Template> itemPrefabList;  // zombie templates

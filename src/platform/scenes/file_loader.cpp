@@ -23,9 +23,9 @@ bool IsObjectKey(const std::string& k) {
 
 // Files are named as "data/..." whatever the data folder is called, so messages read the same everywhere.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    std::error_code ec;
-    auto rel = std::filesystem::relative(file, dataDir, ec);
-    return ec || rel.empty() ? file.string() : "data/" + rel.string();
+    // Lexically: a link must not decide what the file is called (nor hide where it leads).
+    const auto rel = file.lexically_normal().lexically_relative(dataDir.lexically_normal());
+    return rel.empty() || *rel.begin() == ".." ? file.string() : "data/" + rel.string();
 }
 }  // namespace
 
@@ -66,6 +66,9 @@ void FileLoader::Defer(std::function<void()> fixup) {
 }
 
 GameObject* FileLoader::LoadTemplate(std::string_view name) {
+    // A bad name is this file's fault, named here rather than as a template file that cannot exist.
+    if (const std::string fault = PlainNameFault(name); !fault.empty())
+        Fail("not a valid template name: " + fault);
     return world_.templates().Get(name);
 }
 
