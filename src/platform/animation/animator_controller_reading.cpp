@@ -69,7 +69,8 @@ class ControllerReading {
         if (const json* d = r_.Find(p, "default", false)) {
             switch (param.type) {
                 case ParameterType::Float:
-                    param.defaultFloat = static_cast<float>(CheckedNumber(*d, {-kWorldLimit, kWorldLimit}, r_));
+                    param.defaultFloat =
+                        static_cast<float>(CheckedNumber(*d, {-kWorldLimit, kWorldLimit}, r_));
                     break;
                 case ParameterType::Int:
                     FieldCodec<int>::Read(param.defaultInt, *d, r_);

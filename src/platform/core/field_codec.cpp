@@ -10,7 +10,10 @@ namespace platform {
 
 std::string NumberText(double v) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(buffer, sizeof buffer, "%.0f", v);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.9g", v);
     return buffer;
 }
 
