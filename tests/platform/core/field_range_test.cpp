@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "platform/core/field_codec.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "support/temp_data_dir.hpp"
 
 namespace {
 
@@ -65,6 +69,23 @@ TEST(FieldRange, ListsAreBounded) {
         big += ",0";
     big += "]";
     EXPECT_EQ(Read<std::vector<int>>(big.c_str()), "a list of more than 10000 elements");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldRange, ALayerSetFromCodeNeverLeavesTheMask) {
+    TempDataDir data;
+    platform::World world(data.path());
+    platform::GameObject object(&world, "thing");
+    object.setLayer(5);
+    platform::LogCapture log;
+    for (int bad : {32, 60, -1}) {
+        object.setLayer(bad);
+        EXPECT_EQ(object.layer(), 5) << bad;
+    }
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 }  // namespace
