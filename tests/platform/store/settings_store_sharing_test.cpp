@@ -87,26 +87,42 @@ TEST(SettingsStoreSharing, AGameKilledWhileWritingNeverLosesOrLowersProgress) {
 TEST(SettingsStoreSharing, TwoGamesWritingAtOnceKeepBothKeysAndTheHigherLevel) {
     TempDataDir dir;
     const fs::path file = dir.path() / "settings.json";
-    for (int round = 1; round <= 200; ++round) {
-        // One game in a child process, the other in this one, at the same time.
-        auto write = [&file, round](const char* own, int top) {
-            platform::SettingsStore store(file);
-            store.setFlushToDisk(false);
-            for (int step = 2; step >= 0; --step) {
-                store.RaiseInt("max_level", top - step);
-                store.SetInt(own, round);
-            }
-        };
-        const pid_t other = Spawn([&] { write("b", round * 10 + 7); });
-        ASSERT_GT(other, 0);
-        write("a", round * 10 + 3);
-        ASSERT_EQ(WaitFor(other), 0);
+    constexpr int kRounds = 200;
+    // Each round, a game in a child process and one in this process start together and write at once;
+    // pipes hold both at the starting line and report the child's finish.
+    auto write = [&file](const char* own, int round, int top) {
+        platform::SettingsStore store(file);
+        store.setFlushToDisk(false);
+        for (int step = 2; step >= 0; --step) {
+            store.RaiseInt("max_level", top - step);
+            store.SetInt(own, round);
+        }
+    };
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = Spawn([&] {
+        char c = 0;
+        for (int round = 1; round <= kRounds && ::read(go[0], &c, 1) == 1; ++round) {
+            write("b", round, round * 10 + 7);
+            if (::write(done[1], &c, 1) != 1) break;
+        }
+    });
+    ASSERT_GT(other, 0);
+    for (int round = 1; round <= kRounds; ++round) {
+        char c = 'g';
+        ASSERT_EQ(::write(go[1], &c, 1), 1);
+        write("a", round, round * 10 + 3);
+        ASSERT_EQ(::read(done[0], &c, 1), 1) << "round " << round;
         platform::SettingsStore store(file);
         ASSERT_FALSE(store.quarantined()) << "round " << round;
         ASSERT_EQ(store.GetInt("max_level", -1), round * 10 + 7) << "round " << round;
         ASSERT_EQ(store.GetInt("a", -1), round) << "round " << round;
         ASSERT_EQ(store.GetInt("b", -1), round) << "round " << round;
     }
+    EXPECT_EQ(WaitFor(other), 0);
+    for (int fd : {go[0], go[1], done[0], done[1]})
+        ::close(fd);
 }
 
 TEST(SettingsStoreSharing, AnOlderGameDoesNotTakeBackALevelAnotherGameSaved) {
