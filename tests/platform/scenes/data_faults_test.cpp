@@ -149,6 +149,7 @@ TEST(DataFaults, FoldersLinksOutAndNamesWithNulAreNeverRead) {
     fs::create_symlink(outside.path() / "secret.json", data.path() / "scenes" / "link.json");
     data.Write("scenes/inner.json", R"({"objects":[{"name":"fine"}]})");
     fs::create_symlink(data.path() / "scenes" / "inner.json", data.path() / "scenes" / "alias.json");
+    fs::create_symlink("/dev/zero", data.path() / "scenes" / "device.json");
     platform::World world(data.path());
 
     auto folder = world.LoadSceneNow("folder");
@@ -157,6 +158,9 @@ TEST(DataFaults, FoldersLinksOutAndNamesWithNulAreNeverRead) {
     auto link = world.LoadSceneNow("link");
     ASSERT_TRUE(link);
     ExpectNamed(link->what(), "data/scenes/link.json", "", "", "outside the data folder");
+    auto device = world.LoadSceneNow("device");
+    ASSERT_TRUE(device);
+    ExpectNamed(device->what(), "data/scenes/device.json", "", "", "not a regular file");
     EXPECT_FALSE(world.LoadSceneNow("alias")) << "a link that stays inside the data folder is fine";
     auto nul = world.LoadSceneNow(std::string("0\0", 2));
     ASSERT_TRUE(nul);
@@ -182,6 +186,19 @@ TEST(DataFaults, TheGameExitsWithStatusTwoAndOneLine) {
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
     ExpectNamed("data" + out.substr(out.find(": data") + 6, out.size() - out.find(": data") - 7),
                 "data/scenes/control_bytes.json", "Evil\\x1b[31m\\x0d\\x0a", "name", "control character");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFaults, AnOversizedFileIsRefusedUnparsed) {
+    TempDataDir data;
+    data.Write("scenes/big.json", R"({"objects":[)" + std::string(17u << 20, ' ') + "]}");
+    platform::World world(data.path());
+    auto error = world.LoadSceneNow("big");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(std::string(error->what()), "data/scenes/big.json: a file larger than 16 MB");
 }
 
 }  // namespace
