@@ -9,6 +9,7 @@
 #include "fuzz_support.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace {
 // True when every component type in the document is one of the engine's and no template is used.
@@ -34,6 +35,8 @@ bool EngineOnly(const nlohmann::json& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
+    // The loader refuses deeper files itself; the check below would only recurse that far first.
+    if (platform::JsonNesting(fuzz::Bytes(data, size)) > platform::kJsonNestingLimit) return 0;
     const auto doc = nlohmann::json::parse(fuzz::Bytes(data, size), nullptr, false);
     if (doc.is_discarded() || !EngineOnly(doc)) return 0;
     fuzz::Put("scenes/fuzz.json", fuzz::Bytes(data, size));
