@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "game/mission.hpp"
+#include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "support/temp_data_dir.hpp"
@@ -199,6 +200,25 @@ TEST(DataFaults, AnOversizedFileIsRefusedUnparsed) {
     auto error = world.LoadSceneNow("big");
     ASSERT_TRUE(error);
     EXPECT_EQ(std::string(error->what()), "data/scenes/big.json: a file larger than 16 MB");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFaults, TinyShapesFarFromTheirBodyPlayAndGo) {
+    {
+        platform::World world(kFaults);
+        platform::InstallStandardSystems(world);
+        ASSERT_FALSE(world.LoadSceneNow("tiny_far_shapes"));
+        for (int i = 0; i < 30; ++i)
+            world.Step(1.0f / 60.0f);
+        auto* capsule = world.FindByName("Crash capsule");
+        ASSERT_NE(capsule, nullptr);
+        capsule->SetActive(false);  // its fixtures go one by one
+        world.Step(1.0f / 60.0f);
+    }
+    SUCCEED() << "and the world is torn down";
 }
 
 }  // namespace
