@@ -7,9 +7,9 @@
 #include "platform/core/world.hpp"
 
 EVAC_DESCRIBE(BulletPool) {
-    c.field("bulletCount", &BulletPool::bulletCount);
+    c.field("bulletCount", &BulletPool::bulletCount).count();
     c.field("bulletPlayerPrefab", &BulletPool::bulletPlayerPrefab);
-    c.field("commentCount", &BulletPool::commentCount);
+    c.field("commentCount", &BulletPool::commentCount).count();
     c.field("commentPrefab", &BulletPool::commentPrefab);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/core/world.hpp"
 
 EVAC_DESCRIBE(PoolObject) {
-    c.field("poolCount", &PoolObject::poolCount);
+    c.field("poolCount", &PoolObject::poolCount).count();
     c.field("objectPrefab", &PoolObject::objectPrefab);
 }
 

@@ -31,9 +31,8 @@ void SaveLoad::Save() {
     platform::SettingsStore* store = Store();
     if (!store) return;
     store->SetInt(kCurrentLevel, gm.level);
-    // The stored highest level never goes down.
-    if (!store->HasKey(kMaxLevel) || store->GetInt(kMaxLevel) < gm.max_level)
-        store->SetInt(kMaxLevel, gm.max_level);
+    // The stored highest level never goes down, not even when another game saved a higher one meanwhile.
+    store->RaiseInt(kMaxLevel, gm.max_level);
     store->SetInt(kDifficulty, static_cast<int>(gm.currentLevelOfDDifficult));
 }
 

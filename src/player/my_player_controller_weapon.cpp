@@ -93,8 +93,10 @@ void MyPlayerController::Attack() {
     if (!bullet) return;  // every bullet is in flight: the shot is skipped and costs nothing
     const bool right = _movementSettings.facingRight;
     bullet->transform().setRotation(right ? 0.0f : -180.0f);
+    // The bullet starts inside the soldier at the muzzle's height (it is drawn only from the muzzle on), so
+    // that a zombie standing closer than the muzzle is hit rather than skipped.
     const Vec2 muzzle = MuzzlePoint();
-    bullet->transform().setPosition({muzzle.x, muzzle.y, 0.0f});
+    bullet->transform().setPosition({transform().position().x, muzzle.y, 0.0f});
     PlayVoice(ResourcesController::_Instance().GetShotSound());
     if (auto* projectile = bullet->GetComponent<projectileController>()) {
         projectile->velocity = {right ? _weapon.speed : -_weapon.speed, 0.0f};

@@ -13,8 +13,16 @@ EVAC_DESCRIBE(EnemyPool) {
 }
 
 void EnemyPool::OnStart() {
-    itemCount = ResourcesController::_Instance().maxEnemyLimit + 1;
+    // The limit comes from the level's mission: a runaway number makes a refused pool, not gigabytes of
+    // zombies.
+    const int limit = ResourcesController::_Instance().maxEnemyLimit;
+    itemCount = limit >= 0 && limit < kMaxItems ? limit + 1 : 0;
     itemList.clear();
+    copies.clear();
+    if (limit < 0 || limit >= kMaxItems)
+        platform::Log::Error("EnemyPool on '" + gameObject().path() + "': a zombie limit of " +
+                             std::to_string(limit) + " is outside 0.." + std::to_string(kMaxItems - 1) +
+                             "; no zombies");
     // Templates that failed to name anything are left out; an empty list makes an empty pool.
     std::vector<const platform::Template*> usable;
     for (const platform::Template& t : itemPrefabList)
@@ -34,10 +42,14 @@ void EnemyPool::OnStart() {
         if (!copy) continue;
         copy->SetActive(false);
         itemList.push_back(copy);
+        copies.push_back(copy);
     }
 }
 
 platform::GameObject* EnemyPool::getItem() {
+    if (itemList.empty())
+        for (const auto& copy : copies)
+            if (platform::GameObject* o = copy.get(); o && !o->activeSelf()) PushItem(o);
     if (itemList.empty()) return nullptr;
     platform::GameObject* item = itemList.front();
     itemList.pop_front();

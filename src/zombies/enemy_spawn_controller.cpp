@@ -45,6 +45,11 @@ void EnemySpawnController::OnStart() {
     enemyLimitInScene = res.maxEnemyLimit;
     Invoke("getEnemy", static_cast<float>(SpawnEnemyDelay));
     timeInGame = 0.0f;
+    started = true;
+}
+
+void EnemySpawnController::OnActivate() {
+    if (started) Invoke("getEnemy", world().random().Range(minDelay, maxDelay));
 }
 
 void EnemySpawnController::OnDeactivate() {

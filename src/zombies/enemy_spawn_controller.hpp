@@ -29,8 +29,11 @@ class EnemySpawnController : public platform::Component {
     unsigned groundLayer = 0;  // layer mask of what the upward probe of an upper spawn point looks for
     int iteration = 1;         // zombies tried per spawn step
     SpawnPosType spawnPoseType = SpawnPosType::up;
+    bool started = false;  // OnStart ran: the mission's numbers are in
 
     void OnStart() override;
+    // A spawner switched off and on again resumes its steps (switching off cancels the pending one).
+    void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;
 

@@ -35,7 +35,7 @@ EVAC_DESCRIBE(ZombieController) {
     c.base<BaseZombieController>();
     using Z = ZombieController;
     c.field("_render", &Z::_render).field("_walls", &Z::_walls).field("_patroll", &Z::_patroll);
-    c.field("InAirLayer", &Z::InAirLayer).field("OnTheGroundLayer", &Z::OnTheGroundLayer);
+    c.field("InAirLayer", &Z::InAirLayer).layer().field("OnTheGroundLayer", &Z::OnTheGroundLayer).layer();
     c.field("gravityScale", &Z::gravityScale).field("distanceToAttack", &Z::distanceToAttack);
     c.field("distanceToSeePlayer", &Z::distanceToSeePlayer);
     c.field("TimeToBreakFollowPlayer", &Z::TimeToBreakFollowPlayer);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/animation_clip.hpp"
+#include "platform/core/field_codec.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/scenes/data_error.hpp"
 
@@ -51,8 +52,7 @@ const nlohmann::json& AnimationReader::List(const nlohmann::json& value) {
 float AnimationReader::Number(const nlohmann::json& spec, const char* key, float fallback) {
     const nlohmann::json* v = Find(spec, key, false);
     if (!v) return fallback;
-    if (!v->is_number()) Fail("expected a number");
-    return v->get<float>();
+    return static_cast<float>(CheckedNumber(*v, {-kWorldLimit, kWorldLimit}, *this));
 }
 
 std::string AnimationReader::Text(const nlohmann::json& spec, const char* key) {
@@ -113,13 +113,13 @@ std::unique_ptr<AnimationClip> AnimationReader::ReadClip(const nlohmann::json& s
             event.operation = Text(entry, "call");
             int arguments = 0;
             if (const nlohmann::json* v = Find(entry, "int", false)) {
-                if (!v->is_number_integer()) Fail("expected a whole number");
-                event.argument = v->get<int>();
+                int n = 0;
+                FieldCodec<int>::Read(n, *v, *this);
+                event.argument = n;
                 ++arguments;
             }
             if (const nlohmann::json* v = Find(entry, "float", false)) {
-                if (!v->is_number()) Fail("expected a number");
-                event.argument = v->get<float>();
+                event.argument = static_cast<float>(CheckedNumber(*v, {-kWorldLimit, kWorldLimit}, *this));
                 ++arguments;
             }
             if (const nlohmann::json* v = Find(entry, "text", false)) {

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
 #include "platform/core/class_info.hpp"
+#include "platform/core/field_codec.hpp"
 #include "platform/scenes/data_error.hpp"
 
 namespace platform {
@@ -68,12 +69,11 @@ class ControllerReading {
         if (const json* d = r_.Find(p, "default", false)) {
             switch (param.type) {
                 case ParameterType::Float:
-                    if (!d->is_number()) r_.Fail("expected a number");
-                    param.defaultFloat = d->get<float>();
+                    param.defaultFloat =
+                        static_cast<float>(CheckedNumber(*d, {-kWorldLimit, kWorldLimit}, r_));
                     break;
                 case ParameterType::Int:
-                    if (!d->is_number_integer()) r_.Fail("expected a whole number");
-                    param.defaultInt = d->get<int>();
+                    FieldCodec<int>::Read(param.defaultInt, *d, r_);
                     break;
                 case ParameterType::Bool:
                     if (!d->is_boolean()) r_.Fail("expected true or false");
@@ -223,9 +223,9 @@ class ControllerReading {
         out.destination = layer.FindState(Animator::StringToHash(to));
         if (out.destination < 0) r_.Fail("no state '" + to + "' in layer '" + layer.name + "'");
         if (const json* v = r_.Find(t, "exitTime", false)) {
-            if (!v->is_number() || v->get<float>() < 0.0f) r_.Fail("expected a normalized time of 0 or more");
+            if (!v->is_number() || v->get<double>() < 0.0) r_.Fail("expected a normalized time of 0 or more");
             out.hasExitTime = true;
-            out.exitTime = v->get<float>();
+            out.exitTime = static_cast<float>(CheckedNumber(*v, {0.0, kWorldLimit}, r_));
         }
         out.duration = r_.Number(t, "duration", 0.0f);
         if (out.duration < 0.0f) r_.Fail("expected seconds, 0 or more");
@@ -282,7 +282,7 @@ class ControllerReading {
         if (threshold) {
             if (type == ParameterType::Int ? !threshold->is_number_integer() : !threshold->is_number())
                 r_.Fail(type == ParameterType::Int ? "expected a whole number" : "expected a number");
-            out.threshold = threshold->get<float>();
+            out.threshold = static_cast<float>(CheckedNumber(*threshold, {-kWorldLimit, kWorldLimit}, r_));
         }
         return out;
     }

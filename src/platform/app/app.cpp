@@ -126,6 +126,10 @@ int App::Run() {
         fields["value"] = value ? nlohmann::json(*value) : nlohmann::json(nullptr);
         world.trace().Emit("store", fields);
     };
+    store.onWriteFailed = [&world](std::string_view key, const std::string& reason) {
+        if (world.trace().enabled())
+            world.trace().Emit("store_failed", {{"key", std::string(key)}, {"error", reason}});
+    };
 
     const std::string first = options_.scene.empty() ? hooks_.bootScene : options_.scene;
     try {

@@ -34,13 +34,17 @@ class ClassBuilder {
         return *this;
     }
 
+    // Numbers of the field are checked against its kind's default range (field_codec.hpp) unless a
+    // range() or layer() call right after it declares another.
     template <class M, class C>
     ClassBuilder& field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         FieldInfo f;
         f.name = std::move(name);
-        f.read = [member](void* object, const nlohmann::json& v, LoadContext& ctx) {
-            FieldCodec<M>::Read(self(object)->*member, v, ctx);
+        auto range = std::make_shared<NumberRange>(DefaultFieldRange<M>());
+        lastRange_ = range;
+        f.read = [member, range](void* object, const nlohmann::json& v, LoadContext& ctx) {
+            ReadRangedField<M>(self(object)->*member, v, ctx, *range);
         };
         f.copy = [member](const void* from, void* to, const CloneMap& map) {
             FieldCodec<M>::Copy(self(const_cast<void*>(from))->*member, self(to)->*member, map);
@@ -48,6 +52,15 @@ class ClassBuilder {
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // The numbers the field just described may hold (inclusive), in place of its kind's default.
+    ClassBuilder& range(double lo, double hi) {
+        if (lastRange_) *lastRange_ = {lo, hi};
+        return *this;
+    }
+    // The field just described is a physics layer index (a bit position of a 32-bit mask).
+    ClassBuilder& layer() { return range(kLayerRange.lo, kLayerRange.hi); }
+    // The field just described is a number of things made in bulk (pool copies).
+    ClassBuilder& count() { return range(kCountRange.lo, kCountRange.hi); }
 
     template <class C>
     ClassBuilder& op(std::string name, void (C::*fn)()) {
@@ -116,6 +129,7 @@ class ClassBuilder {
     }
 
     ClassInfo& info_;
+    std::shared_ptr<NumberRange> lastRange_;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.hpp"
 
 #include "platform/core/class_info.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
 namespace platform {
@@ -14,6 +15,12 @@ GameObject::~GameObject() {
 
 void GameObject::setLayer(int layer) {
     if (layer == layer_) return;
+    // Layers are bit positions of 32-bit masks: anything else would be a shift past the word.
+    if (layer < 0 || layer > 31) {
+        Log::Error("object '" + path() + "': layer " + std::to_string(layer) + " is not 0-31; kept " +
+                   std::to_string(layer_));
+        return;
+    }
     layer_ = layer;
     if (live_) world_->NotifyLayerChanged(*this);
 }

@@ -6,7 +6,7 @@ namespace platform {
 
 EVAC_DESCRIBE(BoxCollider2D) {
     c.base<Collider>();
-    c.field("size", &BoxCollider2D::size);
+    c.field("size", &BoxCollider2D::size).range(0.0, 10000.0);
 }
 
 void BoxCollider2D::MakeParts(Vec2 scale, ShapeParts& out) const {

@@ -8,7 +8,7 @@ namespace platform {
 
 EVAC_DESCRIBE(CapsuleCollider2D) {
     c.base<Collider>();
-    c.field("size", &CapsuleCollider2D::size);
+    c.field("size", &CapsuleCollider2D::size).range(0.0, 10000.0);
     c.field("direction", &CapsuleCollider2D::direction);
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 EVAC_DESCRIBE(CircleCollider2D) {
     c.base<Collider>();
-    c.field("radius", &CircleCollider2D::radius);
+    c.field("radius", &CircleCollider2D::radius).range(0.0, 10000.0);
 }
 
 void CircleCollider2D::MakeParts(Vec2 scale, ShapeParts& out) const {

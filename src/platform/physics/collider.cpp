@@ -135,15 +135,19 @@ void Collider::BuildFixtures(const Placement& placement) {
     for (int i = 0; i < parts.count; ++i) {
         const ShapePart& part = parts.part[static_cast<std::size_t>(i)];
         const b2Vec2 center = ToB2(placement.anchor + Rotate(part.center, placement.angle));
+        // Box2D takes m|c|^2 off the inertia about the body's origin in floats: on a body that can move,
+        // a part much smaller than its distance from that origin would leave nothing (its assertion
+        // fails when fixtures change). Such parts keep a hundredth of that distance.
+        const float least = ownStatic_ ? kMinExtent : std::max(kMinExtent, 0.01f * center.Length());
         b2PolygonShape box;
         b2CircleShape circle;
         if (part.kind == ShapePart::Kind::Box) {
-            box.SetAsBox(std::max(part.halfSize.x, kMinExtent), std::max(part.halfSize.y, kMinExtent), center,
+            box.SetAsBox(std::max(part.halfSize.x, least), std::max(part.halfSize.y, least), center,
                          placement.angle);
             def.shape = &box;
         } else {
             circle.m_p = center;
-            circle.m_radius = std::max(part.radius, kMinExtent);
+            circle.m_radius = std::max(part.radius, least);
             def.shape = &circle;
         }
         b2Fixture* fixture = b2body_->CreateFixture(&def);

@@ -7,7 +7,7 @@
 namespace platform {
 
 EVAC_DESCRIBE(Camera) {
-    c.field("orthographicSize", &Camera::orthographicSize);
+    c.field("orthographicSize", &Camera::orthographicSize).range(0.01, 10000.0);
     c.field("backgroundColor", &Camera::backgroundColor);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/render/sprite_index.hpp"
 
-#include <fstream>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +10,12 @@
 namespace platform {
 
 namespace {
+// Sheets are at most this many pixels on a side, so a rectangle's sums cannot overflow.
+constexpr long long kPixelLimit = 16384;
+
 float PositiveNumber(const nlohmann::json& v, const std::string& label, const std::string& field) {
-    if (!v.is_number() || v.get<float>() <= 0.0f)
-        throw DataError(label, "", field, "expected a number above 0");
+    if (!v.is_number() || !(v.get<double>() > 0.0) || !(v.get<double>() <= 10000.0))
+        throw DataError(label, "", field, "expected a number above 0, at most 10000");
     return v.get<float>();
 }
 }  // namespace
@@ -39,14 +42,18 @@ std::unique_ptr<SpriteIndex> SpriteIndex::LoadAsset(AssetLibrary& library, std::
             if (field == "file") {
                 if (!v.is_string()) throw DataError(label, key, where, "expected a file name");
                 e.file = v.get<std::string>();
-                if (e.file.find_first_of("/\\") != std::string::npos)
+                if (!PlainNameFault(e.file).empty())
                     throw DataError(label, key, where, "a file of data/sprites/ itself, without folders");
             } else if (field == "rect") {
                 if (!v.is_array() || v.size() != 4)
                     throw DataError(label, key, where, "expected [x, y, w, h]");
                 for (const auto& n : v)
-                    if (!n.is_number_integer() || n.get<int>() < 0)
-                        throw DataError(label, key, where, "expected whole pixel numbers");
+                    if (!n.is_number_integer() || n.get<long long>() < 0 ||
+                        n.get<long long>() > kPixelLimit ||
+                        (n.is_number_unsigned() && n.get<unsigned long long>() > kPixelLimit))
+                        throw DataError(
+                            label, key, where,
+                            "expected whole pixel numbers from 0 to " + std::to_string(kPixelLimit));
                 e.x = v[0].get<int>();
                 e.y = v[1].get<int>();
                 e.width = v[2].get<int>();
@@ -54,7 +61,10 @@ std::unique_ptr<SpriteIndex> SpriteIndex::LoadAsset(AssetLibrary& library, std::
             } else if (field == "pixelsPerUnit") {
                 e.pixelsPerUnit = PositiveNumber(v, label, where);
             } else if (field == "pivot") {
-                if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+                auto fraction = [](const nlohmann::json& f) {
+                    return f.is_number() && std::fabs(f.get<double>()) <= 100.0;
+                };
+                if (!v.is_array() || v.size() != 2 || !fraction(v[0]) || !fraction(v[1]))
                     throw DataError(label, key, where, "expected [x, y] fractions");
                 e.pivot = {v[0].get<float>(), v[1].get<float>()};
             } else if (field != "comment" && field != "tags") {

@@ -1,7 +1,5 @@
 #include "platform/scenes/asset_library.hpp"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/class_info.hpp"
@@ -37,14 +35,28 @@ class AssetFileContext : public LoadContext {
 };
 }  // namespace
 
+void AssetLibrary::CheckName(std::string_view name) {
+    // Names may hold one separator ("CONTROLLER/CLIP"); each type checks its own form.
+    bool control = false;
+    for (const char ch : name)
+        control = control || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+    if (name.empty() || name.size() > 2 * kNameLimit + 1 || control)
+        throw DataError("data/" + QuoteText(name, kNameLimit), QuoteText(name, kNameLimit), "",
+                        "not a valid asset name: " +
+                            (name.empty() ? std::string("an empty name")
+                             : control    ? std::string("a name with a control character")
+                                          : "a name longer than " + std::to_string(kNameLimit) + " bytes"));
+}
+
 std::unique_ptr<Asset> AssetLibrary::LoadDataAsset(std::type_index type, std::string_view name) {
     const ClassInfo* info = ClassRegistry::Get().Find(type);
     const std::string n(name);
     if (!info || !info->makeAsset || info->assetFolder.empty())
         throw DataError("", n, "", "internal: the asset class is not described with a folder");
+    if (const std::string fault = PlainNameFault(n); !fault.empty())
+        throw DataError("data/" + info->assetFolder + "/" + QuoteText(n, kNameLimit),
+                        QuoteText(n, kNameLimit), "", "not a valid asset name: " + fault);
     const std::string label = "data/" + info->assetFolder + "/" + n + ".json";
-    const bool plain = !n.empty() && n.find_first_of("/\\") == std::string::npos && n != "." && n != "..";
-    if (!plain) throw DataError(label, n, "", "not a valid asset name");
     auto read = ReadJsonFile(dataDir_ / info->assetFolder / (n + ".json"), label, n);
     if (!read) throw MissingFileError(label, n, "", "file not found");
     const nlohmann::json doc = std::move(*read);

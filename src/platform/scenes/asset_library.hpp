@@ -36,6 +36,7 @@ class AssetLibrary {
     const T* Get(std::string_view name) {
         const auto key = std::make_pair(std::type_index(typeid(T)), std::string(name));
         if (auto it = cache_.find(key); it != cache_.end()) return static_cast<const T*>(it->second.get());
+        CheckName(name);
         std::unique_ptr<Asset> loaded;
         if constexpr (std::is_base_of_v<DataAsset, T>) {
             loaded = LoadDataAsset(typeid(T), name);
@@ -58,6 +59,8 @@ class AssetLibrary {
     }
 
   private:
+    // Fails (DataError) on a name no asset can have: empty, too long, or with a control character.
+    static void CheckName(std::string_view name);
     std::unique_ptr<Asset> LoadDataAsset(std::type_index type, std::string_view name);
 
     std::filesystem::path dataDir_;

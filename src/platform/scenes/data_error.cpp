@@ -1,6 +1,27 @@
 #include "platform/scenes/data_error.hpp"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace platform {
+
+std::string QuoteText(std::string_view text, std::size_t limit) {
+    std::string out;
+    const std::size_t n = std::min(text.size(), limit);
+    out.reserve(n + 8);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > limit) out += "...";
+    return out;
+}
 
 namespace {
 std::string Compose(const std::string& file, const std::string& object, const std::string& field,
@@ -9,7 +30,8 @@ std::string Compose(const std::string& file, const std::string& object, const st
     if (!object.empty()) line += ": object '" + object + "'";
     if (!field.empty()) line += ": field '" + field + "'";
     line += ": " + message;
-    return line;
+    // Whatever reached the parts, the line stays one line of printable bytes.
+    return QuoteText(line, 4096);
 }
 }  // namespace
 

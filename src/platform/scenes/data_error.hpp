@@ -1,8 +1,13 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// A name or text from data made safe for a one-line message: control bytes (NUL, newline, escape, DEL)
+// are written as \xNN and anything past `limit` bytes as "...".
+std::string QuoteText(std::string_view text, std::size_t limit = 120);
 
 // A fault in a data file. The message names the file, the object and the field, on one line.
 class DataError : public std::runtime_error {

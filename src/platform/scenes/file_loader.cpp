@@ -1,6 +1,6 @@
 #include "platform/scenes/file_loader.hpp"
 
-#include <fstream>
+#include <cmath>
 
 #include "platform/core/class_info.hpp"
 #include "platform/core/field_codec.hpp"
@@ -23,9 +23,9 @@ bool IsObjectKey(const std::string& k) {
 
 // Files are named as "data/..." whatever the data folder is called, so messages read the same everywhere.
 std::string Relative(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    std::error_code ec;
-    auto rel = std::filesystem::relative(file, dataDir, ec);
-    return ec || rel.empty() ? file.string() : "data/" + rel.string();
+    // Lexically: a link must not decide what the file is called (nor hide where it leads).
+    const auto rel = file.lexically_normal().lexically_relative(dataDir.lexically_normal());
+    return rel.empty() || *rel.begin() == ".." ? file.string() : "data/" + rel.string();
 }
 }  // namespace
 
@@ -44,7 +44,7 @@ const nlohmann::json& FileLoader::document() {
 
 void FileLoader::CheckVersion() {
     const auto& d = document();
-    if (d.contains("version") && (!d["version"].is_number_integer() || d["version"].get<int>() != 1))
+    if (d.contains("version") && (!d["version"].is_number_integer() || d["version"].get<long long>() != 1))
         throw DataError(fileLabel_, "", "version", "unsupported version (this game reads version 1)");
 }
 
@@ -66,6 +66,9 @@ void FileLoader::Defer(std::function<void()> fixup) {
 }
 
 GameObject* FileLoader::LoadTemplate(std::string_view name) {
+    // A bad name is this file's fault, named here rather than as a template file that cannot exist.
+    if (const std::string fault = PlainNameFault(name); !fault.empty())
+        Fail("not a valid template name: " + fault);
     return world_.templates().Get(name);
 }
 
@@ -84,8 +87,36 @@ void FileLoader::Finish() {
     field_.clear();
 }
 
+void FileLoader::CheckObjectText(const std::string& text) {
+    if (text.size() > kNameLimit) Fail("a text longer than " + std::to_string(kNameLimit) + " bytes");
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) Fail("a text with a control character");
+}
+
+void FileLoader::CheckPlacement(const SceneBuild& build) {
+    // Each number was in range, but nesting adds offsets and multiplies scales: what reaches physics
+    // and drawing is the world position.
+    for (const auto& o : build.objects) {
+        const Vec3 p = o->transform().position();
+        const Vec3 s = o->transform().lossyScale();
+        const bool placed = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+                            std::fabs(p.x) <= kWorldLimit && std::fabs(p.y) <= kWorldLimit &&
+                            std::fabs(p.z) <= kWorldLimit;
+        const bool scaled = std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z) &&
+                            std::fabs(s.x) <= kScaleLimit && std::fabs(s.y) <= kScaleLimit &&
+                            std::fabs(s.z) <= kScaleLimit;
+        if (placed && scaled) continue;
+        object_ = o->path();
+        field_ = placed ? "scale" : "position";
+        Fail(placed ? "the scale in the world (with its parents') is beyond " + NumberText(kScaleLimit)
+                    : "the position in the world (with its parents' offsets) is beyond " +
+                          NumberText(kWorldLimit) + " units from the origin");
+    }
+}
+
 void FileLoader::RegisterId(const std::string& id, GameObject& o) {
     field_ = "id";
+    CheckObjectText(id);
     if (!ids_.emplace(id, &o).second) Fail("the id '" + id + "' is used twice in this file");
     field_.clear();
 }
@@ -126,7 +157,7 @@ void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list) {
             Fail("expected an object with a \"type\"");
         const std::string type = spec["type"].get<std::string>();
         const ClassInfo* info = ClassRegistry::Get().Find(type);
-        if (!info || !info->makeComponent) Fail("unknown component type '" + type + "'");
+        if (!info || !info->makeComponent) Fail("unknown component type '" + QuoteText(type) + "'");
         Component* c = o.Attach(info->CreateComponent());
         ApplyComponentFields(*c, *info, spec, true);
     }
@@ -139,17 +170,21 @@ void FileLoader::ApplyObjectProperties(GameObject& o, const nlohmann::json& spec
         if (!IsObjectKey(key)) Fail("unknown key of an object");
         if (key == "name") {
             if (!value.is_string()) Fail("expected a text");
+            CheckObjectText(value.get<std::string>());
             o.setName(value.get<std::string>());
             object_ = o.path();
         } else if (key == "tag") {
             if (!value.is_string()) Fail("expected a text");
+            CheckObjectText(value.get<std::string>());
             o.setTag(value.get<std::string>());
         } else if (key == "layer") {
-            int layer = -1;
-            if (value.is_number_integer()) layer = value.get<int>();
+            long long layer = -1;
+            if (value.is_number_integer() && !value.is_number_unsigned()) layer = value.get<long long>();
+            if (value.is_number_unsigned() && value.get<unsigned long long>() <= 31u)
+                layer = static_cast<long long>(value.get<unsigned long long>());
             if (value.is_string()) layer = LayerByName(value.get<std::string>());
             if (layer < 0 || layer > 31) Fail("expected a layer name of data/physics.json or a number 0-31");
-            o.setLayer(layer);
+            o.setLayer(static_cast<int>(layer));
         } else if (key == "active") {
             if (!value.is_boolean()) Fail("expected true or false");
             o.SetActive(value.get<bool>());
@@ -158,16 +193,16 @@ void FileLoader::ApplyObjectProperties(GameObject& o, const nlohmann::json& spec
             FieldCodec<Vec3>::Read(p, value, *this);
             o.transform().setLocalPosition(p);
         } else if (key == "rotation") {
-            if (!value.is_number()) Fail("expected degrees");
-            o.transform().setLocalRotation(value.get<float>());
+            o.transform().setLocalRotation(
+                static_cast<float>(CheckedNumber(value, {-kRotationLimit, kRotationLimit}, *this)));
         } else if (key == "scale") {
             Vec3 s{1, 1, 1};
             if (value.is_number()) {
-                const float f = value.get<float>();
+                const auto f = static_cast<float>(CheckedNumber(value, {-kScaleLimit, kScaleLimit}, *this));
                 s = {f, f, 1};
             } else {
                 float f[3] = {1, 1, 1};
-                ReadFloats(value, *this, f, 2, 3);
+                ReadFloats(value, *this, f, 2, 3, {-kScaleLimit, kScaleLimit});
                 s = {f[0], f[1], f[2]};
             }
             o.transform().setLocalScale(s);
@@ -198,14 +233,14 @@ void FileLoader::ApplyOverrides(GameObject& root, const nlohmann::json& override
                 if (slash == std::string::npos) break;
                 start = slash + 1;
             }
-            if (!target) Fail("the template has no child '" + path + "'");
+            if (!target) Fail("the template has no child '" + QuoteText(path) + "'");
         }
         const ClassInfo* info = ClassRegistry::Get().Find(type);
-        if (!info) Fail("unknown component type '" + type + "'");
+        if (!info) Fail("unknown component type '" + QuoteText(type) + "'");
         Component* c = nullptr;
         for (const auto& comp : target->components())
             if (comp->classInfo() == info) c = comp.get();
-        if (!c) Fail("the template object has no " + type);
+        if (!c) Fail("the template object has no " + QuoteText(type));
         if (!fields.is_object()) Fail("expected an object of fields");
         ApplyComponentFields(*c, *info, fields, false);
     }
@@ -216,11 +251,19 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
                                     bool asTemplate) {
     const std::string outer = object_;
     if (!spec.is_object()) Fail("expected an object");
+    if (depth_ >= kObjectDepthLimit) {
+        field_ = "children";
+        Fail("objects nest deeper than " + std::to_string(kObjectDepthLimit) + " levels");
+    }
+    struct Deeper {
+        int& depth;
+        ~Deeper() { --depth; }
+    } deeper{++depth_};
     const std::string name =
         spec.contains("name") && spec["name"].is_string()           ? spec["name"].get<std::string>()
         : spec.contains("template") && spec["template"].is_string() ? spec["template"].get<std::string>()
                                                                     : "Object";
-    object_ = (parent ? parent->path() + "/" : std::string()) + name;
+    object_ = (parent ? parent->path() + "/" : std::string()) + QuoteText(name, kNameLimit);
 
     GameObject* o = nullptr;
     if (spec.contains("template")) {
@@ -261,6 +304,8 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
     if (spec.contains("children")) {
         field_ = "children";
         if (!spec["children"].is_array()) Fail("expected a list of objects");
+        if (spec["children"].size() > kListLimit)
+            Fail("more than " + std::to_string(kListLimit) + " children");
         field_.clear();
         for (const auto& child : spec["children"])
             BuildObject(child, o, build, asTemplate);

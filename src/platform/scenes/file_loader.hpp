@@ -22,6 +22,12 @@ struct FieldInfo;
 // that every fault names the file, the object and the field.
 class FileLoader : public LoadContext {
   public:
+    // How deep objects may nest through "children" in one file.
+    static constexpr int kObjectDepthLimit = 32;
+    // Scales (local, and in the world with the parents') stay within this factor.
+    static constexpr double kScaleLimit = 1000.0;
+    static constexpr double kRotationLimit = 36000.0;  // degrees
+
     FileLoader(World& world, std::filesystem::path file);
 
     // Parses the file; throws DataError when it is missing or not JSON.
@@ -31,6 +37,8 @@ class FileLoader : public LoadContext {
                             bool asTemplate);
     // Runs the deferred reference fix-ups.
     void Finish();
+    // Fails on an object whose world position or scale, summed up its parents, leaves the world.
+    void CheckPlacement(const SceneBuild& build);
     void CheckVersion();
 
     [[noreturn]] void Fail(const std::string& message) override;
@@ -47,6 +55,8 @@ class FileLoader : public LoadContext {
     void AddComponents(GameObject& o, const nlohmann::json& list);
     void ApplyOverrides(GameObject& root, const nlohmann::json& overrides);
     void RegisterId(const std::string& id, GameObject& o);
+    // Names, tags and ids: bounded, no control characters.
+    void CheckObjectText(const std::string& text);
 
     World& world_;
     std::filesystem::path file_;
@@ -56,6 +66,7 @@ class FileLoader : public LoadContext {
     std::map<std::string, GameObject*, std::less<>> ids_;
     std::string object_;  // path of the object being read
     std::string field_;   // field being read
+    int depth_ = 0;       // objects being built, outermost first
     struct Deferred {
         std::string object, field;
         std::function<void()> fn;

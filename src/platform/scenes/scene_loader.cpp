@@ -6,16 +6,12 @@
 #include "platform/scenes/json_file.hpp"
 #include "platform/scenes/level_map.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace platform {
 
 namespace {
 
 bool PlainName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+    return PlainNameFault(name).empty();
 }
 
 // The drawing of a level: inline "rows" in the scene file, or data/maps/NAME.map.
@@ -37,15 +33,9 @@ LevelMap ReadSceneMap(World& world, const nlohmann::json& spec, const std::strin
         throw DataError(sceneLabel, "map", "file", "expected the plain name of a file in data/maps");
     const std::string name = spec["file"].get<std::string>();
     const std::string label = "data/maps/" + name + ".map";
-    const auto path = world.dataDir() / "maps" / (name + ".map");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw DataError(sceneLabel, "map", "file", "refers to " + label + ", which does not exist");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw DataError(label, "", "", "cannot be read");
-    return ReadLevelMap(text.str(), label);
+    auto text = ReadDataFile(world.dataDir() / "maps" / (name + ".map"), label);
+    if (!text) throw DataError(sceneLabel, "map", "file", "refers to " + label + ", which does not exist");
+    return ReadLevelMap(*text, label);
 }
 
 // The shared legends a map names ("legends": ["city", ...]), from data/maps/legends/.
@@ -79,7 +69,9 @@ std::vector<SharedLegend> ReadSharedLegends(World& world, const nlohmann::json& 
 SceneBuild LoadSceneFile(World& world, const std::string& name) {
     // Scene names come from data and menus; keep them to plain names so that they cannot reach outside
     // data/scenes.
-    if (!PlainName(name)) throw DataError("data/scenes/" + name, "", "", "not a valid scene name");
+    if (const std::string fault = PlainNameFault(name); !fault.empty())
+        throw DataError("data/scenes/" + QuoteText(name, kNameLimit), "", "",
+                        "not a valid scene name: " + fault);
     FileLoader loader(world, world.dataDir() / "scenes" / (name + ".json"));
     const auto& doc = loader.document();
     loader.CheckVersion();
@@ -99,6 +91,7 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
             loader.BuildObject(spec, nullptr, build, false);
     }
     loader.Finish();
+    loader.CheckPlacement(build);
     return build;
 }
 

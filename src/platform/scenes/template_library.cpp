@@ -4,6 +4,7 @@
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/file_loader.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -12,10 +13,14 @@ TemplateLibrary::~TemplateLibrary() = default;
 GameObject* TemplateLibrary::Get(std::string_view name) {
     if (auto it = roots_.find(name); it != roots_.end()) return it->second;
     const std::string n(name);
+    if (const std::string fault = PlainNameFault(n); !fault.empty())
+        throw DataError("data/templates/" + QuoteText(n, kNameLimit), "", "",
+                        "not a valid template name: " + fault);
     const std::string label = "data/templates/" + n + ".json";
-    const bool plain = !n.empty() && n.find_first_of("/\\") == std::string::npos && n != "." && n != "..";
-    if (!plain) throw DataError(label, "", "", "not a valid template name");
     if (loading_.contains(name)) throw DataError(label, "", "", "the template contains itself");
+    if (loading_.size() >= kTemplateDepthLimit)
+        throw DataError(label, "", "",
+                        "templates nest deeper than " + std::to_string(kTemplateDepthLimit) + " levels");
     loading_.insert(n);
     struct Done {
         std::set<std::string, std::less<>>& set;
@@ -33,6 +38,7 @@ GameObject* TemplateLibrary::Get(std::string_view name) {
     SceneBuild build;
     GameObject* root = loader.BuildObject(doc["object"], nullptr, build, true);
     loader.Finish();
+    loader.CheckPlacement(build);
     for (auto& o : build.objects) {
         o->MarkTemplate();
         objects_.push_back(std::move(o));

@@ -15,6 +15,9 @@ class GameObject;
 // never run hooks; World::Instantiate copies them into the scene.
 class TemplateLibrary {
   public:
+    // How many templates may be loading inside one another (a template naming a template ...).
+    static constexpr std::size_t kTemplateDepthLimit = 16;
+
     explicit TemplateLibrary(World& world) : world_(world) {}
     ~TemplateLibrary();
 

@@ -1,12 +1,14 @@
 #include "platform/store/settings_store.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <limits>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -17,8 +19,60 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string Errno() {
+    return std::strerror(errno);
+}
+
+// Holds the advisory lock that orders every read-merge-write of one store file among processes. The
+// lock lives on a file of its own beside the store, since the store file itself is replaced by rename.
+class StoreLock {
+  public:
+    explicit StoreLock(const fs::path& target) {
+        fs::path lockFile = target;
+        lockFile += ".lock";
+        fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0) {
+            error_ = "cannot open the lock file " + lockFile.string() + ": " + Errno();
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            error_ = "cannot lock " + lockFile.string() + ": " + Errno();
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+    }
+    ~StoreLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+    const std::string& error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    std::string error_;
+};
+
+// The file a path names after following symbolic links (a dangling link names its would-be target).
+fs::path FollowLinks(const fs::path& file) {
+    fs::path p = file;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p.lexically_normal();
+}
+}  // namespace
+
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
-    if (!file_.empty()) Read();
+    if (!file_.empty()) Start();
 }
 
 fs::path SettingsStore::DefaultFile() {
@@ -28,84 +82,219 @@ fs::path SettingsStore::DefaultFile() {
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "evac" / "settings.json";
 }
 
-void SettingsStore::Read() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    bool ok = static_cast<bool>(in) || in.eof();
-    std::map<std::string, int, std::less<>> loaded;
-    if (ok) {
-        try {
-            const auto doc = nlohmann::json::parse(buffer.str());
-            ok = doc.is_object();
-            if (ok) {
-                for (auto& [key, value] : doc.items()) {
-                    if (!value.is_number_integer() ||
-                        value.get<long long>() < std::numeric_limits<int>::min() ||
-                        value.get<long long>() > std::numeric_limits<int>::max()) {
-                        ok = false;
-                        break;
-                    }
-                    loaded[key] = value.get<int>();
-                }
-            }
-        } catch (const nlohmann::json::exception&) {
-            ok = false;
-        }
-    }
-    if (ok) {
-        values_ = std::move(loaded);
+void SettingsStore::Start() {
+    target_ = FollowLinks(file_);
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        fault_ = "the settings path " + file_.string() +
+                 (S_ISDIR(st.st_mode) ? " is a folder" : " is not a file") +
+                 "; settings are kept in memory only";
+        Log::Error(fault_);
         return;
     }
-    // Keep the damaged file for inspection instead of overwriting it, and start afresh.
-    fs::path aside = file_;
-    aside += ".corrupt";
-    fs::rename(file_, aside, ec);
-    quarantined_ = aside;
-    Log::Error("settings file " + file_.string() + " is damaged; kept as " + aside.string() +
-               ", starting with empty settings");
-    values_.clear();
+    std::error_code ec;
+    if (!fs::is_directory(target_.parent_path(), ec)) return;  // nothing saved yet; made on first write
+    const StoreLock lock(target_);
+    // Under the lock no writer is between its temporary file and the rename: any temporary file left is
+    // from a game that was killed.
+    if (lock.held()) {
+        const std::string stem = target_.filename().string() + ".tmp";
+        for (const auto& entry : fs::directory_iterator(target_.parent_path(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.compare(0, stem.size(), stem) == 0) fs::remove(entry.path(), ec);
+        }
+    }
+    Contents c = ReadFile();
+    values_ = std::move(c.values);
+    if (!c.damaged) return;
+    KeepAside(c.reason);
+    std::string reason;
+    if (!values_.empty() && lock.held() && !WriteFile(values_, reason))
+        Log::Error("cannot write settings file " + target_.string() + ": " + reason);
 }
 
-void SettingsStore::Write() {
-    if (file_.empty()) return;
+SettingsStore::Contents SettingsStore::ReadFile() const {
+    Contents c;
+    const int fd = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        c.missing = errno == ENOENT;
+        if (!c.missing) {
+            c.damaged = false;  // unreadable, not damaged: nothing to keep aside, nothing to lose
+            Log::Error("cannot read settings file " + target_.string() + ": " + Errno());
+        }
+        return c;
+    }
+    std::string text;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && static_cast<unsigned long long>(st.st_size) > kFileLimit) {
+        c.damaged = true;
+        c.reason = "larger than " + std::to_string(kFileLimit >> 10) + " KB";
+        ::close(fd);
+        return c;
+    }
+    char buffer[1 << 14];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kFileLimit) break;
+    }
+    ::close(fd);
+    if (!ok) {
+        Log::Error("cannot read settings file " + target_.string());
+        return c;
+    }
+    if (text.size() > kFileLimit) {
+        c.damaged = true;
+        c.reason = "larger than " + std::to_string(kFileLimit >> 10) + " KB";
+        return c;
+    }
+    try {
+        const auto doc = nlohmann::json::parse(text);
+        if (!doc.is_object()) {
+            c.damaged = true;
+            c.reason = "not an object of keys";
+            return c;
+        }
+        for (auto& [key, value] : doc.items()) {
+            const bool whole = value.is_number_integer() && !value.is_number_unsigned()
+                                   ? value.get<long long>() >= std::numeric_limits<int>::min() &&
+                                         value.get<long long>() <= std::numeric_limits<int>::max()
+                                   : value.is_number_unsigned() &&
+                                         value.get<unsigned long long>() <=
+                                             static_cast<unsigned long long>(std::numeric_limits<int>::max());
+            if (!whole || key.empty() || key.size() > kKeyLimit) {
+                c.damaged = true;
+                c.reason = "a value that is not a whole number";
+                continue;
+            }
+            c.values[key] = static_cast<int>(value.get<long long>());
+        }
+    } catch (const nlohmann::json::exception&) {
+        c.damaged = true;
+        c.reason = "not valid JSON";
+    }
+    return c;
+}
+
+void SettingsStore::KeepAside(const std::string& reason) {
+    // A new name for each damaged file: an earlier copy may be the only record of older progress.
+    for (int i = 0; i < 1000; ++i) {
+        fs::path aside = target_;
+        aside += ".corrupt";
+        if (i > 0) aside += "." + std::to_string(i);
+        if (::renameat2(AT_FDCWD, target_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ||
+            (errno == EINVAL && ::link(target_.c_str(), aside.c_str()) == 0 &&
+             ::unlink(target_.c_str()) == 0)) {
+            quarantined_ = aside;
+            Log::Error("settings file " + target_.string() + " is damaged (" + reason + "); kept as " +
+                       aside.string() + ", starting with " +
+                       (values_.empty() ? std::string("empty settings") : "its good keys"));
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    Log::Error("settings file " + target_.string() + " is damaged (" + reason +
+               ") and cannot be kept aside: " + Errno());
+}
+
+bool SettingsStore::WriteFile(const std::map<std::string, int, std::less<>>& values,
+                              std::string& reason) const {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [k, v] : values_)
+    for (const auto& [k, v] : values)
         doc[k] = v;
     const std::string text = doc.dump(2) + "\n";
 
     std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    fs::path tmp = file_;
-    tmp += ".tmp";
-    lastWriteOk_ = false;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    fs::create_directories(target_.parent_path(), ec);
+    // Unique, so that two games never write one temporary file; created readable by its owner only.
+    std::string tmp = target_.string() + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::Error("cannot write settings file " + tmp.string());
-        return;
+        reason = "cannot create a temporary file beside it: " + Errno();
+        return false;
     }
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
-    const bool flushed = written == text.size() && ::fsync(fd) == 0;
+    const bool flushed = written == text.size() && (!flushToDisk_ || ::fsync(fd) == 0);
+    if (!flushed) reason = "cannot write the temporary file: " + Errno();
     ::close(fd);
-    if (!flushed) {
-        fs::remove(tmp, ec);
-        Log::Error("cannot write settings file " + tmp.string());
+    if (flushed && ::rename(tmp.c_str(), target_.c_str()) == 0) {
+        // The rename itself reaches the disk with the folder.
+        const int dir =
+            flushToDisk_ ? ::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
+    if (flushed) reason = "cannot replace the file: " + Errno();
+    ::unlink(tmp.c_str());
+    return false;
+}
+
+bool SettingsStore::Flush(std::string& reason) {
+    if (!fault_.empty()) {
+        reason = fault_;
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(target_.parent_path(), ec);
+    const StoreLock lock(target_);
+    if (!lock.held()) {
+        reason = lock.error();
+        return false;
+    }
+    // What another game saved since our last look stays, unless this game changed the same key.
+    Contents disk = ReadFile();
+    std::map<std::string, int, std::less<>> merged =
+        clearFirst_ ? decltype(merged){} : std::move(disk.values);
+    for (const auto& [key, change] : pending_) {
+        switch (change.kind) {
+            case Pending::Kind::set:
+                merged[key] = change.value;
+                break;
+            case Pending::Kind::raise: {
+                auto it = merged.find(key);
+                if (it == merged.end() || it->second < change.value) merged[key] = change.value;
+                break;
+            }
+            case Pending::Kind::erase:
+                merged.erase(key);
+                break;
+        }
+    }
+    if (!WriteFile(merged, reason)) return false;
+    values_ = std::move(merged);
+    pending_.clear();
+    clearFirst_ = false;
+    return true;
+}
+
+void SettingsStore::Changed(std::string_view key, std::optional<int> value) {
+    if (file_.empty()) {
+        if (onChange) onChange(key, value);
         return;
     }
-    fs::rename(tmp, file_, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        Log::Error("cannot replace settings file " + file_.string());
+    std::string reason;
+    lastWriteOk_ = Flush(reason);
+    if (lastWriteOk_) {
+        if (onChange) onChange(key, value);
         return;
     }
-    lastWriteOk_ = true;
+    Log::Error("cannot write settings file " + file_.string() + ": " + reason);
+    if (onWriteFailed) onWriteFailed(key, reason);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -119,22 +308,31 @@ int SettingsStore::GetInt(std::string_view key, int fallback) const {
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     values_[std::string(key)] = value;
-    Write();
-    if (onChange) onChange(key, value);
+    pending_[std::string(key)] = {Pending::Kind::set, value};
+    Changed(key, value);
+}
+
+void SettingsStore::RaiseInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second < value) values_[std::string(key)] = value;
+    const int raised = values_.find(key)->second;
+    pending_[std::string(key)] = {Pending::Kind::raise, raised};
+    Changed(key, raised);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    Write();
-    if (onChange) onChange(key, std::nullopt);
+    pending_[std::string(key)] = {Pending::Kind::erase, 0};
+    Changed(key, std::nullopt);
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
-    Write();
-    if (onChange) onChange("", std::nullopt);
+    pending_.clear();
+    clearFirst_ = true;
+    Changed("", std::nullopt);
 }
 
 }  // namespace platform
