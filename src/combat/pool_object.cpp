@@ -16,7 +16,23 @@ platform::GameObject* PoolObject::MakeCopy() {
         platform::Log::Error("PoolObject on '" + gameObject().path() + "' has no objectPrefab");
         return nullptr;
     }
-    return world().Instantiate(objectPrefab, transform().position(), 0.0f, &transform());
+    platform::GameObject* copy =
+        world().Instantiate(objectPrefab, transform().position(), 0.0f, &transform());
+    if (copy) ++made_;
+    return copy;
+}
+
+// Adds max(1, made/2) inactive copies to the free list, with room reserved for every copy made so that
+// handing them back never reallocates the list.
+void PoolObject::Grow() {
+    const int add = std::max(1, made_ / 2);
+    objectList.reserve(static_cast<std::size_t>(made_ + add));
+    for (int i = 0; i < add; ++i) {
+        platform::GameObject* copy = MakeCopy();
+        if (!copy) return;
+        copy->SetActive(false);
+        objectList.push_back(copy);
+    }
 }
 
 void PoolObject::OnStart() {
@@ -38,9 +54,12 @@ platform::GameObject* PoolObject::getPoolItem() {
         item->SetActive(true);
         return item;
     }
-    platform::GameObject* copy = MakeCopy();
-    if (copy) copy->SetActive(true);
-    return copy;
+    Grow();
+    if (objectList.empty()) return nullptr;  // no template: MakeCopy has said so
+    platform::GameObject* item = objectList.back();
+    objectList.pop_back();
+    item->SetActive(true);
+    return item;
 }
 
 void PoolObject::TakeBack(platform::GameObject* item) {

@@ -59,6 +59,32 @@ TEST_F(PoolTest, AnEmptyPoolGrowsWithAnActiveCopyUnderThePool) {
     EXPECT_EQ(pool->objectList.size(), 3u) << "one more than poolCount";
 }
 
+// A demand beyond the data's size is met in a few growth steps of half the pool each, not one copy per
+// call; the free list has room for every copy, so handing them all back never reallocates it.
+TEST_F(PoolTest, ADryPoolGrowsByHalfItsSizeAtOnce) {
+    struct Case {
+        int taken, made;
+    };
+    std::vector<platform::GameObject*> out;
+    for (const Case& c :
+         {Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{5, 6}, Case{7, 9}, Case{10, 13}, Case{14, 19}}) {
+        while (static_cast<int>(out.size()) < c.taken)
+            out.push_back(pool->getPoolItem());
+        EXPECT_EQ(pool->madeCount(), c.made) << "after taking " << c.taken;
+        EXPECT_EQ(static_cast<int>(pool->objectList.size()), c.made - c.taken);
+    }
+    const auto* storage = pool->objectList.data();
+    const std::size_t capacity = pool->objectList.capacity();
+    EXPECT_GE(capacity, static_cast<std::size_t>(pool->madeCount()));
+    for (auto* item : out) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->activeInHierarchy());
+        pool->TakeBack(item);
+    }
+    EXPECT_EQ(static_cast<int>(pool->objectList.size()), pool->madeCount());
+    if (capacity > 0) EXPECT_EQ(pool->objectList.data(), storage) << "the free list was reallocated";
+}
+
 TEST_F(PoolTest, HandingAnItemBackTwiceNeverHandsItOutTwice) {
     auto* a = pool->getPoolItem();
     pool->TakeBack(a);

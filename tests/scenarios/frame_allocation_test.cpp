@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "game/missions_manager.hpp"
@@ -9,7 +8,6 @@
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"
 #include "platform/audio/audio_system.hpp"
-#include "platform/core/system.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/key.hpp"
@@ -26,33 +24,12 @@ namespace {
 
 using test_support::AllocationCounter;
 
-// Switches counting off (or on again) at each phase, so that the system between a pair is left out.
-class CountingSwitch : public platform::System {
-  public:
-    explicit CountingSwitch(bool on) : on_(on) {}
-    void BeginFrame(platform::World&) override { Switch(); }
-    void PhysicsStep(platform::World&, float) override { Switch(); }
-    void Animate(platform::World&, float) override { Switch(); }
-    void Present(platform::World&) override { Switch(); }
-
-  private:
-    void Switch() const {
-        if (on_) {
-            AllocationCounter::Resume();
-        } else {
-            AllocationCounter::Pause();
-        }
-    }
-    bool on_;
-};
-
 // The practice level in play (zombies spawning, climbing, biting and dying; the soldier firing the
 // pistol to both sides, shells, blood and their pools, the HUD) allocates nothing on the heap frame
 // after frame once its first half minute is over, by when every pooled zombie has been out once (a
 // pooled copy builds its behaviour tree and animation state on its first outing). The systems are those of
-// the program, in its order. The interface layout between the two switches is left out: it still takes a
-// sorting buffer from the heap every frame. The soldier is driven by keys here, as a player would: the
-// built-in autoplay collects the objects it sees into fresh lists each frame.
+// the program, in its order, the interface's layout among them. The soldier is driven by keys here, as a
+// player would: the built-in autoplay collects the objects it sees into fresh lists each frame.
 TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     platform::SettingsStore store;
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
@@ -62,9 +39,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     platform::PhysicsWorld::Of(world);
     platform::AnimationSystem::Of(world);
     platform::AudioSystem::Of(world);
-    world.AddSystem(std::make_unique<CountingSwitch>(false));
     platform::UiSystem::Of(world);
-    world.AddSystem(std::make_unique<CountingSwitch>(true));
     platform::RenderSystem::Of(world);
 
     MyPlayerController::weaponType = WeaponType::pistol;

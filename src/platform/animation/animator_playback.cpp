@@ -9,6 +9,20 @@ namespace platform {
 
 AnimatorPlayback::AnimatorPlayback(const AnimatorController& c) : controller(c) {
     parameters.resize(c.parameters.size());
+    std::size_t tableSize = 1;
+    while (tableSize < 2 * c.parameters.size())
+        tableSize *= 2;
+    slotOfId_.assign(tableSize, -1);
+    const std::size_t mask = tableSize - 1;
+    for (std::size_t i = 0; i < c.parameters.size(); ++i) {
+        std::size_t at = static_cast<std::uint32_t>(c.parameters[i].id) & mask;
+        bool seen = false;  // a repeated id keeps its first place, as a scan would find it
+        while (slotOfId_[at] >= 0 && !seen) {
+            seen = c.parameters[static_cast<std::size_t>(slotOfId_[at])].id == c.parameters[i].id;
+            if (!seen) at = (at + 1) & mask;
+        }
+        if (!seen) slotOfId_[at] = static_cast<int>(i);
+    }
     layers.resize(c.layers.size());
     const CloneMap noObjects;
     for (const AnimatorLayer& layer : c.layers) {
@@ -44,9 +58,13 @@ void AnimatorPlayback::Restart() {
 }
 
 ParameterValue* AnimatorPlayback::FindParameter(int id) {
-    for (ParameterValue& p : parameters)
-        if (p.id == id) return &p;
-    return nullptr;
+    const std::size_t mask = slotOfId_.size() - 1;
+    for (std::size_t at = static_cast<std::uint32_t>(id) & mask;; at = (at + 1) & mask) {
+        const int slot = slotOfId_[at];
+        if (slot < 0) return nullptr;
+        if (parameters[static_cast<std::size_t>(slot)].id == id)
+            return &parameters[static_cast<std::size_t>(slot)];
+    }
 }
 
 const ParameterValue* AnimatorPlayback::FindParameter(int id) const {
@@ -116,9 +134,11 @@ bool AnimatorPlayback::Holds(const TransitionCondition& c) const {
 }
 
 bool AnimatorPlayback::Ready(const AnimatorTransition& t, int layer) const {
-    if (t.hasExitTime && Info(layer).normalizedTime < t.exitTime) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(),
-                       [this](const TransitionCondition& c) { return Holds(c); });
+    // Both tests are pure; the parameter conditions are the cheaper and fail more often, so they go first.
+    if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                     [this](const TransitionCondition& c) { return Holds(c); }))
+        return false;
+    return !t.hasExitTime || !(Info(layer).normalizedTime < t.exitTime);
 }
 
 const AnimatorTransition* AnimatorPlayback::ChooseTransition(int layer) const {

@@ -62,6 +62,10 @@ class AnimatorPlayback {
     bool Holds(const TransitionCondition& condition) const;
     bool Ready(const AnimatorTransition& transition, int layer) const;
 
+    // Parameter ids to their places in `parameters`: an open-addressed table (a power of two at least
+    // twice the count, -1 for empty), so that the setters called every frame find a parameter in about
+    // one probe instead of a scan. Ids are name hashes and already spread.
+    std::vector<int> slotOfId_;
     std::vector<int> firstStateSlot_;              // per layer: its first state's slot in `hookRanges_`
     std::vector<std::pair<int, int>> hookRanges_;  // per state slot
 };

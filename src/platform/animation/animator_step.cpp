@@ -100,8 +100,9 @@ bool Animator::StepLayer(int layer, float dt, std::uint32_t generation) {
         }
     }
 
-    const AnimatorStateInfo info = p.Info(layer);
     const auto [first, last] = p.HooksOf(layer, l.state);
+    if (first == last) return true;
+    const AnimatorStateInfo info = p.Info(layer);
     for (int h = first; h < last; ++h) {
         p.hookPointers[h]->OnStateUpdate(*this, info, layer);
         if (Interrupted(generation)) return false;

@@ -109,7 +109,9 @@ World::~World() {
     startQueue_.clear();
     objects_.clear();
     templates_.reset();
+    foundSystems_.clear();
     systems_.clear();
+    foundSystems_.clear();  // and whatever the systems' own teardown looked up
     if (CurrentSlot() == this) CurrentSlot() = previousCurrent_;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -114,10 +115,19 @@ class World {
         systems_.push_back(std::move(system));
         return raw;
     }
+    // The first system that is an S. Found ones are remembered by type, so that the lookups made every
+    // frame (a component asking for its system) cost a short scan of pointers instead of a dynamic_cast
+    // per system; systems are only added (appended) during a world's life, so a found one stays first.
     template <class S>
     S* system() const {
+        const std::type_info* const key = &typeid(S);
+        for (const FoundSystem& f : foundSystems_)
+            if (f.type == key) return static_cast<S*>(f.system);
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+            if (auto* t = dynamic_cast<S*>(s.get())) {
+                foundSystems_.push_back({key, t});
+                return t;
+            }
         return nullptr;
     }
 
@@ -167,6 +177,11 @@ class World {
     Scheduler scheduler_;
     SettingsStore* store_ = nullptr;
     std::vector<std::unique_ptr<System>> systems_;
+    struct FoundSystem {
+        const std::type_info* type;
+        void* system;  // the S* found, as found (S may be an interface beside System)
+    };
+    mutable std::vector<FoundSystem> foundSystems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // One list per per-frame hook (physics step, frame, late frame, drawing), each sorted by (execution

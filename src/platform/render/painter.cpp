@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 
@@ -68,22 +69,41 @@ void Painter::DrawSprites(const std::vector<WorldSpriteDraw>& sprites, const Vie
         const float radians = -d.rotation * static_cast<float>(M_PI) / 180.0f;
         const float cs = d.rotation == 0.0f ? 1.0f : std::cos(radians);
         const float sn = d.rotation == 0.0f ? 0.0f : std::sin(radians);
-        // A cut tile keeps the left and top part of its picture.
-        const float uEnd = placed.u0 + (placed.u1 - placed.u0) * d.keepX;
-        const float vEnd = placed.v0 + (placed.v1 - placed.v0) * d.keepY;
-        const float u0 = d.flipX ? uEnd : placed.u0;
-        const float u1 = d.flipX ? placed.u0 : uEnd;
-        const float v0 = d.flipY ? vEnd : placed.v0;
-        const float v1 = d.flipY ? placed.v0 : vEnd;
+        // A cut tile keeps the left and top part of its picture (keepX, keepY); of that, only the part
+        // inside the picture's transparent margins is drawn. Positions along the picture are fractions
+        // a (from its left) and b (from its top) of its width and height.
+        const float a0 = placed.trimLeft, a1 = std::min(1.0f - placed.trimRight, d.keepX);
+        const float b0 = placed.trimTop, b1 = std::min(1.0f - placed.trimBottom, d.keepY);
+        if (!(a1 > a0 && b1 > b0)) continue;  // nothing visible
+        const float du = placed.u1 - placed.u0, dv = placed.v1 - placed.v0;
+        auto along = [](float f, float keep, float half, bool flip) {
+            const float at = -half + f / keep * (2.0f * half);
+            return flip ? -at : at;
+        };
+        float xa = along(a0, d.keepX, hx, d.flipX), xb = along(a1, d.keepX, hx, d.flipX);
+        // Edges at the picture's own pixels take their coordinates from them; a cut takes the cut's.
+        float ua = a0 > 0.0f ? placed.visibleU0 : placed.u0;
+        float ub = a1 < d.keepX ? placed.visibleU1 : placed.u0 + du * a1;
+        if (xa > xb) {
+            std::swap(xa, xb);
+            std::swap(ua, ub);
+        }
+        float ya = along(b0, d.keepY, hy, d.flipY), yb = along(b1, d.keepY, hy, d.flipY);
+        float va = b0 > 0.0f ? placed.visibleV0 : placed.v0;
+        float vb = b1 < d.keepY ? placed.visibleV1 : placed.v0 + dv * b1;
+        if (ya > yb) {
+            std::swap(ya, yb);
+            std::swap(va, vb);
+        }
         const SDL_Color color{Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
         auto corner = [&](float x, float y, float u, float v) {
             return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, color, {u, v}};
         };
         const int first = static_cast<int>(quads_.size());
-        quads_.push_back(corner(-hx, -hy, u0, v0));
-        quads_.push_back(corner(hx, -hy, u1, v0));
-        quads_.push_back(corner(hx, hy, u1, v1));
-        quads_.push_back(corner(-hx, hy, u0, v1));
+        quads_.push_back(corner(xa, ya, ua, va));
+        quads_.push_back(corner(xb, ya, ub, va));
+        quads_.push_back(corner(xb, yb, ub, vb));
+        quads_.push_back(corner(xa, yb, ua, vb));
         for (const int k : {0, 1, 2, 0, 2, 3})
             quadIndices_.push_back(first + k);
     }

@@ -31,7 +31,8 @@ void SpriteRenderer::OnCreate() {
 }
 
 int SpriteRenderer::sortingLayerID() const {
-    return RenderSystem::Of(world()).sortingLayers().IdOfName(sortingLayerName);
+    const RenderSystem& system = system_ ? *system_ : RenderSystem::Of(world());
+    return system.sortingLayers().IdOfName(sortingLayerName);
 }
 
 void SpriteRenderer::setSortingLayerID(int id) {

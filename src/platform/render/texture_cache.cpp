@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,6 +29,34 @@ bool Opaque(SDL_Surface& s, const SDL_Rect& r) {
     }
     SDL_UnlockSurface(&s);
     return opaque;
+}
+
+// Finds the margins of the rectangle where every pixel has zero alpha (see Placed).
+void Trim(SDL_Surface& s, const SDL_Rect& r, TextureCache::Placed& p) {
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s.w || r.y + r.h > s.h) return;
+    if (SDL_LockSurface(&s) != 0) return;
+    int left = r.w, right = -1, top = r.h, bottom = -1;  // the visible pixels' bounds, inclusive
+    for (int y = 0; y < r.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + (r.y + y) * s.pitch) + r.x;
+        for (int x = 0; x < r.w; ++x)
+            if ((row[x] >> 24) != 0u) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    SDL_UnlockSurface(&s);
+    const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
+    if (right < 0) {
+        p.trimLeft = 1.0f;
+        return;
+    }
+    p.trimLeft = static_cast<float>(left) / w;
+    p.trimRight = static_cast<float>(r.w - 1 - right) / w;
+    p.trimTop = static_cast<float>(top) / h;
+    p.trimBottom = static_cast<float>(r.h - 1 - bottom) / h;
 }
 
 // The picture with a border repeating its outermost pixels.
@@ -132,7 +161,17 @@ const TextureCache::Placed& TextureCache::Place(const Sprite& sprite) {
         p.u1 = static_cast<float>(p.source.x + p.source.w) / static_cast<float>(w);
         p.v1 = static_cast<float>(p.source.y + p.source.h) / static_cast<float>(h);
     }
-    if (file.pixels) p.opaque = Opaque(*file.pixels, {sprite.x, sprite.y, sprite.width, sprite.height});
+    if (file.pixels) {
+        p.opaque = Opaque(*file.pixels, {sprite.x, sprite.y, sprite.width, sprite.height});
+        if (!p.opaque) Trim(*file.pixels, {sprite.x, sprite.y, sprite.width, sprite.height}, p);
+    }
+    const auto texel = [](int at, int size) { return static_cast<float>(at) / static_cast<float>(size); };
+    p.visibleU0 = texel(p.source.x + static_cast<int>(std::lround(p.trimLeft * sprite.width)), w);
+    p.visibleU1 =
+        texel(p.source.x + p.source.w - static_cast<int>(std::lround(p.trimRight * sprite.width)), w);
+    p.visibleV0 = texel(p.source.y + static_cast<int>(std::lround(p.trimTop * sprite.height)), h);
+    p.visibleV1 =
+        texel(p.source.y + p.source.h - static_cast<int>(std::lround(p.trimBottom * sprite.height)), h);
     return placed_.emplace(&sprite, p).first->second;
 }
 

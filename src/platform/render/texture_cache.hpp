@@ -32,6 +32,12 @@ class TextureCache {
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
         bool opaque = false;
         SDL_Rect source{0, 0, 1, 1};
+        // The fully transparent margins of the picture, as fractions of its width (left, right) and
+        // height (top, bottom): drawing only the rest blends fewer pixels and looks the same. A picture
+        // with no visible pixel has left = 1.
+        float trimLeft = 0.0f, trimTop = 0.0f, trimRight = 0.0f, trimBottom = 0.0f;
+        // The texture coordinates of the visible part's edges, from its whole pixels.
+        float visibleU0 = 0.0f, visibleV0 = 0.0f, visibleU1 = 1.0f, visibleV1 = 1.0f;
     };
     // A null texture (and one logged error per file) when the file cannot be read.
     const Placed& Place(const Sprite& sprite);

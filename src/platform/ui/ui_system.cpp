@@ -90,12 +90,21 @@ void UiSystem::LayOut(DrawList* out) {
     for (Canvas* c : canvases_)
         if (c->alive() && c->shown() && !HasCanvasAbove(c->gameObject())) roots_.push_back(c);
     // World-space canvases belong to the scene under the interface: they come first.
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    // An insertion sort: stable, in place (no heap buffer as std::stable_sort takes every frame) and
+    // quick for the handful of canvases a scene shows, which arrive mostly in order.
+    const auto before = [](const Canvas* a, const Canvas* b) {
         const bool aw = a->renderMode == CanvasRenderMode::world,
                    bw = b->renderMode == CanvasRenderMode::world;
         if (aw != bw) return aw;
         return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial() < b->serial();
-    });
+    };
+    for (std::size_t i = 1; i < roots_.size(); ++i) {
+        Canvas* const c = roots_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(c, roots_[j - 1]); --j)
+            roots_[j] = roots_[j - 1];
+        roots_[j] = c;
+    }
 
     elements_.clear();
     for (Canvas* c : roots_) {
