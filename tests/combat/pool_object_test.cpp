@@ -82,7 +82,9 @@ TEST_F(PoolTest, ADryPoolGrowsByHalfItsSizeAtOnce) {
         pool->TakeBack(item);
     }
     EXPECT_EQ(static_cast<int>(pool->objectList.size()), pool->madeCount());
-    if (capacity > 0) EXPECT_EQ(pool->objectList.data(), storage) << "the free list was reallocated";
+    if (capacity > 0) {
+        EXPECT_EQ(pool->objectList.data(), storage) << "the free list was reallocated";
+    }
 }
 
 TEST_F(PoolTest, HandingAnItemBackTwiceNeverHandsItOutTwice) {
