@@ -1,8 +1,12 @@
 #include "game/autoplay.hpp"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "combat/dead_end_controller.hpp"
+#include "combat/mine_controller.hpp"
+#include "combat/trap_controller.hpp"
 #include "game/helicopter_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "pickups/collectible_controller.hpp"
@@ -25,6 +29,9 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("lowHealth", &Autoplay::lowHealth);
     c.field("standOff", &Autoplay::standOff);
     c.field("patience", &Autoplay::patience);
+    c.field("jumpLead", &Autoplay::jumpLead);
+    c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
+    c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
 }
 
 namespace {
@@ -77,6 +84,65 @@ void Autoplay::FindLevel() {
     arrow_ = world().FindWithTag("Arrow");
     helicopter_ = world().FindWithTag("Helicopter");
     deadFor_ = 0.0f;
+    crossing_ = 0;
+    // The level's gaps and hazards, as drawn: a pit's dark inside reaches up to the floors' tops.
+    hazards_.clear();
+    std::vector<platform::SpriteRenderer*> pictures;
+    world().FindObjectsOfType(pictures);
+    for (const platform::SpriteRenderer* r : pictures) {
+        const std::string& name = r->gameObject().name();
+        if (name.rfind("kit_", 0) != 0 || name.find("_pit") == std::string::npos) continue;
+        const platform::Vec2 size = r->drawnSize();
+        const platform::Vec3 at = r->transform().position();
+        hazards_.push_back({&r->gameObject(), at.y + size.y * 0.5f, size.x * 0.5f});
+    }
+    std::vector<TrapController*> traps;
+    world().FindObjectsOfType(traps);
+    for (const TrapController* t : traps)
+        hazards_.push_back({&t->gameObject(), t->transform().position().y, trapHalfWidth});
+    std::vector<MineController*> mines;
+    world().FindObjectsOfType(mines);
+    for (const MineController* m : mines)
+        hazards_.push_back({&m->gameObject(), m->transform().position().y, hazardHalfWidth});
+    for (const platform::SpriteRenderer* r : pictures)
+        if (r->gameObject().CompareTag("Fire"))
+            hazards_.push_back({&r->gameObject(), r->transform().position().y, hazardHalfWidth});
+    barricades_.clear();
+    std::vector<DeadEndController*> barricades;
+    world().FindObjectsOfType(barricades);
+    for (DeadEndController* b : barricades)
+        barricades_.emplace_back(b);
+}
+
+bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
+    // Only from a standstill in height: on the floor, not already rising or falling.
+    if (dir == 0 || std::fabs(me.y - lastY_) > 0.01f) return false;
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        if (!o || !o->activeInHierarchy() || std::fabs(me.y - h.floorY) > 0.4f) continue;
+        const float centre = o->transform().position().x;
+        const float near = centre - static_cast<float>(dir) * h.halfWidth;
+        const float ahead = (near - me.x) * static_cast<float>(dir);
+        if (ahead < 0.0f || ahead > jumpLead) continue;
+        crossing_ = dir;
+        crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
+        Hold("space", true);
+        return true;
+    }
+    return false;
+}
+
+const DeadEndController* Autoplay::BarricadeTowards(platform::Vec3 me, float x) const {
+    for (const auto& ref : barricades_) {
+        const DeadEndController* b = ref.get();
+        if (!b || !b->isActiveAndEnabled() || b->_renders.size() < 3 || !b->_renders[2] ||
+            !b->_renders[2]->gameObject().activeInHierarchy() || !OnScreen(b->gameObject()))
+            continue;
+        const platform::Vec3 p = b->transform().position();
+        if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > fireRange) continue;
+        if ((p.x > me.x) == (x > me.x) && std::fabs(x - me.x) > std::fabs(p.x - me.x) - 0.5f) return b;
+    }
+    return nullptr;
 }
 
 template <class T>
@@ -139,6 +205,20 @@ void Autoplay::OnFrame() {
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
     if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
     if (holdingSwitch_) Hold("q", false);
+    if (crossing_ != 0) {
+        // In the air over a gap: keep going until past it and down.
+        const bool past = (me.x - crossUntil_) * static_cast<float>(crossing_) > 0.0f;
+        if (past && std::fabs(me.y - lastY_) < 0.01f) {
+            crossing_ = 0;
+        } else {
+            Hold("lctrl", false);
+            Hold("right", crossing_ > 0);
+            Hold("left", crossing_ < 0);
+            lastX_ = me.x;
+            lastY_ = me.y;
+            return;
+        }
+    }
 
     // The nearest zombie in view that still stands; one on the soldier's floor comes first.
     zombies_.clear();
@@ -182,6 +262,7 @@ void Autoplay::OnFrame() {
         Hold("lctrl", !turn);
         stuckFor_ = 0.0f;
         lastX_ = me.x;
+        lastY_ = me.y;
         return;
     }
     Hold("lctrl", false);
@@ -197,6 +278,7 @@ void Autoplay::OnFrame() {
             stuckFor_ = 0.0f;
         }
         lastX_ = me.x;
+        lastY_ = me.y;
         return;
     }
 
@@ -250,6 +332,27 @@ void Autoplay::OnFrame() {
         const float east = heli ? heli->transform().position().x - standOff : me.x + 4.0f;
         goal = {east > me.x ? me.x + 4.0f : me.x, me.y, me.z};
     }
+    // A barricade in the way is shot down first.
+    if (const DeadEndController* block = dry ? nullptr : BarricadeTowards(me, goal.x)) {
+        const bool blockRight = block->transform().position().x > me.x;
+        const bool turn = blockRight != facingRight;
+        Hold("right", turn && blockRight);
+        Hold("left", turn && !blockRight);
+        Hold("lctrl", !turn);
+        stuckFor_ = 0.0f;
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
+    const float dx = goal.x - me.x;
+    if (std::fabs(dx) >= 0.25f && JumpAhead(me, dx > 0.0f ? 1 : -1)) {
+        Hold("right", dx > 0.0f);
+        Hold("left", dx < 0.0f);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     WalkTo(me, goal, facingRight, dt);
     lastX_ = me.x;
+    lastY_ = me.y;
 }

@@ -14,7 +14,12 @@
 // of) a sample in view; follow the arrow while samples remain; once both counters read "Complete", walk
 // to the helicopter; otherwise push on towards the helicopter side, stopping for zombies in view. On a
 // level without mission counters it holds its ground and lets the zombies come.
+//
+// On the way it jumps what a person would jump: a pit's dark gap, a trap's slab, a mine or a fire on its
+// floor straight ahead, committing to the jump until it lands past it; and it shoots down a standing
+// barricade that closes the way to where it is going.
 class BaseZombieController;
+class DeadEndController;
 class CollectibleController;
 class ExampleController;
 class LootController;
@@ -34,6 +39,9 @@ class Autoplay : public platform::Component {
     float lowHealth = 0.35f;       // health bar fill below which a health airdrop is worth a detour
     float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
     float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
+    float jumpLead = 0.45f;        // metres before a gap or a hazard's near edge to take off
+    float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
+    float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -54,6 +62,18 @@ class Autoplay : public platform::Component {
     void WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight, float dt);
     // Where the arrow points: +1 right, -1 left, 0 without an arrow.
     int ArrowDirection() const;
+    // Something to jump on the soldier's floor, its near edge within jumpLead ahead when walking `dir`
+    // (+1 right, -1 left): starts a crossing and returns true.
+    bool JumpAhead(platform::Vec3 me, int dir);
+    // A standing barricade between the soldier and x, on his floor and within fire range.
+    const DeadEndController* BarricadeTowards(platform::Vec3 me, float x) const;
+
+    // What can be jumped: drawn where it lies, its floor's height and half its width.
+    struct Hazard {
+        platform::Ref<platform::GameObject> object;
+        float floorY = 0.0f;
+        float halfWidth = 0.0f;
+    };
 
     bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
          holdingSwitch_ = false;
@@ -62,6 +82,9 @@ class Autoplay : public platform::Component {
     float deadFor_ = 0.0f;
     float waitedFor_ = 0.0f;    // seconds spent waiting for zombies on another floor
     float movingOnFor_ = 0.0f;  // seconds left of walking on after such a wait
+    int crossing_ = 0;          // while jumping a gap: the direction held (+1 right, -1 left), else 0
+    float crossUntil_ = 0.0f;   // x past which the crossing ends
+    float lastY_ = 0.0f;
     bool finished_ = false;
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
@@ -75,4 +98,6 @@ class Autoplay : public platform::Component {
     std::vector<LootController*> chutes_;
     std::vector<CollectibleController*> loot_;
     std::vector<ExampleController*> samples_;
+    std::vector<Hazard> hazards_;  // found once per level
+    std::vector<platform::Ref<DeadEndController>> barricades_;
 };
