@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/base_explosives.hpp"
 #include "combat/dead_end_controller.hpp"
 #include "combat/mine_controller.hpp"
 #include "combat/trap_controller.hpp"
@@ -32,6 +33,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("jumpLead", &Autoplay::jumpLead);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
+    c.field("blastSafe", &Autoplay::blastSafe);
 }
 
 namespace {
@@ -57,7 +59,15 @@ void Autoplay::Hold(const char* key, bool down) {
     const std::string_view k(key);
     if (k == "right") state = &holdingRight_;
     if (k == "left") state = &holdingLeft_;
-    if (k == "lctrl") state = &holdingFire_;
+    if (k == "lctrl") {
+        // The trigger is pulled afresh now and then: a hurt soldier lets go of it.
+        firingFor_ = down && holdingFire_ ? firingFor_ + world().time().deltaTime : 0.0f;
+        if (down && firingFor_ > 0.5f) {
+            firingFor_ = 0.0f;
+            down = false;
+        }
+        state = &holdingFire_;
+    }
     if (k == "space") state = &holdingJump_;
     if (k == "q") state = &holdingSwitch_;
     if (!state || *state == down) return;
@@ -112,6 +122,22 @@ void Autoplay::FindLevel() {
     world().FindObjectsOfType(barricades);
     for (DeadEndController* b : barricades)
         barricades_.emplace_back(b);
+    explosives_.clear();
+    std::vector<BaseExplosives*> explosives;
+    world().FindObjectsOfType(explosives);
+    for (BaseExplosives* e : explosives)
+        explosives_.emplace_back(e);
+}
+
+bool Autoplay::ExplosiveTowards(platform::Vec3 me, float x) const {
+    for (const auto& ref : explosives_) {
+        const BaseExplosives* e = ref.get();
+        if (!e || !e->isActiveAndEnabled() || !OnScreen(e->gameObject())) continue;
+        const platform::Vec3 p = e->transform().position();
+        if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > blastSafe) continue;
+        if ((p.x > me.x) == (x > me.x) && std::fabs(x - me.x) > std::fabs(p.x - me.x)) return true;
+    }
+    return false;
 }
 
 bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
@@ -253,6 +279,16 @@ void Autoplay::OnFrame() {
         picture->sprite != world().assets().Get<platform::Sprite>("ammo_pistol"))
         Hold("q", true);
 
+    if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
+        // A barrel or mine close by in the line of fire: back off before shooting past it.
+        const bool zombieRight = target->transform().position().x > me.x;
+        const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
+        Hold("lctrl", false);
+        if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.
         const bool zombieRight = target->transform().position().x > me.x;

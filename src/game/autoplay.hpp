@@ -18,6 +18,7 @@
 // On the way it jumps what a person would jump: a pit's dark gap, a trap's slab, a mine or a fire on its
 // floor straight ahead, committing to the jump until it lands past it; and it shoots down a standing
 // barricade that closes the way to where it is going.
+class BaseExplosives;
 class BaseZombieController;
 class DeadEndController;
 class CollectibleController;
@@ -42,6 +43,7 @@ class Autoplay : public platform::Component {
     float jumpLead = 0.45f;        // metres before a gap or a hazard's near edge to take off
     float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
     float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
+    float blastSafe = 3.0f;        // metres: no shot at a zombie past a barrel or mine nearer than this
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -67,6 +69,8 @@ class Autoplay : public platform::Component {
     bool JumpAhead(platform::Vec3 me, int dir);
     // A standing barricade between the soldier and x, on his floor and within fire range.
     const DeadEndController* BarricadeTowards(platform::Vec3 me, float x) const;
+    // A barrel, crate or mine on screen between the soldier and x, nearer to him than blastSafe.
+    bool ExplosiveTowards(platform::Vec3 me, float x) const;
 
     // What can be jumped: drawn where it lies, its floor's height and half its width.
     struct Hazard {
@@ -85,6 +89,7 @@ class Autoplay : public platform::Component {
     int crossing_ = 0;          // while jumping a gap: the direction held (+1 right, -1 left), else 0
     float crossUntil_ = 0.0f;   // x past which the crossing ends
     float lastY_ = 0.0f;
+    float firingFor_ = 0.0f;  // seconds the trigger has been held
     bool finished_ = false;
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
@@ -100,4 +105,5 @@ class Autoplay : public platform::Component {
     std::vector<ExampleController*> samples_;
     std::vector<Hazard> hazards_;  // found once per level
     std::vector<platform::Ref<DeadEndController>> barricades_;
+    std::vector<platform::Ref<BaseExplosives>> explosives_;
 };
