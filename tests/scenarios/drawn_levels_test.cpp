@@ -8,6 +8,7 @@
 #include "camera/player_position.hpp"
 #include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
+#include "game/launch_options.hpp"
 #include "game/scene_controller.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "platform/app/standard_systems.hpp"
@@ -28,6 +29,12 @@ struct Case {
     std::uint64_t seed;  // a seed the built-in player wins on
 };
 
+// A goal's counter before anything is done: "0/N".
+std::u16string Counter(int goal) {
+    const std::string n = "0/" + std::to_string(goal);
+    return {n.begin(), n.end()};
+}
+
 class DrawnLevel : public ::testing::TestWithParam<Case> {
   protected:
     void Start(bool autoplay) {
@@ -35,10 +42,13 @@ class DrawnLevel : public ::testing::TestWithParam<Case> {
         platform::InstallStandardSystems(world);
         world.trace().Capture();
         MyPlayerController::weaponType = WeaponType::pistol;
+        // As --level N --difficulty 0 do: the level and Normal are chosen before the scene starts.
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = GetParam().level;
+        launch->difficulty = 0;
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        // As the level list does: the level is chosen, then its scene loads.
-        GameManager::Instance().level = GetParam().level;
-        GameManager::Instance().currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::medium;
         const auto error = world.LoadSceneNow(std::to_string(GetParam().level));
         ASSERT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
@@ -64,10 +74,8 @@ TEST_P(DrawnLevel, LoadsWithoutErrorsAndShowsItsOwnGoals) {
     const Case c = GetParam();
     const auto* kills = world.FindWithTag("KillZombieText")->GetComponent<platform::Text>();
     const auto* samples = world.FindWithTag("SampleText")->GetComponent<platform::Text>();
-    EXPECT_EQ(kills->text, std::u16string(u"0/") + std::u16string(std::to_string(c.kills).begin(),
-                                                                  std::to_string(c.kills).end()));
-    EXPECT_EQ(samples->text, std::u16string(u"0/") + std::u16string(std::to_string(c.samples).begin(),
-                                                                    std::to_string(c.samples).end()));
+    EXPECT_EQ(kills->text, Counter(c.kills));
+    EXPECT_EQ(samples->text, Counter(c.samples));
     // Every sample the goal asks for lies in the level, and the helicopter waits at its end.
     std::vector<ExampleController*> lying;
     world.FindObjectsOfType(lying);
