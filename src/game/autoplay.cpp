@@ -141,18 +141,30 @@ bool Autoplay::ExplosiveTowards(platform::Vec3 me, float x) const {
 }
 
 bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
-    // Only from a standstill in height: on the floor, not already rising or falling.
-    if (dir == 0 || std::fabs(me.y - lastY_) > 0.01f) return false;
+    if (dir == 0) return false;
+    // On his feet: no change of height for a few frames (the top of a jump lasts one).
+    const bool standing = settled_ >= 3;
     for (const Hazard& h : hazards_) {
         const platform::GameObject* o = h.object.get();
-        if (!o || !o->activeInHierarchy() || std::fabs(me.y - h.floorY) > 0.4f) continue;
+        // On its floor, or above it on a step or in the air and coming down towards it.
+        const float above = me.y - h.floorY;
+        if (!o || !o->activeInHierarchy() || above < -0.4f || above > 1.6f) continue;
         const float centre = o->transform().position().x;
         const float near = centre - static_cast<float>(dir) * h.halfWidth;
         const float ahead = (near - me.x) * static_cast<float>(dir);
-        if (ahead < 0.0f || ahead > jumpLead) continue;
+        if (ahead < 0.0f || ahead > jumpLead + (standing ? 0.0f : 0.5f)) continue;
+        if (!standing) {
+            // Not on his feet: no jump to be had; come down short of it first.
+            Hold("right", false);
+            Hold("left", false);
+            return true;
+        }
+        if (ahead > jumpLead) continue;
         crossing_ = dir;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
         Hold("space", true);
+        Hold("right", dir > 0);
+        Hold("left", dir < 0);
         return true;
     }
     return false;
@@ -229,12 +241,13 @@ void Autoplay::OnFrame() {
     }
     const platform::Vec3 me = soldier->transform().position();
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
+    settled_ = std::fabs(me.y - lastY_) < 0.002f ? settled_ + 1 : 0;
     if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
     if (holdingSwitch_) Hold("q", false);
     if (crossing_ != 0) {
         // In the air over a gap: keep going until past it and down.
         const bool past = (me.x - crossUntil_) * static_cast<float>(crossing_) > 0.0f;
-        if (past && std::fabs(me.y - lastY_) < 0.01f) {
+        if (past && settled_ >= 3) {
             crossing_ = 0;
         } else {
             Hold("lctrl", false);
@@ -382,8 +395,6 @@ void Autoplay::OnFrame() {
     }
     const float dx = goal.x - me.x;
     if (std::fabs(dx) >= 0.25f && JumpAhead(me, dx > 0.0f ? 1 : -1)) {
-        Hold("right", dx > 0.0f);
-        Hold("left", dx < 0.0f);
         lastX_ = me.x;
         lastY_ = me.y;
         return;

@@ -65,7 +65,8 @@ class Autoplay : public platform::Component {
     // Where the arrow points: +1 right, -1 left, 0 without an arrow.
     int ArrowDirection() const;
     // Something to jump on the soldier's floor, its near edge within jumpLead ahead when walking `dir`
-    // (+1 right, -1 left): starts a crossing and returns true.
+    // (+1 right, -1 left): starts a crossing, or stops him short of it while he is off his feet, and
+    // returns true; it holds the keys for that itself.
     bool JumpAhead(platform::Vec3 me, int dir);
     // A standing barricade between the soldier and x, on his floor and within fire range.
     const DeadEndController* BarricadeTowards(platform::Vec3 me, float x) const;
@@ -90,6 +91,7 @@ class Autoplay : public platform::Component {
     float crossUntil_ = 0.0f;   // x past which the crossing ends
     float lastY_ = 0.0f;
     float firingFor_ = 0.0f;  // seconds the trigger has been held
+    int settled_ = 0;         // frames in a row without a change of height
     bool finished_ = false;
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
