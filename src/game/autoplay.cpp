@@ -34,6 +34,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
     c.field("blastSafe", &Autoplay::blastSafe);
+    c.field("tooClose", &Autoplay::tooClose);
 }
 
 namespace {
@@ -302,6 +303,16 @@ void Autoplay::OnFrame() {
         lastY_ = me.y;
         return;
     }
+    if (target && best < tooClose && !dry) {
+        // On top of him: a shot would leave the muzzle past it. Step back out of its reach first.
+        const bool zombieRight = target->transform().position().x > me.x;
+        const platform::Vec3 away{me.x + (zombieRight ? -2.0f : 2.0f), me.y, me.z};
+        Hold("lctrl", false);
+        if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.
         const bool zombieRight = target->transform().position().x > me.x;
@@ -382,8 +393,24 @@ void Autoplay::OnFrame() {
         goal = {east > me.x ? me.x + 4.0f : me.x, me.y, me.z};
     }
     // A barricade in the way is shot down first.
-    if (const DeadEndController* block = dry ? nullptr : BarricadeTowards(me, goal.x)) {
+    if (const DeadEndController* block = BarricadeTowards(me, goal.x)) {
         const bool blockRight = block->transform().position().x > me.x;
+        if (dry) {
+            // Nothing to shoot it with: wait for the drop a few steps short of it, so that the crate
+            // comes down on this side.
+            const float gap = std::fabs(block->transform().position().x - me.x);
+            const platform::Vec3 back{me.x + (blockRight ? -1.0f : 1.0f), me.y, me.z};
+            if (gap < 3.0f) {
+                if (!JumpAhead(me, blockRight ? -1 : 1)) WalkTo(me, back, facingRight, dt);
+            } else {
+                Hold("right", false);
+                Hold("left", false);
+            }
+            Hold("lctrl", false);
+            lastX_ = me.x;
+            lastY_ = me.y;
+            return;
+        }
         const bool turn = blockRight != facingRight;
         Hold("right", turn && blockRight);
         Hold("left", turn && !blockRight);
