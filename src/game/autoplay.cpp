@@ -35,6 +35,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
     c.field("blastSafe", &Autoplay::blastSafe);
     c.field("tooClose", &Autoplay::tooClose);
+    c.field("stepDown", &Autoplay::stepDown);
 }
 
 namespace {
@@ -267,6 +268,8 @@ void Autoplay::OnFrame() {
     const BaseZombieController* seen = nullptr;
     float best = 1e9f;
     float bestSeen = 1e9f;
+    const BaseZombieController* below = nullptr;
+    float bestBelow = 1e9f;
     for (auto* z : zombies_) {
         if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
         const platform::Vec3 p = z->transform().position();
@@ -274,6 +277,14 @@ void Autoplay::OnFrame() {
         if (d < bestSeen) {
             bestSeen = d;
             seen = z;
+        }
+        // One below a step he stands on is under his line of fire: he steps down to it instead.
+        if (me.y - p.y > stepDown && me.y - p.y <= sameFloorHeight) {
+            if (d < bestBelow) {
+                bestBelow = d;
+                below = z;
+            }
+            continue;
         }
         if (std::fabs(p.y - me.y) <= sameFloorHeight && d < best) {
             best = d;
@@ -326,6 +337,13 @@ void Autoplay::OnFrame() {
         return;
     }
     Hold("lctrl", false);
+    if (below && bestBelow < fireRange && !dry && mission) {
+        const platform::Vec3 p = below->transform().position();
+        if (!JumpAhead(me, p.x > me.x ? 1 : -1)) WalkTo(me, {p.x, me.y, me.z}, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     if (!mission) {
         // No goals on screen: hold the ground, face what comes.
         const BaseZombieController* watch = target ? target : seen;

@@ -43,6 +43,7 @@ class Autoplay : public platform::Component {
     float jumpLead = 0.45f;        // metres before a gap or a hazard's near edge to take off
     float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
     float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
+    float stepDown = 0.6f;         // metres below him from which a zombie is under his line of fire
     float tooClose = 0.3f;         // metres: a zombie nearer than this is stepped away from, not shot
     float blastSafe = 3.0f;        // metres: no shot at a zombie past a barrel or mine nearer than this
 
