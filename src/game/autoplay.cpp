@@ -172,6 +172,16 @@ bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
     return false;
 }
 
+bool Autoplay::InPit(platform::Vec3 p, float floorY) const {
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        if (!o || std::fabs(h.floorY - floorY) > 0.4f) continue;
+        if (std::fabs(p.x - o->transform().position().x) < h.halfWidth + 0.3f && p.y < h.floorY - 0.3f)
+            return true;
+    }
+    return false;
+}
+
 const DeadEndController* Autoplay::BarricadeTowards(platform::Vec3 me, float x) const {
     for (const auto& ref : barricades_) {
         const DeadEndController* b = ref.get();
@@ -278,6 +288,8 @@ void Autoplay::OnFrame() {
             bestSeen = d;
             seen = z;
         }
+        // One down in a pit of his floor is out of his line of fire and out of his way.
+        if (me.y - p.y > stepDown && InPit(p, me.y)) continue;
         // One below a step he stands on is under his line of fire: he steps down to it instead.
         if (me.y - p.y > stepDown && me.y - p.y <= sameFloorHeight) {
             if (d < bestBelow) {

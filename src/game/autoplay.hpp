@@ -72,6 +72,8 @@ class Autoplay : public platform::Component {
     bool JumpAhead(platform::Vec3 me, int dir);
     // A standing barricade between the soldier and x, on his floor and within fire range.
     const DeadEndController* BarricadeTowards(platform::Vec3 me, float x) const;
+    // p lies down in a gap of the floor at height floorY.
+    bool InPit(platform::Vec3 p, float floorY) const;
     // A barrel, crate or mine on screen between the soldier and x, nearer to him than blastSafe.
     bool ExplosiveTowards(platform::Vec3 me, float x) const;
 
