@@ -57,24 +57,40 @@ T* TaggedShown(const platform::World& world, const char* tag) {
 }  // namespace
 
 void Autoplay::Hold(const char* key, bool down) {
-    bool* state = nullptr;
     const std::string_view k(key);
-    if (k == "right") state = &holdingRight_;
-    if (k == "left") state = &holdingLeft_;
-    if (k == "lctrl") {
-        // The trigger is pulled afresh now and then: a hurt soldier lets go of it.
-        firingFor_ = down && holdingFire_ ? firingFor_ + world().time().deltaTime : 0.0f;
-        if (down && firingFor_ > 0.5f) {
-            firingFor_ = 0.0f;
-            down = false;
-        }
-        state = &holdingFire_;
+    if (k == "right") holdingRight_ = down;
+    if (k == "left") holdingLeft_ = down;
+    if (k == "lctrl") holdingFire_ = down;
+    if (k == "space") holdingJump_ = down;
+    if (k == "q") holdingSwitch_ = down;
+}
+
+void Autoplay::Flush() {
+    // The keys change once a frame, as the frame's decision ends: a key let go and taken again within
+    // one decision stays held instead of flickering unseen.
+    const float dt = world().time().deltaTime;
+    // The trigger is pulled afresh now and then: a hurt soldier lets go of it.
+    firingFor_ = holdingFire_ && sentFire_ ? firingFor_ + dt : 0.0f;
+    bool fire = holdingFire_;
+    if (fire && firingFor_ > 0.5f) {
+        firingFor_ = 0.0f;
+        fire = false;
     }
-    if (k == "space") state = &holdingJump_;
-    if (k == "q") state = &holdingSwitch_;
-    if (!state || *state == down) return;
-    *state = down;
-    platform::Input::Of(world()).SetKey(*platform::KeyFromName(k), down);
+    const struct {
+        const char* name;
+        bool want;
+        bool* sent;
+    } keys[] = {{"right", holdingRight_, &sentRight_},
+                {"left", holdingLeft_, &sentLeft_},
+                {"lctrl", fire, &sentFire_},
+                {"space", holdingJump_, &sentJump_},
+                {"q", holdingSwitch_, &sentSwitch_}};
+    for (const auto& key : keys) {
+        if (*key.sent == key.want) continue;
+        *key.sent = key.want;
+        platform::Input::Of(world()).SetKey(*platform::KeyFromName(key.name), key.want);
+    }
+    holdingFire_ = fire;
 }
 
 void Autoplay::Release() {
@@ -237,6 +253,11 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
 }
 
 void Autoplay::OnFrame() {
+    Decide();
+    Flush();
+}
+
+void Autoplay::Decide() {
     FindLevel();
     MyPlayerController* soldier = soldier_.get();
     if (const SceneController* level = SceneController::instance.registered())

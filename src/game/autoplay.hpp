@@ -56,7 +56,10 @@ class Autoplay : public platform::Component {
         platform::Vec3 at;
         bool found = false;
     };
+    // Hold sets what the frame's decision wants of a key; Flush sends what changed, once a frame.
     void Hold(const char* key, bool down);
+    void Flush();
+    void Decide();
     void Release();
     void FindLevel();
     // The nearest of these on screen and active, by distance from the soldier.
@@ -84,6 +87,7 @@ class Autoplay : public platform::Component {
         float halfWidth = 0.0f;
     };
 
+    bool sentRight_ = false, sentLeft_ = false, sentFire_ = false, sentJump_ = false, sentSwitch_ = false;
     bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
          holdingSwitch_ = false;
     float stuckFor_ = 0.0f;
