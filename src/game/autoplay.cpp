@@ -402,6 +402,8 @@ void Autoplay::Decide() {
     world().FindObjectsOfType(loot_);
     // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
     Seen drop = Nearest(loot_, me);
+    // An item that came down on a floor above is out of reach from here.
+    if (drop.found && drop.at.y > me.y + ledgeReach) drop.found = false;
     if (!drop.found) {
         drop = Nearest(chutes_, me);
         // A falling crate is met on the ground below it.

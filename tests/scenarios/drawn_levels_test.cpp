@@ -102,7 +102,7 @@ TEST_P(DrawnLevel, TheAutoplayWinsOnNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnLevel,
-                         ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 2}, Case{3, 18, 5, 2}),
+                         ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 1}, Case{3, 18, 5, 1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
