@@ -36,7 +36,6 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("blastSafe", &Autoplay::blastSafe);
     c.field("tooClose", &Autoplay::tooClose);
     c.field("stepDown", &Autoplay::stepDown);
-    c.field("giveUpSeconds", &Autoplay::giveUpSeconds);
 }
 
 namespace {
@@ -114,8 +113,6 @@ void Autoplay::FindLevel() {
     helicopter_ = world().FindWithTag("Helicopter");
     deadFor_ = 0.0f;
     crossing_ = 0;
-    wallLeft_.reset();
-    wallRight_.reset();
     // The level's gaps and hazards, as drawn: a pit's dark inside reaches up to the floors' tops.
     hazards_.clear();
     std::vector<platform::SpriteRenderer*> pictures;
@@ -421,18 +418,8 @@ void Autoplay::Decide() {
 
     const platform::GameObject* heli = helicopter_.get();
     platform::Vec3 goal = me;
-    // Past a wall he has walked into before: out of reach.
-    if (drop.found && ((wallRight_ && drop.at.x > *wallRight_) || (wallLeft_ && drop.at.x < *wallLeft_)))
-        drop.found = false;
     if (drop.found && std::fabs(drop.at.x - me.x) < 12.0f) {
         goal = drop.at;
-        // Walking at it and getting nowhere for a while: something he cannot pass stands in between.
-        blockedFor_ =
-            std::fabs(me.x - lastX_) < 0.002f && std::fabs(goal.x - me.x) > 0.5f ? blockedFor_ + dt : 0.0f;
-        if (blockedFor_ > giveUpSeconds) {
-            blockedFor_ = 0.0f;
-            (goal.x > me.x ? wallRight_ : wallLeft_) = me.x;
-        }
     } else if (dry && target && best < fireRange) {
         // Nothing to shoot with and no drop in sight yet: keep away from the nearest one.
         const bool zombieRight = target->transform().position().x > me.x;

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "platform/core/component.hpp"
@@ -44,7 +43,6 @@ class Autoplay : public platform::Component {
     float jumpLead = 0.45f;        // metres before a gap or a hazard's near edge to take off
     float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
     float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
-    float giveUpSeconds = 2.5f;    // seconds of walking at a drop without getting nearer before giving up
     float stepDown = 0.6f;         // metres below him from which a zombie is under his line of fire
     float tooClose = 0.3f;         // metres: a zombie nearer than this is stepped away from, not shot
     float blastSafe = 3.0f;        // metres: no shot at a zombie past a barrel or mine nearer than this
@@ -100,10 +98,8 @@ class Autoplay : public platform::Component {
     int crossing_ = 0;          // while jumping a gap: the direction held (+1 right, -1 left), else 0
     float crossUntil_ = 0.0f;   // x past which the crossing ends
     float lastY_ = 0.0f;
-    float firingFor_ = 0.0f;                     // seconds the trigger has been held
-    float blockedFor_ = 0.0f;                    // seconds walked at a drop without moving
-    std::optional<float> wallLeft_, wallRight_;  // x of walls found on the way to drops
-    int settled_ = 0;                            // frames in a row without a change of height
+    float firingFor_ = 0.0f;  // seconds the trigger has been held
+    int settled_ = 0;         // frames in a row without a change of height
     bool finished_ = false;
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
