@@ -1,8 +1,13 @@
 #include "game/autoplay.hpp"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "combat/base_explosives.hpp"
+#include "combat/dead_end_controller.hpp"
+#include "combat/mine_controller.hpp"
+#include "combat/trap_controller.hpp"
 #include "game/helicopter_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "pickups/collectible_controller.hpp"
@@ -25,6 +30,12 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("lowHealth", &Autoplay::lowHealth);
     c.field("standOff", &Autoplay::standOff);
     c.field("patience", &Autoplay::patience);
+    c.field("jumpLead", &Autoplay::jumpLead);
+    c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
+    c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
+    c.field("blastSafe", &Autoplay::blastSafe);
+    c.field("tooClose", &Autoplay::tooClose);
+    c.field("stepDown", &Autoplay::stepDown);
 }
 
 namespace {
@@ -46,16 +57,40 @@ T* TaggedShown(const platform::World& world, const char* tag) {
 }  // namespace
 
 void Autoplay::Hold(const char* key, bool down) {
-    bool* state = nullptr;
     const std::string_view k(key);
-    if (k == "right") state = &holdingRight_;
-    if (k == "left") state = &holdingLeft_;
-    if (k == "lctrl") state = &holdingFire_;
-    if (k == "space") state = &holdingJump_;
-    if (k == "q") state = &holdingSwitch_;
-    if (!state || *state == down) return;
-    *state = down;
-    platform::Input::Of(world()).SetKey(*platform::KeyFromName(k), down);
+    if (k == "right") holdingRight_ = down;
+    if (k == "left") holdingLeft_ = down;
+    if (k == "lctrl") holdingFire_ = down;
+    if (k == "space") holdingJump_ = down;
+    if (k == "q") holdingSwitch_ = down;
+}
+
+void Autoplay::Flush() {
+    // The keys change once a frame, as the frame's decision ends: a key let go and taken again within
+    // one decision stays held instead of flickering unseen.
+    const float dt = world().time().deltaTime;
+    // The trigger is pulled afresh now and then: a hurt soldier lets go of it.
+    firingFor_ = holdingFire_ && sentFire_ ? firingFor_ + dt : 0.0f;
+    bool fire = holdingFire_;
+    if (fire && firingFor_ > 0.5f) {
+        firingFor_ = 0.0f;
+        fire = false;
+    }
+    const struct {
+        const char* name;
+        bool want;
+        bool* sent;
+    } keys[] = {{"right", holdingRight_, &sentRight_},
+                {"left", holdingLeft_, &sentLeft_},
+                {"lctrl", fire, &sentFire_},
+                {"space", holdingJump_, &sentJump_},
+                {"q", holdingSwitch_, &sentSwitch_}};
+    for (const auto& key : keys) {
+        if (*key.sent == key.want) continue;
+        *key.sent = key.want;
+        platform::Input::Of(world()).SetKey(*platform::KeyFromName(key.name), key.want);
+    }
+    holdingFire_ = fire;
 }
 
 void Autoplay::Release() {
@@ -77,6 +112,103 @@ void Autoplay::FindLevel() {
     arrow_ = world().FindWithTag("Arrow");
     helicopter_ = world().FindWithTag("Helicopter");
     deadFor_ = 0.0f;
+    crossing_ = 0;
+    // The level's gaps and hazards, as drawn: a pit's dark inside reaches up to the floors' tops.
+    hazards_.clear();
+    std::vector<platform::SpriteRenderer*> pictures;
+    world().FindObjectsOfType(pictures);
+    for (const platform::SpriteRenderer* r : pictures) {
+        const std::string& name = r->gameObject().name();
+        if (name.rfind("kit_", 0) != 0 || name.find("_pit") == std::string::npos) continue;
+        const platform::Vec2 size = r->drawnSize();
+        const platform::Vec3 at = r->transform().position();
+        hazards_.push_back({&r->gameObject(), at.y + size.y * 0.5f, size.x * 0.5f});
+    }
+    std::vector<TrapController*> traps;
+    world().FindObjectsOfType(traps);
+    for (const TrapController* t : traps)
+        hazards_.push_back({&t->gameObject(), t->transform().position().y, trapHalfWidth});
+    std::vector<MineController*> mines;
+    world().FindObjectsOfType(mines);
+    for (const MineController* m : mines)
+        hazards_.push_back({&m->gameObject(), m->transform().position().y, hazardHalfWidth});
+    for (const platform::SpriteRenderer* r : pictures)
+        if (r->gameObject().CompareTag("Fire"))
+            hazards_.push_back({&r->gameObject(), r->transform().position().y, hazardHalfWidth});
+    barricades_.clear();
+    std::vector<DeadEndController*> barricades;
+    world().FindObjectsOfType(barricades);
+    for (DeadEndController* b : barricades)
+        barricades_.emplace_back(b);
+    explosives_.clear();
+    std::vector<BaseExplosives*> explosives;
+    world().FindObjectsOfType(explosives);
+    for (BaseExplosives* e : explosives)
+        explosives_.emplace_back(e);
+}
+
+bool Autoplay::ExplosiveTowards(platform::Vec3 me, float x) const {
+    for (const auto& ref : explosives_) {
+        const BaseExplosives* e = ref.get();
+        if (!e || !e->isActiveAndEnabled() || !OnScreen(e->gameObject())) continue;
+        const platform::Vec3 p = e->transform().position();
+        if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > blastSafe) continue;
+        if ((p.x > me.x) == (x > me.x) && std::fabs(x - me.x) > std::fabs(p.x - me.x)) return true;
+    }
+    return false;
+}
+
+bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
+    if (dir == 0) return false;
+    // On his feet: no change of height for a few frames (the top of a jump lasts one).
+    const bool standing = settled_ >= 3;
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        // On its floor, or above it on a step or in the air and coming down towards it.
+        const float above = me.y - h.floorY;
+        if (!o || !o->activeInHierarchy() || above < -0.4f || above > 1.6f) continue;
+        const float centre = o->transform().position().x;
+        const float near = centre - static_cast<float>(dir) * h.halfWidth;
+        const float ahead = (near - me.x) * static_cast<float>(dir);
+        if (ahead < 0.0f || ahead > jumpLead + (standing ? 0.0f : 0.5f)) continue;
+        if (!standing) {
+            // Not on his feet: no jump to be had; come down short of it first.
+            Hold("right", false);
+            Hold("left", false);
+            return true;
+        }
+        if (ahead > jumpLead) continue;
+        crossing_ = dir;
+        crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
+        Hold("space", true);
+        Hold("right", dir > 0);
+        Hold("left", dir < 0);
+        return true;
+    }
+    return false;
+}
+
+bool Autoplay::InPit(platform::Vec3 p, float floorY) const {
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        if (!o || std::fabs(h.floorY - floorY) > 0.4f) continue;
+        if (std::fabs(p.x - o->transform().position().x) < h.halfWidth + 0.3f && p.y < h.floorY - 0.3f)
+            return true;
+    }
+    return false;
+}
+
+const DeadEndController* Autoplay::BarricadeTowards(platform::Vec3 me, float x) const {
+    for (const auto& ref : barricades_) {
+        const DeadEndController* b = ref.get();
+        if (!b || !b->isActiveAndEnabled() || b->_renders.size() < 3 || !b->_renders[2] ||
+            !b->_renders[2]->gameObject().activeInHierarchy() || !OnScreen(b->gameObject()))
+            continue;
+        const platform::Vec3 p = b->transform().position();
+        if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > fireRange) continue;
+        if ((p.x > me.x) == (x > me.x) && std::fabs(x - me.x) > std::fabs(p.x - me.x) - 0.5f) return b;
+    }
+    return nullptr;
 }
 
 template <class T>
@@ -121,6 +253,11 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
 }
 
 void Autoplay::OnFrame() {
+    Decide();
+    Flush();
+}
+
+void Autoplay::Decide() {
     FindLevel();
     MyPlayerController* soldier = soldier_.get();
     if (const SceneController* level = SceneController::instance.registered())
@@ -137,8 +274,23 @@ void Autoplay::OnFrame() {
     }
     const platform::Vec3 me = soldier->transform().position();
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
+    settled_ = std::fabs(me.y - lastY_) < 0.002f ? settled_ + 1 : 0;
     if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
     if (holdingSwitch_) Hold("q", false);
+    if (crossing_ != 0) {
+        // In the air over a gap: keep going until past it and down.
+        const bool past = (me.x - crossUntil_) * static_cast<float>(crossing_) > 0.0f;
+        if (past && settled_ >= 3) {
+            crossing_ = 0;
+        } else {
+            Hold("lctrl", false);
+            Hold("right", crossing_ > 0);
+            Hold("left", crossing_ < 0);
+            lastX_ = me.x;
+            lastY_ = me.y;
+            return;
+        }
+    }
 
     // The nearest zombie in view that still stands; one on the soldier's floor comes first.
     zombies_.clear();
@@ -147,6 +299,8 @@ void Autoplay::OnFrame() {
     const BaseZombieController* seen = nullptr;
     float best = 1e9f;
     float bestSeen = 1e9f;
+    const BaseZombieController* below = nullptr;
+    float bestBelow = 1e9f;
     for (auto* z : zombies_) {
         if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
         const platform::Vec3 p = z->transform().position();
@@ -154,6 +308,16 @@ void Autoplay::OnFrame() {
         if (d < bestSeen) {
             bestSeen = d;
             seen = z;
+        }
+        // One down in a pit of his floor is out of his line of fire and out of his way.
+        if (me.y - p.y > stepDown && InPit(p, me.y)) continue;
+        // One below a step he stands on is under his line of fire: he steps down to it instead.
+        if (me.y - p.y > stepDown && me.y - p.y <= sameFloorHeight) {
+            if (d < bestBelow) {
+                bestBelow = d;
+                below = z;
+            }
+            continue;
         }
         if (std::fabs(p.y - me.y) <= sameFloorHeight && d < best) {
             best = d;
@@ -173,6 +337,26 @@ void Autoplay::OnFrame() {
         picture->sprite != world().assets().Get<platform::Sprite>("ammo_pistol"))
         Hold("q", true);
 
+    if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
+        // A barrel or mine close by in the line of fire: back off before shooting past it.
+        const bool zombieRight = target->transform().position().x > me.x;
+        const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
+        Hold("lctrl", false);
+        if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
+    if (target && best < tooClose && !dry) {
+        // On top of him: a shot would leave the muzzle past it. Step back out of its reach first.
+        const bool zombieRight = target->transform().position().x > me.x;
+        const platform::Vec3 away{me.x + (zombieRight ? -2.0f : 2.0f), me.y, me.z};
+        Hold("lctrl", false);
+        if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.
         const bool zombieRight = target->transform().position().x > me.x;
@@ -182,9 +366,17 @@ void Autoplay::OnFrame() {
         Hold("lctrl", !turn);
         stuckFor_ = 0.0f;
         lastX_ = me.x;
+        lastY_ = me.y;
         return;
     }
     Hold("lctrl", false);
+    if (below && bestBelow < fireRange && !dry && mission) {
+        const platform::Vec3 p = below->transform().position();
+        if (!JumpAhead(me, p.x > me.x ? 1 : -1)) WalkTo(me, {p.x, me.y, me.z}, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     if (!mission) {
         // No goals on screen: hold the ground, face what comes.
         const BaseZombieController* watch = target ? target : seen;
@@ -197,6 +389,7 @@ void Autoplay::OnFrame() {
             stuckFor_ = 0.0f;
         }
         lastX_ = me.x;
+        lastY_ = me.y;
         return;
     }
 
@@ -209,6 +402,8 @@ void Autoplay::OnFrame() {
     world().FindObjectsOfType(loot_);
     // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
     Seen drop = Nearest(loot_, me);
+    // An item that came down on a floor above is out of reach from here.
+    if (drop.found && drop.at.y > me.y + ledgeReach) drop.found = false;
     if (!drop.found) {
         drop = Nearest(chutes_, me);
         // A falling crate is met on the ground below it.
@@ -250,6 +445,41 @@ void Autoplay::OnFrame() {
         const float east = heli ? heli->transform().position().x - standOff : me.x + 4.0f;
         goal = {east > me.x ? me.x + 4.0f : me.x, me.y, me.z};
     }
+    // A barricade in the way is shot down first.
+    if (const DeadEndController* block = BarricadeTowards(me, goal.x)) {
+        const bool blockRight = block->transform().position().x > me.x;
+        if (dry) {
+            // Nothing to shoot it with: wait for the drop a few steps short of it, so that the crate
+            // comes down on this side.
+            const float gap = std::fabs(block->transform().position().x - me.x);
+            const platform::Vec3 back{me.x + (blockRight ? -1.0f : 1.0f), me.y, me.z};
+            if (gap < 3.0f) {
+                if (!JumpAhead(me, blockRight ? -1 : 1)) WalkTo(me, back, facingRight, dt);
+            } else {
+                Hold("right", false);
+                Hold("left", false);
+            }
+            Hold("lctrl", false);
+            lastX_ = me.x;
+            lastY_ = me.y;
+            return;
+        }
+        const bool turn = blockRight != facingRight;
+        Hold("right", turn && blockRight);
+        Hold("left", turn && !blockRight);
+        Hold("lctrl", !turn);
+        stuckFor_ = 0.0f;
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
+    const float dx = goal.x - me.x;
+    if (std::fabs(dx) >= 0.25f && JumpAhead(me, dx > 0.0f ? 1 : -1)) {
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     WalkTo(me, goal, facingRight, dt);
     lastX_ = me.x;
+    lastY_ = me.y;
 }

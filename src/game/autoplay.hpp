@@ -14,7 +14,13 @@
 // of) a sample in view; follow the arrow while samples remain; once both counters read "Complete", walk
 // to the helicopter; otherwise push on towards the helicopter side, stopping for zombies in view. On a
 // level without mission counters it holds its ground and lets the zombies come.
+//
+// On the way it jumps what a person would jump: a pit's dark gap, a trap's slab, a mine or a fire on its
+// floor straight ahead, committing to the jump until it lands past it; and it shoots down a standing
+// barricade that closes the way to where it is going.
+class BaseExplosives;
 class BaseZombieController;
+class DeadEndController;
 class CollectibleController;
 class ExampleController;
 class LootController;
@@ -34,6 +40,12 @@ class Autoplay : public platform::Component {
     float lowHealth = 0.35f;       // health bar fill below which a health airdrop is worth a detour
     float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
     float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
+    float jumpLead = 0.45f;        // metres before a gap or a hazard's near edge to take off
+    float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
+    float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
+    float stepDown = 0.6f;         // metres below him from which a zombie is under his line of fire
+    float tooClose = 0.3f;         // metres: a zombie nearer than this is stepped away from, not shot
+    float blastSafe = 3.0f;        // metres: no shot at a zombie past a barrel or mine nearer than this
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -44,7 +56,10 @@ class Autoplay : public platform::Component {
         platform::Vec3 at;
         bool found = false;
     };
+    // Hold sets what the frame's decision wants of a key; Flush sends what changed, once a frame.
     void Hold(const char* key, bool down);
+    void Flush();
+    void Decide();
     void Release();
     void FindLevel();
     // The nearest of these on screen and active, by distance from the soldier.
@@ -54,7 +69,25 @@ class Autoplay : public platform::Component {
     void WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight, float dt);
     // Where the arrow points: +1 right, -1 left, 0 without an arrow.
     int ArrowDirection() const;
+    // Something to jump on the soldier's floor, its near edge within jumpLead ahead when walking `dir`
+    // (+1 right, -1 left): starts a crossing, or stops him short of it while he is off his feet, and
+    // returns true; it holds the keys for that itself.
+    bool JumpAhead(platform::Vec3 me, int dir);
+    // A standing barricade between the soldier and x, on his floor and within fire range.
+    const DeadEndController* BarricadeTowards(platform::Vec3 me, float x) const;
+    // p lies down in a gap of the floor at height floorY.
+    bool InPit(platform::Vec3 p, float floorY) const;
+    // A barrel, crate or mine on screen between the soldier and x, nearer to him than blastSafe.
+    bool ExplosiveTowards(platform::Vec3 me, float x) const;
 
+    // What can be jumped: drawn where it lies, its floor's height and half its width.
+    struct Hazard {
+        platform::Ref<platform::GameObject> object;
+        float floorY = 0.0f;
+        float halfWidth = 0.0f;
+    };
+
+    bool sentRight_ = false, sentLeft_ = false, sentFire_ = false, sentJump_ = false, sentSwitch_ = false;
     bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
          holdingSwitch_ = false;
     float stuckFor_ = 0.0f;
@@ -62,6 +95,11 @@ class Autoplay : public platform::Component {
     float deadFor_ = 0.0f;
     float waitedFor_ = 0.0f;    // seconds spent waiting for zombies on another floor
     float movingOnFor_ = 0.0f;  // seconds left of walking on after such a wait
+    int crossing_ = 0;          // while jumping a gap: the direction held (+1 right, -1 left), else 0
+    float crossUntil_ = 0.0f;   // x past which the crossing ends
+    float lastY_ = 0.0f;
+    float firingFor_ = 0.0f;  // seconds the trigger has been held
+    int settled_ = 0;         // frames in a row without a change of height
     bool finished_ = false;
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
@@ -75,4 +113,7 @@ class Autoplay : public platform::Component {
     std::vector<LootController*> chutes_;
     std::vector<CollectibleController*> loot_;
     std::vector<ExampleController*> samples_;
+    std::vector<Hazard> hazards_;  // found once per level
+    std::vector<platform::Ref<DeadEndController>> barricades_;
+    std::vector<platform::Ref<BaseExplosives>> explosives_;
 };
