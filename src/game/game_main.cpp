@@ -1,5 +1,6 @@
 #include "game/game_main.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,12 +22,19 @@ namespace game {
 platform::GameHooks MakeGameHooks() {
     platform::GameHooks hooks;
     hooks.beforeFirstScene = [](platform::World& world, const platform::CommandLine& options) {
-        if (!options.level && !options.difficulty) return;
+        // Level scenes are named by their index: "--scene 2" means the third level and its mission.
+        std::optional<int> sceneLevel;
+        const std::string& scene = options.scene;
+        if (!scene.empty() && scene.size() <= 3 &&
+            std::all_of(scene.begin(), scene.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            sceneLevel = std::stoi(scene);
+        if (!options.level && !options.difficulty && !sceneLevel) return;
         platform::GameObject* holder = world.CreateObject("LaunchOptions");
         world.KeepAcrossLoads(holder);
         auto* launch = holder->AddComponent<LaunchOptions>();
         launch->level = options.level;
         launch->difficulty = options.difficulty;
+        launch->sceneLevel = sceneLevel;
     };
     hooks.summary = [](platform::World& world, nlohmann::json& summary) {
         GameManager& gm = GameManager::Instance();

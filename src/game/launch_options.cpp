@@ -9,6 +9,10 @@ EVAC_DESCRIBE(LaunchOptions) {
 
 void LaunchOptions::OnStart() {
     GameManager& gm = GameManager::Instance();
-    if (level) gm.level = *level;
+    if (level) {
+        gm.level = *level;
+    } else if (sceneLevel && *sceneLevel <= gm.LevelCount) {
+        gm.level = *sceneLevel;
+    }
     if (difficulty) gm.currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(*difficulty);
 }

@@ -9,6 +9,8 @@ class LaunchOptions : public platform::Component {
   public:
     std::optional<int> level;
     std::optional<int> difficulty;
+    // `--scene N` of a level scene without --level plays that level's mission (when the game has it).
+    std::optional<int> sceneLevel;
 
     void OnStart() override;
 };
