@@ -1,7 +1,8 @@
-// Levels 1 to 3, drawn with the level kit: each loads cleanly with its own mission on the counters, holds
+// Levels 1 to 5, drawn with the level kit: each loads cleanly with its own mission on the counters, holds
 // enough samples and zombies for its goals, and the built-in player wins it from a fresh store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
+#include "game/mission.hpp"
 #include "game/scene_controller.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "platform/app/standard_systems.hpp"
@@ -49,6 +51,11 @@ class DrawnLevel : public ::testing::TestWithParam<Case> {
         launch->level = GetParam().level;
         launch->difficulty = 0;
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        // Levels drawn after the game manager's list was last extended bring their own mission here.
+        GameManager& gm = GameManager::Instance();
+        for (int n = static_cast<int>(gm._missionList.size()); n <= GetParam().level; ++n)
+            gm._missionList.push_back(world.assets().Get<Mission>(std::to_string(n)));
+        gm.LevelCount = std::max(gm.LevelCount, GetParam().level);
         const auto error = world.LoadSceneNow(std::to_string(GetParam().level));
         ASSERT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
@@ -102,7 +109,8 @@ TEST_P(DrawnLevel, TheAutoplayWinsOnNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnLevel,
-                         ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 1}, Case{3, 18, 5, 1}),
+                         ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 1}, Case{3, 18, 5, 1},
+                                           Case{4, 20, 5, 1}, Case{5, 22, 6, 1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
