@@ -1,0 +1,121 @@
+// Levels 7 and 8 (scenes 6 and 7), drawn with the level kit: each loads cleanly with its own mission on the
+// counters, holds enough samples for its goals, and the built-in player wins it on Normal from a fresh store.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "camera/player_position.hpp"
+#include "game/autoplay.hpp"
+#include "game/game_manager.hpp"
+#include "game/launch_options.hpp"
+#include "game/mission.hpp"
+#include "game/scene_controller.hpp"
+#include "pickups/collectible_controller.hpp"
+#include "platform/app/standard_systems.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
+#include "player/my_player_controller.hpp"
+
+namespace {
+
+struct Case {
+    int level;
+    int kills;  // the mission's goals, as the counters must show them
+    int samples;
+    std::uint64_t seed;  // a seed the built-in player wins on
+};
+
+// A goal's counter before anything is done: "0/N".
+std::u16string Counter(int goal) {
+    const std::string n = "0/" + std::to_string(goal);
+    return {n.begin(), n.end()};
+}
+
+class DrawnLevel78 : public ::testing::TestWithParam<Case> {
+  protected:
+    void Start(bool autoplay) {
+        world.setStore(&store);
+        platform::InstallStandardSystems(world);
+        world.trace().Capture();
+        MyPlayerController::weaponType = WeaponType::pistol;
+        // As --level N --difficulty 0 do: the level and Normal are chosen before the scene starts.
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = GetParam().level;
+        launch->difficulty = 0;
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        ListThisLevel();
+        const auto error = world.LoadSceneNow(std::to_string(GetParam().level));
+        ASSERT_FALSE(error) << (error ? error->what() : "");
+        if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+    }
+    // The game manager's list may not reach these levels yet: give it this level's mission at its index, with
+    // the last listed mission standing in for any level in between.
+    void ListThisLevel() {
+        GameManager& gm = GameManager::Instance();
+        const int level = GetParam().level;
+        ASSERT_FALSE(gm._missionList.empty());
+        while (static_cast<int>(gm._missionList.size()) <= level)
+            gm._missionList.push_back(gm._missionList.back());
+        gm._missionList[static_cast<std::size_t>(level)] = world.assets().Get<Mission>(std::to_string(level));
+        ASSERT_NE(gm._missionList[static_cast<std::size_t>(level)], nullptr);
+        if (gm.LevelCount < level) gm.LevelCount = level;
+    }
+    void TearDown() override { PlayerPosition::position = {}; }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (player && player->finished()) return;
+            world.Step(1.0f / 60.0f);
+        }
+    }
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, GetParam().seed};
+    Autoplay* player = nullptr;
+};
+
+TEST_P(DrawnLevel78, LoadsWithoutErrorsAndShowsItsOwnGoals) {
+    platform::LogCapture log;
+    Start(false);
+    Run(5.0f);
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
+    const Case c = GetParam();
+    const auto* kills = world.FindWithTag("KillZombieText")->GetComponent<platform::Text>();
+    const auto* samples = world.FindWithTag("SampleText")->GetComponent<platform::Text>();
+    EXPECT_EQ(kills->text, Counter(c.kills));
+    EXPECT_EQ(samples->text, Counter(c.samples));
+    // Every sample the goal asks for lies in the level, and the helicopter waits at its end.
+    std::vector<ExampleController*> lying;
+    world.FindObjectsOfType(lying);
+    EXPECT_GE(static_cast<int>(lying.size()), c.samples);
+    EXPECT_NE(world.FindWithTag("Helicopter"), nullptr);
+    EXPECT_NE(world.FindWithTag("Arrow"), nullptr) << "the sample pointer";
+}
+
+TEST_P(DrawnLevel78, TheAutoplayWinsOnNormal) {
+    Start(true);
+    Run(300.0f);
+    platform::Trace& trace = world.trace();
+    const nlohmann::json* won = trace.Last("level_won");
+    ASSERT_NE(won, nullptr) << "level " << GetParam().level << " should be won within 5 minutes";
+    EXPECT_EQ((*won)["level"], GetParam().level);
+    const nlohmann::json* kill = trace.Last("zombie_killed");
+    ASSERT_NE(kill, nullptr);
+    EXPECT_EQ((*kill)["goal"], GetParam().kills);
+    EXPECT_GE((*kill)["killed"], GetParam().kills);
+    const nlohmann::json* sample = trace.Last("sample_collected");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ((*sample)["collected"], GetParam().samples);
+    EXPECT_EQ(store.GetInt("max_level"), GetParam().level + 1) << "the next level unlocked and saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnLevel78, ::testing::Values(Case{6, 24, 6, 1}, Case{7, 26, 6, 1}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+}  // namespace
