@@ -175,7 +175,7 @@ def story():
     return scene([menu, screen])
 
 
-def levels(count=4):
+def levels(count):
     ctrl = {"name": "LevelsController", "id": "levels",
             "components": [{"type": "LevelsController", "_missionCanvas": "Briefing", "_levelCanvas": "LevelList",
                             "shootgunGray": "brief_shotgun_gray", "rifleGray": "brief_rifle_gray",
@@ -183,14 +183,19 @@ def levels(count=4):
                             "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
                             "rifleDropCount": "RifleDrops", "shootgunDropCount": "ShotgunDrops"},
                            {"type": "BaseMenu"}]}
-    spacing = 220
-    first_x = -spacing * (count - 1) / 2
+    # Rows of four, the rows centred on the screen.
+    spacing, row_height, per_row = 220, 230, 4
+    rows = (count + per_row - 1) // per_row
     buttons = []
     for i in range(count):
+        row, column = divmod(i, per_row)
+        in_row = min(per_row, count - row * per_row)
+        x = -spacing * (in_row - 1) / 2 + column * spacing
+        y = (10 if rows == 1 else -25) + row_height * (rows - 1) / 2 - row * row_height
         name = f"Level{i + 1}Button"
         buttons.append({
             "name": name, "id": name,
-            "components": [rect((180, 188), (first_x + i * spacing, 10)), image("level_open", raycast=True),
+            "components": [rect((180, 188), (x, y)), image("level_open", raycast=True),
                            {"type": "Button", "onClick": [call(name, "StartLevel")],
                             "pressedColor": [0.75, 0.75, 0.75, 1]},
                            {"type": "GameLevel", "IndexOfLevel": i, "LevelName": str(i),
@@ -428,12 +433,23 @@ def backdrop():
             ]}}
 
 
+def level_count(data):
+    """How many levels the game has: the game manager's LevelCount (the last level's index) plus one."""
+    with open(os.path.join(data, "templates", "Persistent.json")) as f:
+        persistent = json.load(f)
+    for child in persistent["object"]["children"]:
+        for component in child.get("components", []):
+            if component.get("type") == "GameManager":
+                return component["LevelCount"] + 1
+    raise SystemExit("make_menus: no GameManager in data/templates/Persistent.json")
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
     files = {
         os.path.join("scenes", "MainMenu.json"): main_menu(),
         os.path.join("scenes", "Story.json"): story(),
-        os.path.join("scenes", "Levels.json"): levels(),
+        os.path.join("scenes", "Levels.json"): levels(level_count(data)),
         os.path.join("scenes", "Loading.json"): loading(),
         os.path.join("scenes", "Finish.json"): finish(),
         os.path.join("scenes", "help.json"): help_screen(),
