@@ -1,4 +1,4 @@
-// Levels 1 to 5, drawn with the level kit: each loads cleanly with its own mission on the counters, holds
+// Levels 2 to 8 (scenes 1 to 7), drawn with the level kit: each loads cleanly with its own mission on the
 // enough samples and zombies for its goals, and the built-in player wins it from a fresh store.
 #include <gtest/gtest.h>
 
@@ -110,7 +110,8 @@ TEST_P(DrawnLevel, TheAutoplayWinsOnNormal) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnLevel,
                          ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 1}, Case{3, 18, 5, 1},
-                                           Case{4, 20, 5, 1}, Case{5, 22, 6, 1}),
+                                           Case{4, 20, 5, 1}, Case{5, 22, 6, 1}, Case{6, 24, 6, 1},
+                                           Case{7, 26, 6, 1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
