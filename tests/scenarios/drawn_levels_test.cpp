@@ -1,5 +1,6 @@
-// Levels 2 to 8 (scenes 1 to 7), drawn with the level kit: each loads cleanly with its own mission on the
-// enough samples and zombies for its goals, and the built-in player wins it from a fresh store.
+// Levels 2 to 8 (scenes 1 to 7), drawn with the level kit: each loads cleanly with its own mission on
+// the counters, holds enough samples and zombies for its goals, and the built-in player wins it from a
+// fresh store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
