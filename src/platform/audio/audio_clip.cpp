@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -54,6 +55,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadAsset(AssetLibrary& library, std::stri
         throw DataError(label, "", "", "not a valid sound name");
     auto clip = std::make_unique<AudioClip>();
     clip->path = (library.dataDir() / "sounds" / (n + ".wav")).string();
+    if (!CheckDataFile(clip->path, label)) throw MissingFileError(label, "", "", "sound file not found");
     clip->length = ReadWavLength(clip->path, label);
     return clip;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/render/sprite_index.hpp"
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -38,9 +39,7 @@ std::unique_ptr<Sprite> Sprite::LoadAsset(AssetLibrary& library, std::string_vie
 
     auto sprite = std::make_unique<Sprite>();
     sprite->path = (library.dataDir() / "sprites" / file).string();
-    std::error_code ec;
-    if (!std::filesystem::exists(sprite->path, ec))
-        throw MissingFileError(label, "", "", "sprite file not found");
+    if (!CheckDataFile(sprite->path, label)) throw MissingFileError(label, "", "", "sprite file not found");
     int fileWidth = 0, fileHeight = 0;
     ReadPngSize(sprite->path, label, fileWidth, fileHeight);
     sprite->width = fileWidth;

@@ -50,16 +50,13 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
 }
 }  // namespace
 
-std::optional<std::string> ReadDataFile(const fs::path& file, const std::string& label,
-                                        const std::string& object) {
-    auto fail = [&](const std::string& why) -> std::optional<std::string> {
-        throw DataError(label, object, "", why);
-    };
+bool CheckDataFile(const fs::path& file, const std::string& label, const std::string& object) {
+    auto fail = [&](const std::string& why) -> bool { throw DataError(label, object, "", why); };
     const std::string& text = file.native();
     if (text.find('\0') != std::string::npos) return fail("a file name with a NUL character");
     struct stat st {};
     if (::stat(text.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return false;
         return fail(std::string("cannot read the file: ") + std::strerror(errno));
     }
     if (S_ISDIR(st.st_mode)) return fail("a folder, not a file");
@@ -70,6 +67,19 @@ std::optional<std::string> ReadDataFile(const fs::path& file, const std::string&
         const fs::path realRoot = ec ? fs::path() : fs::canonical(*root, ec);
         if (ec || !Inside(realFile, realRoot)) return fail("the file leads outside the data folder");
     }
+    if (static_cast<unsigned long long>(st.st_size) > kDataFileLimit)
+        return fail("a file larger than " + std::to_string(kDataFileLimit >> 20) + " MB");
+    return true;
+}
+
+std::optional<std::string> ReadDataFile(const fs::path& file, const std::string& label,
+                                        const std::string& object) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        throw DataError(label, object, "", why);
+    };
+    if (!CheckDataFile(file, label, object)) return std::nullopt;
+    const std::string& text = file.native();
+    struct stat st {};
     const int fd = ::open(text.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return fail(std::string("cannot read the file: ") + std::strerror(errno));
     struct Closer {

@@ -31,6 +31,10 @@ std::string PlainNameFault(std::string_view name);
 // checks.
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file, const std::string& label,
                                         const std::string& object = {});
+// The same checks for a data file that a library reads by its path (pictures, sounds): false when there is
+// no file, a DataError when it is a folder, a device, outside the data folder or too large.
+bool CheckDataFile(const std::filesystem::path& file, const std::string& label,
+                   const std::string& object = {});
 
 // Reads a data file as JSON through ReadDataFile. Nothing when the file does not exist (the caller
 // decides whether that is a fault or means "use the defaults"); a DataError naming `label` (and

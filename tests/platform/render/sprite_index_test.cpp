@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/scenes/data_error.hpp"
@@ -41,6 +42,41 @@ TEST(RenderSpriteIndex, NamesOutsideTheIndexAreWholeFilesAndBadOnesAreDataErrors
     EXPECT_THROW(world.assets().Get<platform::Sprite>("part"), platform::DataError)
         << "rectangle outside the file";
     EXPECT_THROW(world.assets().Get<platform::Sprite>("missing"), platform::MissingFileError);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures and sounds are decoded by libraries from their paths: the same checks as every data file
+// keep a link inside the data folder from leading the game to a file outside it, or to a folder.
+TEST(DataMediaFiles, PicturesAndSoundsThatLeadOutsideTheDataFolderAreRefused) {
+    TempDataDir outside;
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                    'I',  'H', 'D', 'R', 0,    0,    0,    4,    0, 0, 0, 2};
+    outside.Write("secret.png", std::string(reinterpret_cast<const char*>(header), sizeof header));
+    outside.Write("secret.wav", "RIFF\x24\x00\x00\x00WAVE");
+    TempDataDir data;
+    data.Write("sprites/index.json", R"({"sprites": {}})");
+    data.Write("sounds/keep.txt", "");
+    std::filesystem::create_symlink(outside.path() / "secret.png", data.path() / "sprites" / "linked.png");
+    std::filesystem::create_symlink(outside.path() / "secret.wav", data.path() / "sounds" / "linked.wav");
+    std::filesystem::create_directory(data.path() / "sprites" / "folder.png");
+    platform::World world(data.path(), 1);
+    auto faultOf = [&](auto get) -> std::string {
+        try {
+            get();
+        } catch (const platform::DataError& e) {
+            return e.what();
+        }
+        return "no fault";
+    };
+    EXPECT_EQ(faultOf([&] { world.assets().Get<platform::Sprite>("linked"); }),
+              "data/sprites/linked.png: the file leads outside the data folder");
+    EXPECT_EQ(faultOf([&] { world.assets().Get<platform::AudioClip>("linked"); }),
+              "data/sounds/linked.wav: the file leads outside the data folder");
+    EXPECT_EQ(faultOf([&] { world.assets().Get<platform::Sprite>("folder"); }),
+              "data/sprites/folder.png: a folder, not a file");
 }
 
 }  // namespace
