@@ -10,6 +10,7 @@
 #include "game/resources_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/text.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -34,20 +35,13 @@ EVAC_DESCRIBE(MissionsManager) {
 
 namespace {
 
-void AppendDecimal(std::u16string& out, int value) {
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", value);
-    for (int i = 0; i < n; ++i)
-        out.push_back(static_cast<char16_t>(digits[i]));
-}
-
 // "count/goal", rebuilt in the text's own buffer.
 void ShowCount(platform::Text* counter, int count, int goal) {
     if (!counter) return;
     counter->text.clear();
-    AppendDecimal(counter->text, count);
+    platform::AppendDecimal(counter->text, count);
     counter->text += u"/";
-    AppendDecimal(counter->text, goal);
+    platform::AppendDecimal(counter->text, goal);
 }
 
 template <class T>
@@ -163,7 +157,7 @@ void MissionsManager::ShowIco() {
 void MissionsManager::ShowDrops(int count, const platform::Sprite* picture) {
     if (platform::Text* t = DropCountScreenText.get()) {
         t->text.clear();
-        AppendDecimal(t->text, count);
+        platform::AppendDecimal(t->text, count);
     }
     if (platform::Image* image = DropCountScreenImage.get()) image->sprite = picture;
 }

@@ -20,6 +20,7 @@
 #include "pickups/loot_pool.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/text.hpp"
 #include "platform/core/trace.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -53,15 +54,6 @@ EVAC_DESCRIBE(SceneController) {
     c.routine("addScoreOneByOne", &SceneController::addScoreOneByOne);
     c.op("onStartLevel", &SceneController::onStartLevel);
 }
-
-namespace {
-void AppendDecimal(std::u16string& out, int value) {
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", value);
-    for (int i = 0; i < n; ++i)
-        out.push_back(static_cast<char16_t>(digits[i]));
-}
-}  // namespace
 
 void SceneController::OnCreate() {
     instance.Register(this);
@@ -189,9 +181,9 @@ void SceneController::UpdateUI() {
         // Rebuilt in place: the counter changes on every shot, and its buffer is reused.
         std::u16string& t = counter->text;
         t.clear();
-        AppendDecimal(t, player->_weapon.bulletsInCartridge);
+        platform::AppendDecimal(t, player->_weapon.bulletsInCartridge);
         t += u"/ ";
-        AppendDecimal(t, player->_weapon.bulletsInBuffel);
+        platform::AppendDecimal(t, player->_weapon.bulletsInBuffel);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/text.hpp"
 
+#include <cstdio>
+
 namespace platform {
 
 std::u16string Utf8ToUtf16(std::string_view s) {
@@ -65,6 +67,13 @@ std::string Utf16ToUtf8(std::u16string_view s) {
         }
     }
     return out;
+}
+
+void AppendDecimal(std::u16string& out, int value) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", value);
+    for (int i = 0; i < n; ++i)
+        out.push_back(static_cast<char16_t>(digits[i]));
 }
 
 }  // namespace platform
