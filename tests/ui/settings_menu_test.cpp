@@ -13,31 +13,13 @@
 #include "ui/on_screen_controls_fade.hpp"
 #include "ui/settings_menu.hpp"
 
+#include "support/sdl_events.hpp"
+
 namespace {
 
 using platform::Key;
 using platform::PhysicalInput;
 
-SDL_Event Scan(bool down, SDL_Scancode code) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    return e;
-}
-SDL_Event PadButton(bool down, SDL_GameControllerButton b) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.button = static_cast<Uint8>(b);
-    return e;
-}
-SDL_Event Stick(SDL_GameControllerAxis a, int value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = static_cast<Uint8>(a);
-    e.caxis.value = static_cast<Sint16>(value);
-    return e;
-}
 SDL_Event Finger(bool down, float x, float y) {
     SDL_Event e{};
     e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
@@ -163,10 +145,10 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     Run(0.05);
     EXPECT_TRUE(Shown("BindPrompt"));
     EXPECT_EQ(TextOf("Action"), "Jump");
-    input().HandleSdlEvent(Scan(true, SDL_SCANCODE_G));
+    input().HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_G));
     Run(1.0 / 60.0);
     EXPECT_FALSE(input().GetKey(Key::space)) << "the press that is heard drives nothing";
-    input().HandleSdlEvent(Scan(false, SDL_SCANCODE_G));
+    input().HandleSdlEvent(ScanEvent(false, SDL_SCANCODE_G));
     Run(1.0 / 60.0);
     EXPECT_FALSE(Shown("BindPrompt"));
     EXPECT_EQ(controls().waitingFor(), -1);
@@ -174,11 +156,12 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     EXPECT_EQ(platform::UiSystem::Of(world).focused(), Object("Slot 2 2")) << "focus back on the slot";
 
     Rebind(kJumpRow, 3,
-           {PadButton(true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
-            PadButton(false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)});
-    Rebind(kFireRow, 0, {Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000), Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0)});
+           {PadButtonEvent(true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+            PadButtonEvent(false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)});
+    Rebind(kFireRow, 0,
+           {PadAxisEvent(SDL_CONTROLLER_AXIS_RIGHTX, 30000), PadAxisEvent(SDL_CONTROLLER_AXIS_RIGHTX, 0)});
     // F fired; chosen for jumping it leaves firing, so one control never drives two actions.
-    Rebind(kJumpRow, 0, {Scan(true, SDL_SCANCODE_F), Scan(false, SDL_SCANCODE_F)});
+    Rebind(kJumpRow, 0, {ScanEvent(true, SDL_SCANCODE_F), ScanEvent(false, SDL_SCANCODE_F)});
     EXPECT_EQ(TextOf("Slot 4 1 label"), "-");
     EXPECT_EQ(TextOf("Slot 4 0 label"), "Right stick right");
     EXPECT_EQ(Events("rebind", "action"), (std::vector<std::string>{"space", "space", "lctrl", "space"}));
@@ -192,12 +175,12 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
         SDL_Event down, up;
         Key key;
     } now[] = {
-        {"G jumps", Scan(true, SDL_SCANCODE_G), Scan(false, SDL_SCANCODE_G), Key::space},
-        {"F jumps", Scan(true, SDL_SCANCODE_F), Scan(false, SDL_SCANCODE_F), Key::space},
-        {"the right shoulder jumps", PadButton(true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
-         PadButton(false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), Key::space},
-        {"the right stick fires", Stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000),
-         Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0), Key::lctrl},
+        {"G jumps", ScanEvent(true, SDL_SCANCODE_G), ScanEvent(false, SDL_SCANCODE_G), Key::space},
+        {"F jumps", ScanEvent(true, SDL_SCANCODE_F), ScanEvent(false, SDL_SCANCODE_F), Key::space},
+        {"the right shoulder jumps", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+         PadButtonEvent(false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), Key::space},
+        {"the right stick fires", PadAxisEvent(SDL_CONTROLLER_AXIS_RIGHTX, 30000),
+         PadAxisEvent(SDL_CONTROLLER_AXIS_RIGHTX, 0), Key::lctrl},
     };
     for (const auto& c : now) {
         input().HandleSdlEvent(c.down);
@@ -207,10 +190,10 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
         Run(1.0 / 60.0);
         EXPECT_FALSE(input().GetKey(c.key)) << c.what;
     }
-    input().HandleSdlEvent(Scan(true, SDL_SCANCODE_F));
+    input().HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_F));
     Run(1.0 / 60.0);
     EXPECT_FALSE(input().GetKey(Key::lctrl)) << "F fires no more";
-    input().HandleSdlEvent(Scan(false, SDL_SCANCODE_F));
+    input().HandleSdlEvent(ScanEvent(false, SDL_SCANCODE_F));
 
     // A restart: a new world reads the same preferences.
     platform::World again(EVAC_SOURCE_DATA_DIR);
@@ -222,7 +205,7 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     EXPECT_EQ(againInput.bindings().Find(g), Key::space);
     EXPECT_EQ(againInput.bindings().Find(f), Key::space);
     EXPECT_EQ(againInput.bindings().Find(stick), Key::lctrl);
-    againInput.HandleSdlEvent(Scan(true, SDL_SCANCODE_G));
+    againInput.HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_G));
     again.Step(1.0f / 60.0f);
     EXPECT_TRUE(againInput.GetKey(Key::space));
 }
@@ -234,7 +217,7 @@ TEST_F(SettingsWorld, EscapeOrTheTimeoutLeaveTheSlotAsItWas) {
     Run(0.1);
     const auto before = input().bindings().Of(Key::space);
 
-    Rebind(kJumpRow, 0, {Scan(true, SDL_SCANCODE_ESCAPE), Scan(false, SDL_SCANCODE_ESCAPE)});
+    Rebind(kJumpRow, 0, {ScanEvent(true, SDL_SCANCODE_ESCAPE), ScanEvent(false, SDL_SCANCODE_ESCAPE)});
     EXPECT_EQ(controls().waitingFor(), -1);
     EXPECT_FALSE(Shown("BindPrompt"));
     EXPECT_TRUE(Shown("Controls")) << "the Escape that cancels goes no further";
@@ -247,7 +230,7 @@ TEST_F(SettingsWorld, EscapeOrTheTimeoutLeaveTheSlotAsItWas) {
     EXPECT_EQ(controls().waitingFor(), -1);
     EXPECT_FALSE(input().listening());
     EXPECT_FALSE(Shown("BindPrompt"));
-    input().HandleSdlEvent(Scan(true, SDL_SCANCODE_H));
+    input().HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_H));
     Run(1.0 / 60.0);
     EXPECT_EQ(input().bindings().Of(Key::space), before) << "a late press binds nothing";
     EXPECT_TRUE(Events("rebind", "action").empty());
@@ -258,7 +241,7 @@ TEST_F(SettingsWorld, ResetToDefaultsPutsBackEveryBindingAndForgetsTheStoredOnes
     Run(0.1);
     Find<SettingsMenu>()->OpenControls();
     Run(0.1);
-    Rebind(kFireRow, 0, {Scan(true, SDL_SCANCODE_K), Scan(false, SDL_SCANCODE_K)});
+    Rebind(kFireRow, 0, {ScanEvent(true, SDL_SCANCODE_K), ScanEvent(false, SDL_SCANCODE_K)});
     EXPECT_TRUE(prefs->store().HasKey("bind_lctrl_0"));
     controls().ResetDefaults();
     EXPECT_EQ(TextOf("Slot 4 0 label"), "Left Ctrl");
@@ -318,9 +301,9 @@ TEST_F(SettingsWorld, TheOnScreenControlsFadeWithKeysOrAPadAndComeBackOnTouchSti
         float amount;
     };
     const Step steps[] = {
-        {"a key", Scan(true, SDL_SCANCODE_RIGHT), 0.0f},
+        {"a key", ScanEvent(true, SDL_SCANCODE_RIGHT), 0.0f},
         {"a touch", Finger(true, 0.02f, 0.5f), 1.0f},
-        {"a pad button", PadButton(true, SDL_CONTROLLER_BUTTON_A), 0.0f},
+        {"a pad button", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_A), 0.0f},
     };
     for (const Step& s : steps) {
         input().HandleSdlEvent(s.event);

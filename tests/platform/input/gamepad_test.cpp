@@ -7,33 +7,14 @@
 #include "platform/store/settings_store.hpp"
 #include "support/temp_data_dir.hpp"
 
+#include "support/sdl_events.hpp"
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 using platform::Input;
 using platform::Key;
 using platform::PhysicalInput;
-
-SDL_Event Scan(bool down, SDL_Scancode code) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    return e;
-}
-SDL_Event Button(bool down, SDL_GameControllerButton b) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.button = static_cast<Uint8>(b);
-    return e;
-}
-SDL_Event Axis(SDL_GameControllerAxis a, int value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = static_cast<Uint8>(a);
-    e.caxis.value = static_cast<Sint16>(value);
-    return e;
-}
 
 struct Control {
     const char* name;
@@ -43,26 +24,29 @@ struct Control {
 
 TEST(GamepadAndKeys, EveryDefaultControlDrivesItsGameKeyLikeTheKeyItself) {
     const Control controls[] = {
-        {"pad A jumps", Button(true, SDL_CONTROLLER_BUTTON_A), Button(false, SDL_CONTROLLER_BUTTON_A),
-         Key::space},
-        {"pad X fires", Button(true, SDL_CONTROLLER_BUTTON_X), Button(false, SDL_CONTROLLER_BUTTON_X),
+        {"pad A jumps", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_A),
+         PadButtonEvent(false, SDL_CONTROLLER_BUTTON_A), Key::space},
+        {"pad X fires", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_X),
+         PadButtonEvent(false, SDL_CONTROLLER_BUTTON_X), Key::lctrl},
+        {"right trigger fires", PadAxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000),
+         PadAxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0), Key::lctrl},
+        {"pad Y switches weapon", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_Y),
+         PadButtonEvent(false, SDL_CONTROLLER_BUTTON_Y), Key::q},
+        {"start pauses", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_START),
+         PadButtonEvent(false, SDL_CONTROLLER_BUTTON_START), Key::escape},
+        {"d-pad left runs", PadButtonEvent(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+         PadButtonEvent(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT), Key::left},
+        {"stick right runs", PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTX, 32767),
+         PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTX, 0), Key::right},
+        {"stick down crawls", PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 32767),
+         PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTY, 0), Key::down},
+        {"F fires on a laptop", ScanEvent(true, SDL_SCANCODE_F), ScanEvent(false, SDL_SCANCODE_F),
          Key::lctrl},
-        {"right trigger fires", Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000),
-         Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0), Key::lctrl},
-        {"pad Y switches weapon", Button(true, SDL_CONTROLLER_BUTTON_Y),
-         Button(false, SDL_CONTROLLER_BUTTON_Y), Key::q},
-        {"start pauses", Button(true, SDL_CONTROLLER_BUTTON_START),
-         Button(false, SDL_CONTROLLER_BUTTON_START), Key::escape},
-        {"d-pad left runs", Button(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-         Button(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT), Key::left},
-        {"stick right runs", Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),
-         Key::right},
-        {"stick down crawls", Axis(SDL_CONTROLLER_AXIS_LEFTY, 32767), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
-         Key::down},
-        {"F fires on a laptop", Scan(true, SDL_SCANCODE_F), Scan(false, SDL_SCANCODE_F), Key::lctrl},
-        {"Left Control fires", Scan(true, SDL_SCANCODE_LCTRL), Scan(false, SDL_SCANCODE_LCTRL), Key::lctrl},
-        {"D runs right", Scan(true, SDL_SCANCODE_D), Scan(false, SDL_SCANCODE_D), Key::right},
-        {"Space jumps", Scan(true, SDL_SCANCODE_SPACE), Scan(false, SDL_SCANCODE_SPACE), Key::space},
+        {"Left Control fires", ScanEvent(true, SDL_SCANCODE_LCTRL), ScanEvent(false, SDL_SCANCODE_LCTRL),
+         Key::lctrl},
+        {"D runs right", ScanEvent(true, SDL_SCANCODE_D), ScanEvent(false, SDL_SCANCODE_D), Key::right},
+        {"Space jumps", ScanEvent(true, SDL_SCANCODE_SPACE), ScanEvent(false, SDL_SCANCODE_SPACE),
+         Key::space},
     };
     for (const auto& c : controls) {
         platform::World world(EVAC_SOURCE_DATA_DIR, 1);
@@ -83,15 +67,15 @@ TEST(GamepadAndKeys, EveryDefaultControlDrivesItsGameKeyLikeTheKeyItself) {
 TEST(GamepadAndKeys, AGameKeyStaysHeldWhileAnyOfItsControlsIs) {
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
     auto& input = Input::Of(world);
-    input.HandleSdlEvent(Scan(true, SDL_SCANCODE_LCTRL));
-    input.HandleSdlEvent(Button(true, SDL_CONTROLLER_BUTTON_X));
+    input.HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_LCTRL));
+    input.HandleSdlEvent(PadButtonEvent(true, SDL_CONTROLLER_BUTTON_X));
     world.Step(kFrame);
-    input.HandleSdlEvent(Scan(false, SDL_SCANCODE_LCTRL));
+    input.HandleSdlEvent(ScanEvent(false, SDL_SCANCODE_LCTRL));
     world.Step(kFrame);
     EXPECT_TRUE(input.GetKey(Key::lctrl)) << "the pad still holds fire";
     EXPECT_FALSE(input.GetKeyUp(Key::lctrl));
     EXPECT_EQ(input.lastDevice(), Input::Device::keyboard);
-    input.HandleSdlEvent(Button(false, SDL_CONTROLLER_BUTTON_X));
+    input.HandleSdlEvent(PadButtonEvent(false, SDL_CONTROLLER_BUTTON_X));
     world.Step(kFrame);
     EXPECT_FALSE(input.GetKey(Key::lctrl));
     EXPECT_EQ(input.lastDevice(), Input::Device::gamepad);
@@ -108,7 +92,7 @@ TEST(GamepadAndKeys, AStickPressesPastItsThresholdAndLetsGoOnlyNearTheMiddle) {
     const Step steps[] = {{12000, false, false}, {17000, true, false},  {13000, true, false},
                           {9000, false, false},  {-20000, false, true}, {20000, true, false}};
     for (const auto& s : steps) {
-        input.HandleSdlEvent(Axis(SDL_CONTROLLER_AXIS_LEFTX, s.value));
+        input.HandleSdlEvent(PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTX, s.value));
         world.Step(kFrame);
         EXPECT_EQ(input.GetKey(Key::right), s.right) << s.value;
         EXPECT_EQ(input.GetKey(Key::left), s.left) << s.value;
@@ -119,7 +103,7 @@ TEST(GamepadAndKeys, AStickPressesPastItsThresholdAndLetsGoOnlyNearTheMiddle) {
     input.HandleSdlEvent(lost);
     world.Step(kFrame);
     EXPECT_FALSE(input.GetKey(Key::right)) << "a lost focus lets go of the pad too";
-    input.HandleSdlEvent(Axis(SDL_CONTROLLER_AXIS_LEFTX, 20000));
+    input.HandleSdlEvent(PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTX, 20000));
     world.Step(kFrame);
     EXPECT_TRUE(input.GetKey(Key::right)) << "and the stick presses again afterwards";
 }
@@ -141,8 +125,8 @@ TEST(GamepadAndKeys, ARebindingMovesTheControlAndSurvivesARestartThroughTheStore
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
     auto& input = Input::Of(world);
     input.bindings().Load(store);
-    input.HandleSdlEvent(Scan(true, SDL_SCANCODE_F));
-    input.HandleSdlEvent(Scan(true, SDL_SCANCODE_J));
+    input.HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_F));
+    input.HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_J));
     world.Step(kFrame);
     EXPECT_TRUE(input.GetKey(Key::space));
     EXPECT_TRUE(input.GetKey(Key::lctrl));
