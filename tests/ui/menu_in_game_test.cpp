@@ -38,13 +38,13 @@ TEST_P(MenuInGameTest, LeavesTheLevelTheWayItSays) {
     }
 }
 
-// The shipped game's last level is 7.
+// The shipped game's last level is 11.
 INSTANTIATE_TEST_SUITE_P(Menus, MenuInGameTest,
                          ::testing::Values(WayOut{"Replay", &MenuInGame::Replay, 2, "Loading", false, 2},
                                            WayOut{"Exit", &MenuInGame::Exit, 2, "MainMenu", true, 0},
                                            WayOut{"GoLevels", &MenuInGame::GoLevels, 2, "Levels", true, 2},
-                                           WayOut{"GoLevelsPastTheLast", &MenuInGame::GoLevels, 8, "Loading",
-                                                  true, 8}),
+                                           WayOut{"GoLevelsPastTheLast", &MenuInGame::GoLevels, 12, "Loading",
+                                                  true, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuWorld, ADifficultyChosenOnTheFailureScreenReplaysTheLevel) {

@@ -142,10 +142,10 @@ TEST_P(LoadingTest, WaitsItsDelayThenAsksForTheLevelOrTheFinish) {
     }
 }
 
-// The shipped game has levels 0 to 7.
+// The shipped game has levels 0 to 11.
 INSTANTIATE_TEST_SUITE_P(Menus, LoadingTest,
-                         ::testing::Values(LoadingCase{0, "0"}, LoadingCase{7, "7"},
-                                           LoadingCase{8, "Finish"}));
+                         ::testing::Values(LoadingCase{0, "0"}, LoadingCase{11, "11"},
+                                           LoadingCase{12, "Finish"}));
 
 class LevelsTest : public MenuWorld {
   protected:

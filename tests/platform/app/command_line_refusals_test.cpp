@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, CommandLineRefuses,
     ::testing::Values(
         BadArguments{"--level -3", "--level"}, BadArguments{"--level two", "--level"},
-        BadArguments{"--level 99 --scene ZombieTest --frames 2", "--level must be from 0 to 7"},
-        BadArguments{"--level 8 --frames 2", "--level must be from 0 to 7"},
+        BadArguments{"--level 99 --scene ZombieTest --frames 2", "--level must be from 0 to 11"},
+        BadArguments{"--level 12 --frames 2", "--level must be from 0 to 11"},
         BadArguments{"--difficulty 3", "--difficulty must be 0, 1 or 2"},
         BadArguments{"--difficulty -1", "--difficulty"}, BadArguments{"--frames 0", "--frames"},
         BadArguments{"--frames -3", "--frames"}, BadArguments{"--frames 2.5", "--frames"},
