@@ -112,7 +112,7 @@ TEST_P(DrawnLevel, TheAutoplayWinsOnNormal) {
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnLevel,
                          ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 1}, Case{3, 18, 5, 1},
                                            Case{4, 20, 5, 1}, Case{5, 22, 6, 1}, Case{6, 24, 6, 1},
-                                           Case{7, 26, 6, 1}),
+                                           Case{7, 26, 6, 1}, Case{10, 32, 7, 1}, Case{11, 34, 7, 1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
