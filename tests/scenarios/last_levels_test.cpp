@@ -1,0 +1,126 @@
+// Levels 11 and 12 (scenes "10" and "11"), headless with the systems the program makes and no zombies:
+// the planks over level 11's mine field and the bridge over its chasm carry a soldier who just walks on,
+// and past either level's right bound the floor gives way to a chasm, so that nothing can wait behind it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "camera/player_position.hpp"
+#include "platform/app/standard_systems.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "player/my_player_controller.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
+
+namespace {
+
+using platform::Key;
+
+constexpr float kFloorTop = 0.0f;  // the ground floor's top in both maps
+
+class LastLevel : public ::testing::Test {
+  protected:
+    void Load(const std::string& scene) {
+        world.setStore(&store);
+        platform::InstallStandardSystems(world);
+        world.trace().Capture();
+        MyPlayerController::weaponType = WeaponType::pistol;
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        const auto error = world.LoadSceneNow(scene);
+        ASSERT_FALSE(error) << (error ? error->what() : "");
+        // The ground is what is tried here: no zombie comes to stand in his way.
+        auto* spawner = world.FindObjectOfType<EnemySpawnController>();
+        ASSERT_NE(spawner, nullptr);
+        spawner->setEnabled(false);
+        Frame();
+        soldier = world.FindObjectOfType<MyPlayerController>();
+        ASSERT_NE(soldier, nullptr);
+    }
+    void TearDown() override { PlayerPosition::position = {}; }
+
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 60.0f);
+    }
+    void Seconds(float s) { Frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    platform::Vec3 Position() const { return soldier->transform().position(); }
+    void PlaceSoldier(float x, float y) {
+        soldier->transform().setPosition({x, y, 0.0f});
+        Seconds(0.5f);
+    }
+    int MinesGoneOff() {
+        int n = 0;
+        for (const auto& line : world.trace().captured())
+            if (line.value("event", "") == "explosion" && line.value("kind", "") == "mine") ++n;
+        return n;
+    }
+    // Holds right from where he stands until he is past x (at most `seconds`); the lowest height he
+    // walked at.
+    float WalkRightPast(float x, float seconds) {
+        platform::Input::Of(world).SetKey(Key::right, true);
+        float lowest = Position().y;
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && Position().x < x && !soldier->dead; ++i) {
+            Frame();
+            lowest = std::min(lowest, Position().y);
+        }
+        platform::Input::Of(world).SetKey(Key::right, false);
+        return lowest;
+    }
+
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+    MyPlayerController* soldier = nullptr;
+};
+
+// Level 11's mine field is a trench over x 45 to 57.5 with its mines a unit down and planks over it at
+// floor level: walking straight across he stays at the floor's height and sets none of them off.
+TEST_F(LastLevel, TheFarmsMineFieldIsCrossedOnItsPlanksWithoutABlast) {
+    Load("10");
+    PlaceSoldier(43.0f, kFloorTop);
+    ASSERT_TRUE(soldier->IsGrounded());
+    const float lowest = WalkRightPast(60.0f, 8.0f);
+    EXPECT_FALSE(soldier->dead);
+    EXPECT_GT(Position().x, 60.0f);
+    EXPECT_GT(lowest, kFloorTop - 0.1f);
+    EXPECT_EQ(MinesGoneOff(), 0);
+}
+
+// The bridge of one-way planks over the chasm at x 75 to 88.5 bears him all the way across.
+TEST_F(LastLevel, TheFarmsBridgeCarriesHimOverTheChasm) {
+    Load("10");
+    PlaceSoldier(73.0f, kFloorTop);
+    ASSERT_TRUE(soldier->IsGrounded());
+    const float lowest = WalkRightPast(90.0f, 8.0f);
+    EXPECT_FALSE(soldier->dead);
+    EXPECT_GT(Position().x, 90.0f);
+    EXPECT_GT(lowest, kFloorTop - 0.1f);
+}
+
+// Past the right bound (level 11's at x 133, level 12's at x 158) the floor ends within a unit and a
+// chasm runs to the map's edge: whoever comes down there falls into the kill zone.
+struct BoundCase {
+    const char* scene;
+    float beyond;  // x a few units past the bound, over the chasm
+};
+
+class PastTheBound : public LastLevel, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(PastTheBound, WhoeverComesDownThereFallsToHisDeath) {
+    Load(GetParam().scene);
+    soldier->transform().setPosition({GetParam().beyond, 2.0f, 0.0f});
+    for (int i = 0; i < 4 * 60 && !soldier->dead; ++i)
+        Frame();
+    EXPECT_TRUE(soldier->dead) << "at (" << Position().x << ", " << Position().y << ")";
+    EXPECT_LT(Position().y, kFloorTop - 4.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PastTheBound,
+                         ::testing::Values(BoundCase{"10", 136.5f}, BoundCase{"11", 161.5f}),
+                         [](const auto& info) { return std::string("Scene") + info.param.scene; });
+
+}  // namespace
