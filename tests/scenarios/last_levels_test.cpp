@@ -1,6 +1,7 @@
 // Levels 11 and 12 (scenes "10" and "11"), headless with the systems the program makes and no zombies:
 // the planks over level 11's mine field and the bridge over its chasm carry a soldier who just walks on,
-// and past either level's right bound the floor gives way to a chasm, so that nothing can wait behind it.
+// level 12's stairs take him up its three storeys, and past either level's right bound the floor gives way to
+// a chasm, so that nothing can wait behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +100,43 @@ TEST_F(LastLevel, TheFarmsBridgeCarriesHimOverTheChasm) {
     EXPECT_FALSE(soldier->dead);
     EXPECT_GT(Position().x, 90.0f);
     EXPECT_GT(lowest, kFloorTop - 0.1f);
+}
+
+// Level 12's first lab block has three storeys: one-way steps at x 14.5 to 17 (1 unit up) and x 19 to
+// 21.5 (3 units up) lead from the ground to the mezzanine at 2 units (from x 17) and on to the upper
+// floor at 4 (from x 22). Jumping from each as soon as he stands on it, he climbs to the top.
+TEST_F(LastLevel, TheLabsStairsTakeHimUpToTheThirdStorey) {
+    Load("11");
+    PlaceSoldier(15.25f, kFloorTop);
+    ASSERT_TRUE(soldier->IsGrounded());
+    platform::Input& input = platform::Input::Of(world);
+    // Jumps and waits (at most 2 s) until he has stood for a sixth of a second.
+    auto jumpAndLand = [&] {
+        input.SetKey(Key::space, true);
+        Frame();
+        input.SetKey(Key::space, false);
+        Frame(10);
+        for (int i = 0, seen = 0; i < 110 && seen < 10; ++i) {
+            Frame();
+            seen = soldier->IsGrounded() ? seen + 1 : 0;
+        }
+        return Position();
+    };
+    EXPECT_NEAR(jumpAndLand().y, 1.0f, 0.05f) << "on the first step";
+    input.SetKey(Key::right, true);
+    EXPECT_NEAR(jumpAndLand().y, 2.0f, 0.05f) << "on the mezzanine, at x " << Position().x;
+    input.SetKey(Key::right, false);
+    // On the mezzanine, under the second step: up through it, then on to the upper floor.
+    PlaceSoldier(20.25f, 2.0f);
+    EXPECT_NEAR(jumpAndLand().y, 3.0f, 0.05f) << "on the second step";
+    input.SetKey(Key::right, true);
+    const platform::Vec3 top = jumpAndLand();
+    input.SetKey(Key::right, false);
+    EXPECT_NEAR(top.y, 4.0f, 0.05f) << "on the upper floor, at x " << top.x;
+    EXPECT_GT(top.x, 22.0f);
+    Seconds(0.5f);
+    EXPECT_NEAR(Position().y, 4.0f, 0.05f);
+    EXPECT_TRUE(soldier->IsGrounded());
 }
 
 // Past the right bound (level 11's at x 133, level 12's at x 158) the floor ends within a unit and a
