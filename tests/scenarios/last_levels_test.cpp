@@ -1,13 +1,14 @@
 // Levels 11 and 12 (scenes "10" and "11"), headless with the systems the program makes and no zombies:
 // the planks over level 11's mine field and the bridge over its chasm carry a soldier who just walks on,
 // level 12's stairs take him up its three storeys, and past either level's right bound the floor gives way to
-// a chasm, so that nothing can wait behind it.
+// a chasm, so that nothing can wait behind it; both name the airdrop counter's pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "camera/player_position.hpp"
+#include "game/missions_manager.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
@@ -160,5 +161,20 @@ TEST_P(PastTheBound, WhoeverComesDownThereFallsToHisDeath) {
 INSTANTIATE_TEST_SUITE_P(Levels, PastTheBound,
                          ::testing::Values(BoundCase{"10", 136.5f}, BoundCase{"11", 161.5f}),
                          [](const auto& info) { return std::string("Scene") + info.param.scene; });
+
+// The airdrop counter beside the ammunition shows the picture of the weapon in hand; a level that names
+// none shows a blank square there once he holds the shotgun or the rifle.
+class EitherLevel : public LastLevel, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EitherLevel, TheDropCounterHasAPictureForTheShotgunAndTheRifle) {
+    Load(GetParam());
+    const auto* missions = world.FindObjectOfType<MissionsManager>();
+    ASSERT_NE(missions, nullptr);
+    EXPECT_NE(missions->shootgunSprite, nullptr);
+    EXPECT_NE(missions->rifleSprite, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EitherLevel, ::testing::Values("10", "11"),
+                         [](const auto& info) { return std::string("Scene") + info.param; });
 
 }  // namespace
