@@ -1,4 +1,4 @@
-// Levels 2 to 8 (scenes 1 to 7), drawn with the level kit: each loads cleanly with its own mission on
+// Levels 2 to 12 (scenes 1 to 11), drawn with the level kit: each loads cleanly with its own mission on
 // the counters, holds enough samples and zombies for its goals, and the built-in player wins it from a
 // fresh store.
 #include <gtest/gtest.h>
@@ -112,7 +112,8 @@ TEST_P(DrawnLevel, TheAutoplayWinsOnNormal) {
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnLevel,
                          ::testing::Values(Case{1, 10, 4, 1}, Case{2, 14, 4, 1}, Case{3, 18, 5, 1},
                                            Case{4, 20, 5, 1}, Case{5, 22, 6, 1}, Case{6, 24, 6, 1},
-                                           Case{7, 26, 6, 1}, Case{8, 28, 6, 1}, Case{9, 30, 7, 1}),
+                                           Case{7, 26, 6, 1}, Case{8, 28, 6, 1}, Case{9, 30, 7, 1},
+                                           Case{10, 32, 7, 1}, Case{11, 34, 7, 1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
