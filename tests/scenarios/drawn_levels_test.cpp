@@ -12,6 +12,7 @@
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
 #include "game/mission.hpp"
+#include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "platform/app/standard_systems.hpp"
@@ -90,6 +91,11 @@ TEST_P(DrawnLevel, LoadsWithoutErrorsAndShowsItsOwnGoals) {
     EXPECT_GE(static_cast<int>(lying.size()), c.samples);
     EXPECT_NE(world.FindWithTag("Helicopter"), nullptr);
     EXPECT_NE(world.FindWithTag("Arrow"), nullptr) << "the sample pointer";
+    // The airdrop counter shows the picture of the weapon in hand; without one it is a blank square.
+    const auto* missions = world.FindObjectOfType<MissionsManager>();
+    ASSERT_NE(missions, nullptr);
+    EXPECT_NE(missions->shootgunSprite, nullptr);
+    EXPECT_NE(missions->rifleSprite, nullptr);
 }
 
 TEST_P(DrawnLevel, TheAutoplayWinsOnNormal) {
