@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "camera/player_position.hpp"
+#include "combat/granade_controller.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
@@ -225,6 +227,24 @@ TEST_P(KitLevel, TheBackdropAndTheGroundFillTheViewWhereverTheCameraLooks) {
         Seconds(1.5f);
         EXPECT_EQ(FirstUncoveredPoint(), "") << "with the soldier put at x " << x;
     }
+}
+
+// A grenade drawn into a level lies there unlit: it waits for a shot or a blast instead of going off a few
+// seconds after the level starts, wherever the soldier is.
+TEST_P(KitLevel, ALyingGrenadeWaitsForAShot) {
+    std::vector<GranadeController*> grenades;
+    world.FindObjectsOfType(grenades);
+    ASSERT_FALSE(grenades.empty()) << "the kit draws a grenade";
+    world.trace().Capture();
+    Seconds(20.0f);
+    for (const GranadeController* g : grenades)
+        EXPECT_FALSE(g->worked) << "went off on its own";
+    EXPECT_EQ(world.trace().Last("explosion"), nullptr);
+    grenades.front()->TakeDamage(10, {1.0f, 0.0f}, {});
+    EXPECT_TRUE(grenades.front()->worked);
+    const nlohmann::json* blast = world.trace().Last("explosion");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ((*blast)["kind"], "grenade");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KitLevel, ::testing::Values("KitCity", "KitOutskirts", "KitLab"),
