@@ -183,8 +183,10 @@ def levels(count):
                             "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
                             "rifleDropCount": "RifleDrops", "shootgunDropCount": "ShotgunDrops"},
                            {"type": "BaseMenu"}]}
-    # Rows of four, the rows centred on the screen.
-    spacing, row_height, per_row = 220, 230, 4
+    # Rows of four, the rows centred on the screen; past eight levels rows of six, so that the list stays
+    # two rows high between the heading and the back button (the buttons keep their size: four screen
+    # pixels to an art pixel, like every menu picture).
+    spacing, row_height, per_row = (220, 230, 4) if count <= 8 else (200, 210, 6)
     rows = (count + per_row - 1) // per_row
     buttons = []
     for i in range(count):
