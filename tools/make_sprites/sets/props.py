@@ -81,7 +81,39 @@ def rubble_strip():
     return p.outline()
 
 
+LOOT_PPU = PPU * 0.9  # the ammo loot's picture object is scaled to 0.9
+
+
+def ammo_loot():
+    """22 x 20, drawn 0.75 x 0.7 by the loot's picture at its scale of 0.9: an olive ammunition can with
+    a brass band of rounds showing, so that the pick-up no longer borrows the HUD's pistol."""
+    p = Picture(22, 20)
+    olive, olive_dark, olive_light = (86, 110, 58), (60, 78, 40), (120, 146, 80)
+    p.rect(1, 5, 20, 14, olive)
+    p.rect(1, 5, 20, 2, olive_light)
+    p.rect(17, 7, 4, 12, olive_dark)
+    p.rect(7, 2, 8, 3, olive_dark)  # the handle
+    p.rect(9, 3, 4, 1, (0, 0, 0, 0))
+    p.rect(3, 10, 14, 5, (62, 50, 30))
+    for x in range(4, 17, 3):
+        p.rect(x, 10, 2, 5, (220, 186, 70))  # rounds
+        p.put(x, 10, (250, 230, 150))
+    return p.outline()
+
+
+def shotgun_shell():
+    """4 x 6 like the pistol's: a red plastic hull on a brass head, the shotgun's own ejected shell."""
+    p = Picture(4, 6)
+    p.rect(0, 0, 4, 4, (178, 36, 30))
+    p.rect(0, 0, 1, 4, (214, 78, 60))
+    p.rect(0, 4, 4, 2, (206, 166, 62))
+    p.rect(0, 5, 4, 1, (150, 114, 40))
+    return p
+
+
 def draw(single, sheet):
+    single("shell_shotgun", shotgun_shell())
+    single("ammo_loot", ammo_loot(), ppu=LOOT_PPU)
     single("rock", rock(), ppu=ROCK_PPU)
     single("target_dummy", target_dummy(), (0.5, 0.0))
     # A no-crawl zone's object stands at the middle of its 1.2 unit trigger: the pivot puts the tape 0.6
