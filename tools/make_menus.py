@@ -440,7 +440,7 @@ def backdrop():
                 sprite("Zombie 2", "zombie_b_walk_4", (5.2, floor), "Characters", flip=True),
                 sprite("Crate", "crate", (-5.6, floor + 0.5), "Default"),
                 sprite("Barrel", "explosive_barrel_0", (6.2, floor + 0.5), "Default"),
-                sprite("Helicopter", "evac_heli_0", (-4.7, 0.3), "Effects"),
+                sprite("Helicopter", "evac_heli_0", (-5.2, 0.3), "Effects"),
             ]}}
 
 
