@@ -1,5 +1,5 @@
 """Small props with pictures of their own: the zombies' throwing rock, the practice target, the no-crawl
-tape and a strip of rubble.
+tape, a strip of rubble and the shotgun's shell.
 
 Drawn at the characters' density: one art pixel is 1/32 of a world unit where the prop is drawn. The rock's
 template scales its object to 0.4 (its reach trigger depends on that scale), so its picture carries its
@@ -81,26 +81,6 @@ def rubble_strip():
     return p.outline()
 
 
-LOOT_PPU = PPU * 0.9  # the ammo loot's picture object is scaled to 0.9
-
-
-def ammo_loot():
-    """22 x 20, drawn 0.75 x 0.7 by the loot's picture at its scale of 0.9: an olive ammunition can with
-    a brass band of rounds showing, so that the pick-up no longer borrows the HUD's pistol."""
-    p = Picture(22, 20)
-    olive, olive_dark, olive_light = (86, 110, 58), (60, 78, 40), (120, 146, 80)
-    p.rect(1, 5, 20, 14, olive)
-    p.rect(1, 5, 20, 2, olive_light)
-    p.rect(17, 7, 4, 12, olive_dark)
-    p.rect(7, 2, 8, 3, olive_dark)  # the handle
-    p.rect(9, 3, 4, 1, (0, 0, 0, 0))
-    p.rect(3, 10, 14, 5, (62, 50, 30))
-    for x in range(4, 17, 3):
-        p.rect(x, 10, 2, 5, (220, 186, 70))  # rounds
-        p.put(x, 10, (250, 230, 150))
-    return p.outline()
-
-
 def shotgun_shell():
     """4 x 6 like the pistol's: a red plastic hull on a brass head, the shotgun's own ejected shell."""
     p = Picture(4, 6)
@@ -113,7 +93,6 @@ def shotgun_shell():
 
 def draw(single, sheet):
     single("shell_shotgun", shotgun_shell())
-    single("ammo_loot", ammo_loot(), ppu=LOOT_PPU)
     single("rock", rock(), ppu=ROCK_PPU)
     single("target_dummy", target_dummy(), (0.5, 0.0))
     # A no-crawl zone's object stands at the middle of its 1.2 unit trigger: the pivot puts the tape 0.6

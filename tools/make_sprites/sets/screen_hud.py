@@ -84,26 +84,33 @@ def health_fill():
 
 
 def weapon_picture(kind):
-    """16 x 16, the weapon in hand seen from the side, pointing right, outlined in light for the dark HUD."""
-    p = Picture(16, 16)
+    """22 x 20, the weapon in hand seen from the side, pointing right, outlined in light so that it reads
+    on the dark HUD. The same picture marks an ammunition pick-up in the world (its loot draws it 0.675 x
+    0.63 units: 22 x 20 pixels at the common size), so it is drawn at that size, 88 x 80 on the HUD."""
+    p = Picture(22, 20)
     if kind == "pistol":
-        p.rect(3, 5, 10, 3, METAL_LIGHT)
-        p.rect(3, 8, 10, 1, METAL)
-        p.rect(4, 9, 3, 5, METAL)
-        p.rect(7, 9, 2, 2, METAL)  # trigger guard
+        p.rect(5, 6, 13, 4, METAL_LIGHT)  # slide
+        p.rect(5, 9, 13, 1, METAL)
+        p.rect(16, 6, 2, 1, METAL)  # front sight
+        p.rect(6, 10, 4, 7, METAL)  # grip
+        p.rect(6, 16, 4, 1, INK)
+        p.rect(10, 10, 3, 3, METAL)  # trigger guard
+        p.put(11, 11, (0, 0, 0, 0))
     elif kind == "shotgun":
-        p.rect(0, 7, 5, 4, WOOD)
-        p.rect(1, 10, 3, 2, WOOD_DARK)
-        p.rect(5, 6, 11, 2, METAL_LIGHT)
-        p.rect(5, 8, 11, 1, METAL)
-        p.rect(8, 9, 5, 2, WOOD)  # pump
+        p.rect(1, 9, 6, 4, WOOD)  # stock
+        p.rect(1, 12, 4, 2, WOOD_DARK)
+        p.rect(7, 8, 5, 4, METAL)  # receiver
+        p.rect(12, 8, 10, 2, METAL_LIGHT)  # barrel
+        p.rect(12, 10, 10, 1, METAL)
+        p.rect(13, 11, 6, 2, WOOD)  # pump
+        p.rect(9, 12, 2, 2, METAL)
     else:
-        p.rect(0, 6, 4, 4, METAL)
-        p.rect(4, 5, 9, 3, METAL_LIGHT)
-        p.rect(13, 6, 3, 1, METAL_LIGHT)
-        p.rect(6, 8, 3, 5, METAL)  # magazine
-        p.rect(10, 8, 2, 2, METAL)
-        p.rect(5, 4, 4, 1, METAL)  # sight
+        p.rect(1, 8, 5, 4, METAL)  # stock
+        p.rect(6, 7, 10, 4, METAL_LIGHT)  # body
+        p.rect(16, 8, 6, 1, METAL_LIGHT)  # barrel
+        p.rect(8, 11, 3, 6, METAL)  # magazine
+        p.rect(12, 11, 2, 3, METAL)  # grip
+        p.rect(7, 5, 6, 2, METAL)  # sight rail
     return p.outline(WHITE)
 
 
