@@ -183,8 +183,10 @@ def levels(count):
                             "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
                             "rifleDropCount": "RifleDrops", "shootgunDropCount": "ShotgunDrops"},
                            {"type": "BaseMenu"}]}
-    # Rows of four, the rows centred on the screen.
-    spacing, row_height, per_row = 220, 230, 4
+    # Rows of four, the rows centred on the screen; past eight levels rows of six, so that the list stays
+    # two rows high between the heading and the back button (the buttons keep their size: four screen
+    # pixels to an art pixel, like every menu picture).
+    spacing, row_height, per_row = (220, 230, 4) if count <= 8 else (200, 210, 6)
     rows = (count + per_row - 1) // per_row
     buttons = []
     for i in range(count):
@@ -412,24 +414,33 @@ def backdrop():
             o["tag"] = tag
         return o
 
-    tiles = [sprite(f"Tile {i}", "ground_top", (-9.5 + i, -4.5), "Ground") for i in range(20)]
+    def tiled(name, sprite, pos, size, layer, order=0):
+        return {"name": name, "position": list(pos),
+                "components": [{"type": "SpriteRenderer", "sprite": sprite, "size": list(size), "tiled": True,
+                                "sortingLayerName": layer, "sortingOrder": order}]}
+
+    # The levels' own camera (7.5 units of height, three screen pixels to an art pixel at 720 lines) and
+    # the city theme's layers at scale 1, so the world behind the menus has the levels' pixel size. The
+    # floor's top is 2.75 under the middle of the view; the far and near layers sit as in a level.
+    floor = -2.75
     return {"version": 1,
             "comment": "Written by tools/make_menus.py: the world seen behind the menus.",
             "object": {"name": "MenuBackdrop", "children": [
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-                 "components": [{"type": "Camera", "orthographicSize": 5,
+                 "components": [{"type": "Camera", "orthographicSize": 3.75,
                                  "backgroundColor": [0.16, 0.22, 0.38, 1]}]},
-                sprite("Sky", "sky", (0, 0), "Background", scale=(5, 0.7)),
-                sprite("Clouds", "clouds", (-3, 3.2), "Background", order=1),
-                sprite("Far city", "far_city", (0, -3.6), "Far", scale=(0.7, 0.7)),
-                sprite("Near ruins", "near_ruins", (2, -4.2), "Near", scale=(0.6, 0.6)),
-                {"name": "Ground", "children": tiles},
-                sprite("Soldier", "soldier_rifle_idle_0", (-4.5, -4), "Characters", scale=(1.5, 1.5)),
-                sprite("Zombie", "zombie_walk_2", (4.8, -4), "Characters", scale=(1.5, 1.5), flip=True),
-                sprite("Zombie 2", "zombie_b_walk_4", (6.6, -4), "Characters", scale=(1.4, 1.4), flip=True),
-                sprite("Crate", "crate", (-7, -3.5), "Default"),
-                sprite("Barrel", "barrel", (7.8, -4), "Default"),
-                sprite("Helicopter", "helicopter_0", (-5.2, 2.6), "Effects", scale=(1.2, 1.2)),
+                tiled("Sky", "bg_city_sky", (0, 0), (16, 16), "Background"),
+                tiled("Clouds", "bg_city_clouds", (-1, 2.40625), (18, 4), "Background", order=1),
+                tiled("Far city", "bg_city_far", (0, floor - 3.90625), (16, 10), "Far"),
+                tiled("Near ruins", "bg_city_near", (1, floor - 3.5), (18, 8), "Near"),
+                tiled("Ground", "tile_city_top", (0, floor - 0.5), (16, 1), "Ground"),
+                tiled("Under ground", "tile_city_fill", (0, floor - 2.5), (16, 3), "Ground", order=-1),
+                sprite("Soldier", "soldier_rifle_idle_0", (-3.9, floor), "Characters"),
+                sprite("Zombie", "zombie_walk_2", (3.9, floor), "Characters", flip=True),
+                sprite("Zombie 2", "zombie_b_walk_4", (5.2, floor), "Characters", flip=True),
+                sprite("Crate", "crate", (-5.6, floor + 0.5), "Default"),
+                sprite("Barrel", "explosive_barrel_0", (6.2, floor + 0.5), "Default"),
+                sprite("Helicopter", "evac_heli_0", (-5.2, 0.3), "Effects"),
             ]}}
 
 

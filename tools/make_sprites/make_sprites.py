@@ -662,7 +662,7 @@ def main():
             entry["tags"] = tags
         index["sprites"][name] = entry
 
-    def sheet(name, frames, pivot):
+    def sheet(name, frames, pivot, ppu=None):
         """frames: list of (frame name, picture), all the same size, laid out in one row."""
         w, h = frames[0][1].w, frames[0][1].h
         pic = Picture(w * len(frames), h)
@@ -671,6 +671,8 @@ def main():
         write_png(os.path.join(out, name + ".png"), pic)
         for i, (frame_name, _) in enumerate(frames):
             index["sprites"][frame_name] = {"file": name + ".png", "rect": [i * w, 0, w, h], "pivot": list(pivot)}
+            if ppu:
+                index["sprites"][frame_name]["pixelsPerUnit"] = ppu
 
     feet = (0.5, 0.0)
     for kind in ("pistol", "shotgun", "rifle"):

@@ -96,8 +96,12 @@ void Painter::DrawSprites(const std::vector<WorldSpriteDraw>& sprites, const Vie
             std::swap(va, vb);
         }
         const SDL_Color color{Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
+        // Unturned quads start and end on whole output pixels, so the tiles of a run meet without a seam
+        // at any zoom (at a fractional scale their float edges could each miss a column).
+        const bool snap = d.rotation == 0.0f;
         auto corner = [&](float x, float y, float u, float v) {
-            return SDL_Vertex{{c.x + x * cs - y * sn, c.y + x * sn + y * cs}, color, {u, v}};
+            const float px = c.x + x * cs - y * sn, py = c.y + x * sn + y * cs;
+            return SDL_Vertex{{snap ? std::round(px) : px, snap ? std::round(py) : py}, color, {u, v}};
         };
         const int first = static_cast<int>(quads_.size());
         quads_.push_back(corner(xa, ya, ua, va));
