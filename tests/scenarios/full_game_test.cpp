@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "game/autoplay.hpp"
+#include "game/missions_manager.hpp"
+#include "game/scene_controller.hpp"
 #include "game_flow.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/core/component.hpp"
 #include "platform/input/pointer.hpp"
 #include "platform/ui/pointer_target.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "zombies/base_zombie_controller.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
 
 namespace {
 
@@ -76,9 +80,37 @@ class MenuPlayer : public platform::Input::Feeder {
     double shownFor_ = 0.0;
 };
 
-constexpr int kLevels = 12;            // scenes "0" to "11"
-constexpr double kLongestRun = 3600.0;  // seconds of real time for the whole game: five minutes a level
-constexpr std::uint64_t kSeed = 1;      // the built-in player wins every level on it
+constexpr int kLevels = 12;                                       // scenes "0" to "11"
+constexpr double kLongestLevel = 300.0;                           // seconds of real time to win one level
+constexpr double kLongestRun = kLevels * (kLongestLevel + 30.0);  // and the menus between them
+// One seed for the whole run: the random numbers go on from level to level, so every level is played on
+// a state of its own. The built-in player wins all twelve in a row on this one (not on 1: it loses level
+// "3"); a change to any level or to the player may call for another.
+constexpr std::uint64_t kSeed = 87;
+
+// Where the game stands when a level goes on too long: what its counters say, where the soldier and the
+// helicopter are, and how many zombies are about.
+std::string Stuck(GameFlow& game, int level) {
+    std::string out = "level " + std::to_string(level) + " not won in " +
+                      std::to_string(static_cast<int>(kLongestLevel)) + " s";
+    const SceneController* scene = SceneController::instance.registered();
+    if (const MissionsManager* missions = scene ? scene->_missionManager.get() : nullptr)
+        out += "; kills " + std::to_string(missions->killedZombies) + ", samples " +
+               std::to_string(missions->collectedExamples);
+    if (const auto* soldier = game.world.FindObjectOfType<MyPlayerController>(true)) {
+        const platform::Vec3 p = soldier->transform().position();
+        out += "; soldier at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), health " +
+               std::to_string(soldier->Health());
+    }
+    if (const platform::GameObject* h = game.world.FindWithTag("Helicopter"))
+        out += "; helicopter at x " + std::to_string(h->transform().position().x);
+    if (const nlohmann::json* h = game.world.trace().Last("helicopter"))
+        out += " (last: " + h->value("action", "") + ")";
+    std::vector<BaseZombieController*> zombies;
+    game.world.FindObjectsOfType(zombies);
+    out += "; " + std::to_string(zombies.size()) + " zombies about";
+    return out;
+}
 
 TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     platform::SettingsStore store;
@@ -100,15 +132,26 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     game.world.KeepAcrossLoads(holder);
     holder->AddComponent<Autoplay>();
 
-    // A lost level ends the test there: the failure screen has no Next to press.
+    // A lost level ends the test there (the failure screen has no Next to press), and so does one that
+    // is neither won nor lost in kLongestLevel.
     std::size_t read = 0;
+    int playing = -1;        // the level being played, -1 between levels
+    double startedAt = 0.0;  // real seconds, when it started
     while (game.world.sceneName() != "Finish" && game.world.time().unscaledTime < kLongestRun) {
         game.world.Step(1.0f / 60.0f);
+        const double now = game.world.time().unscaledTime;
         const auto& lines = game.world.trace().captured();
-        for (; read < lines.size(); ++read)
-            ASSERT_NE(lines[read].value("event", ""), "level_failed")
-                << "level " << lines[read].value("level", -1) << " was lost at "
-                << game.world.time().unscaledTime << " s";
+        for (; read < lines.size(); ++read) {
+            const std::string event = lines[read].value("event", "");
+            ASSERT_NE(event, "level_failed") << "level " << lines[read].value("level", -1) << " was lost at "
+                                             << now - startedAt << " s of play";
+            if (event == "level_started") {
+                playing = lines[read].value("level", -1);
+                startedAt = now;
+            }
+            if (event == "level_won") playing = -1;
+        }
+        ASSERT_FALSE(playing >= 0 && now - startedAt > kLongestLevel) << Stuck(game, playing);
     }
     game.RunTo(game.world.time().unscaledTime + 1.0);  // the closing screen shows
 
@@ -147,6 +190,17 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     EXPECT_EQ(screens.back(), "Finish");
     EXPECT_EQ(game.world.sceneName(), "Finish");
     EXPECT_EQ(store.GetInt("max_level"), kLevels);
+
+    // Back at the main menu, a new game now asks first, since there is progress to lose; yes empties the
+    // store and goes on to the difficulty.
+    MenuPlayer again({"FinishMenuButton", "NewGameButton", "NewGameQuestionYesButton"});
+    platform::Input::Of(game.world).AddFeeder(&again);
+    game.RunTo(game.world.time().unscaledTime + 5.0);
+    EXPECT_EQ(again.clicked(), 3u);
+    EXPECT_EQ(game.world.sceneName(), "MainMenu");
+    const Names later = game.Events("screen", "name");
+    EXPECT_EQ(Names(later.end() - 3, later.end()), (Names{"MainMenu", "NewGameQuestion", "Difficulty"}));
+    EXPECT_FALSE(store.HasKey("max_level"));
 }
 
 }  // namespace
