@@ -25,7 +25,8 @@ TEST(MainMenuVisits, LeaveTheNumberOfObjectsFlat) {
     }
     // From the second visit on, the copy's emptied parent is there until the next load, and no longer.
     EXPECT_EQ(counts[1], counts[0] + 1);
-    EXPECT_EQ(std::vector<std::size_t>(counts.begin() + 1, counts.end()), std::vector<std::size_t>(9, counts[1]));
+    EXPECT_EQ(std::vector<std::size_t>(counts.begin() + 1, counts.end()),
+              std::vector<std::size_t>(9, counts[1]));
 }
 
 }  // namespace

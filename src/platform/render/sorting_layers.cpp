@@ -38,10 +38,10 @@ void SortingLayers::Load(const std::filesystem::path& renderFile) {
             if (entry.contains("id")) {
                 // Read as the widest whole number first: a narrowing read would wrap a big one silently.
                 const nlohmann::json& id = entry["id"];
-                const bool whole = id.is_number_integer() && (id.is_number_unsigned()
-                                                                  ? id.get<std::uint64_t>() <= kLargestId
-                                                                  : id.get<std::int64_t>() >= 0 &&
-                                                                        id.get<std::int64_t>() <= kLargestId);
+                const bool whole = id.is_number_integer() &&
+                                   (id.is_number_unsigned() ? id.get<std::uint64_t>() <= kLargestId
+                                                            : id.get<std::int64_t>() >= 0 &&
+                                                                  id.get<std::int64_t>() <= kLargestId);
                 if (!whole)
                     throw DataError(label, "", field + ".id",
                                     "expected a whole number from 0 to " + std::to_string(kLargestId));

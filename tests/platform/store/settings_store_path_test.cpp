@@ -25,7 +25,8 @@ const StorePath kPaths[] = {
          return d / "settings.json";
      },
      "is a folder, not a file"},
-    {"ATrailingSlash", [](const fs::path& d) { return fs::path(d.string() + "/new/"); }, "names a folder, not a file"},
+    {"ATrailingSlash", [](const fs::path& d) { return fs::path(d.string() + "/new/"); },
+     "names a folder, not a file"},
     {"ALinkToAFolder",
      [](const fs::path& d) {
          fs::create_directories(d / "real");
