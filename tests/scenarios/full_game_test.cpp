@@ -1,10 +1,11 @@
 // The whole game as a player gets it: from the main menu over a fresh store, every menu pressed the way a
 // click presses it, every level played by the built-in player, each win screen's Next pressed, through
-// all the levels to the closing screen. The levels' own content is not looked at, only the flow between
-// them, so a level that is redrawn keeps this test as it is.
+// all the levels to the closing screen. Nothing here names what a level holds: a redrawn level needs no
+// change to the test, only, at worst, another seed the built-in player wins every level on (kSeed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "platform/ui/pointer_target.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "zombies/base_zombie_controller.hpp"
-#include "zombies/enemy_spawn_controller.hpp"
 
 namespace {
 
@@ -114,7 +114,9 @@ std::string Stuck(GameFlow& game, int level) {
 
 TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     platform::SettingsStore store;
-    GameFlow game(store, kSeed);
+    // EVAC_FULL_GAME_SEED tries another seed (to find one again after a level or the player changed).
+    const char* seed = std::getenv("EVAC_FULL_GAME_SEED");
+    GameFlow game(store, seed ? std::stoull(seed) : kSeed);
     // New game (no question on a fresh store: there is no progress to lose), Normal, the story, the
     // first level in the list, its briefing's Play; then each win screen's Next leads to the next
     // level's briefing, and the last one's to the closing screen.
@@ -189,6 +191,7 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens.back(), "Finish");
     EXPECT_EQ(game.world.sceneName(), "Finish");
+    EXPECT_TRUE(game.Shown("Finish"));
     EXPECT_EQ(store.GetInt("max_level"), kLevels);
 
     // Back at the main menu, a new game now asks first, since there is progress to lose; yes empties the
