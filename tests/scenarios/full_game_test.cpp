@@ -15,6 +15,7 @@
 #include "game_flow.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/log.hpp"
 #include "platform/input/pointer.hpp"
 #include "platform/ui/pointer_target.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -113,6 +114,7 @@ std::string Stuck(GameFlow& game, int level) {
 }
 
 TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
+    platform::LogCapture log;
     platform::SettingsStore store;
     // EVAC_FULL_GAME_SEED tries another seed (to find one again after a level or the player changed).
     const char* seed = std::getenv("EVAC_FULL_GAME_SEED");
@@ -192,6 +194,8 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     EXPECT_EQ(screens.back(), "Finish");
     EXPECT_EQ(game.world.sceneName(), "Finish");
     EXPECT_TRUE(game.Shown("Finish"));
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
     EXPECT_EQ(store.GetInt("max_level"), kLevels);
 
     // Back at the main menu, a new game now asks first, since there is progress to lose; yes empties the
