@@ -1,5 +1,7 @@
 #include "pickups/ammo_controller.hpp"
 
+#include <cmath>
+
 #include "audio/sound_manager.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
@@ -8,6 +10,7 @@
 #include "pickups/plane_pass.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/my_player_controller.hpp"
 #include "player/weapon_system.hpp"
@@ -33,7 +36,7 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
     Announce(CollectibleType::ammo, _player->transform().position());
     canSpawnAmmo = false;
     platform::GameObject* parachute =
-        SpawnLoot(CollectibleType::ammo, _player->transform().position() + spawnOffset);
+        SpawnLoot(CollectibleType::ammo, DropPoint(_player->transform().position()));
     if (!parachute || parachute->transform().childCount() == 0) return;
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
@@ -45,7 +48,7 @@ void AmmoController::CheckHealtState(MyPlayerController* _player) {
     if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
     Announce(CollectibleType::heath, _player->transform().position());
     canSpawnHealth = false;
-    SpawnLoot(CollectibleType::heath, _player->transform().position() + spawnOffset);
+    SpawnLoot(CollectibleType::heath, DropPoint(_player->transform().position()));
 }
 
 void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
@@ -56,6 +59,28 @@ void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
     nlohmann::json fields{{"kind", CollectibleKindName(type)}};
     if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
+}
+
+namespace {
+constexpr float kProbeHeight = 0.5f;     // metres above the soldier's feet at which walls are looked for
+constexpr float kCrateHalfWidth = 0.5f;  // metres: a crate this close to a wall's far side is behind it
+}  // namespace
+
+bool AmmoController::ClosedTowards(platform::Vec3 soldier, float dx) {
+    if (dx == 0.0f) return false;
+    const platform::Vec2 from{soldier.x, soldier.y + kProbeHeight};
+    const platform::Vec2 along{dx > 0.0f ? 1.0f : -1.0f, 0.0f};
+    platform::PhysicsWorld::Of(world()).RaycastAll(from, along, std::fabs(dx) + kCrateHalfWidth,
+                                                   platform::PhysicsWorld::kAllLayers, hits_, false);
+    for (const platform::RaycastHit& hit : hits_)
+        if (const platform::GameObject* o = hit.gameObject.get(); o && o->CompareTag("DeadEnd")) return true;
+    return false;
+}
+
+platform::Vec3 AmmoController::DropPoint(platform::Vec3 soldier) {
+    platform::Vec3 offset = spawnOffset;
+    if (ClosedTowards(soldier, offset.x)) offset.x = ClosedTowards(soldier, -offset.x) ? 0.0f : -offset.x;
+    return soldier + offset;
 }
 
 platform::GameObject* AmmoController::SpawnLoot(CollectibleType _type, platform::Vec3 pos) {
