@@ -1,8 +1,7 @@
 #include "pickups/ammo_controller.hpp"
 
-#include <cmath>
-
 #include "audio/sound_manager.hpp"
+#include "game/level_ends.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -10,7 +9,6 @@
 #include "pickups/plane_pass.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/my_player_controller.hpp"
 #include "player/weapon_system.hpp"
@@ -22,6 +20,7 @@ EVAC_DESCRIBE(AmmoController) {
 
 void AmmoController::OnStart() {
     plane_ = world().FindObjectOfType<PlanePass>();
+    hits_.reserve(16);  // a drop in the level looks along its floor without allocating
 }
 
 void AmmoController::CheckAmmoState(MyPlayerController* _player) {
@@ -66,20 +65,9 @@ constexpr float kProbeHeight = 0.5f;     // metres above the soldier's feet at w
 constexpr float kCrateHalfWidth = 0.5f;  // metres: a crate this close to a wall's far side is behind it
 }  // namespace
 
-bool AmmoController::ClosedTowards(platform::Vec3 soldier, float dx) {
-    if (dx == 0.0f) return false;
-    const platform::Vec2 from{soldier.x, soldier.y + kProbeHeight};
-    const platform::Vec2 along{dx > 0.0f ? 1.0f : -1.0f, 0.0f};
-    platform::PhysicsWorld::Of(world()).RaycastAll(from, along, std::fabs(dx) + kCrateHalfWidth,
-                                                   platform::PhysicsWorld::kAllLayers, hits_, false);
-    for (const platform::RaycastHit& hit : hits_)
-        if (const platform::GameObject* o = hit.gameObject.get(); o && o->CompareTag("DeadEnd")) return true;
-    return false;
-}
-
 platform::Vec3 AmmoController::DropPoint(platform::Vec3 soldier) {
     platform::Vec3 offset = spawnOffset;
-    if (ClosedTowards(soldier, offset.x)) offset.x = ClosedTowards(soldier, -offset.x) ? 0.0f : -offset.x;
+    offset.x = OpenSide(world(), {soldier.x, soldier.y + kProbeHeight}, offset.x, kCrateHalfWidth, hits_);
     return soldier + offset;
 }
 

@@ -47,8 +47,6 @@ class AmmoController : public platform::Component {
   private:
     // The plane is heard (and seen, where the level has one) and the drop is traced.
     void Announce(CollectibleType type, platform::Vec3 soldier);
-    // A DeadEnd collider across the level at the soldier's height, from him to dx metres along x.
-    bool ClosedTowards(platform::Vec3 soldier, float dx);
     platform::Ref<PlanePass> plane_;
-    std::vector<platform::RaycastHit> hits_;  // reused by ClosedTowards
+    std::vector<platform::RaycastHit> hits_;  // reused by DropPoint
 };
