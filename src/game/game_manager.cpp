@@ -23,10 +23,12 @@ EVAC_DESCRIBE(GameManager) {
 }
 
 void GameManager::OnCreate() {
-    instance.Register(this);
+    const bool kept = instance.Register(this);
     // Both for the kept instance and for a copy that is on its way out, as the pattern says.
     world().time().sleepTimeout = platform::Time::kNeverSleep;
-    world().KeepAcrossLoads(&gameObject());
+    // Only the kept one holds its tree across loads: a copy's would leave its emptied parent behind at
+    // every visit of the main menu.
+    if (kept) world().KeepAcrossLoads(&gameObject());
 }
 
 void GameManager::OnStart() {

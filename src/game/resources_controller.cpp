@@ -62,8 +62,8 @@ T Pick(const std::vector<T>& list, platform::Random& random, const char* what) {
 }  // namespace
 
 void ResourcesController::OnCreate() {
-    _instance.Register(this);
-    world().KeepAcrossLoads(&gameObject());
+    // A copy goes, and must not hold its parent across loads on its way out.
+    if (_instance.Register(this)) world().KeepAcrossLoads(&gameObject());
 }
 
 ResourcesController::Clip ResourcesController::GetShotSound() const {

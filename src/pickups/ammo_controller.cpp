@@ -1,6 +1,7 @@
 #include "pickups/ammo_controller.hpp"
 
 #include "audio/sound_manager.hpp"
+#include "game/level_ends.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -19,6 +20,7 @@ EVAC_DESCRIBE(AmmoController) {
 
 void AmmoController::OnStart() {
     plane_ = world().FindObjectOfType<PlanePass>();
+    hits_.reserve(16);  // a drop in the level looks along its floor without allocating
 }
 
 void AmmoController::CheckAmmoState(MyPlayerController* _player) {
@@ -33,7 +35,7 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
     Announce(CollectibleType::ammo, _player->transform().position());
     canSpawnAmmo = false;
     platform::GameObject* parachute =
-        SpawnLoot(CollectibleType::ammo, _player->transform().position() + spawnOffset);
+        SpawnLoot(CollectibleType::ammo, DropPoint(_player->transform().position()));
     if (!parachute || parachute->transform().childCount() == 0) return;
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
@@ -45,7 +47,7 @@ void AmmoController::CheckHealtState(MyPlayerController* _player) {
     if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
     Announce(CollectibleType::heath, _player->transform().position());
     canSpawnHealth = false;
-    SpawnLoot(CollectibleType::heath, _player->transform().position() + spawnOffset);
+    SpawnLoot(CollectibleType::heath, DropPoint(_player->transform().position()));
 }
 
 void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
@@ -56,6 +58,17 @@ void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
     nlohmann::json fields{{"kind", CollectibleKindName(type)}};
     if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
+}
+
+namespace {
+constexpr float kProbeHeight = 0.5f;     // metres above the soldier's feet at which walls are looked for
+constexpr float kCrateHalfWidth = 0.5f;  // metres: a crate this close to a wall's far side is behind it
+}  // namespace
+
+platform::Vec3 AmmoController::DropPoint(platform::Vec3 soldier) {
+    platform::Vec3 offset = spawnOffset;
+    offset.x = OpenSide(world(), {soldier.x, soldier.y + kProbeHeight}, offset.x, kCrateHalfWidth, hits_);
+    return soldier + offset;
 }
 
 platform::GameObject* AmmoController::SpawnLoot(CollectibleType _type, platform::Vec3 pos) {

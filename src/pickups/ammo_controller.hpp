@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "pickups/collectible_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
+#include "platform/physics/raycast_hit.hpp"
 #include "player/weapon_type.hpp"
 
 namespace platform {
@@ -35,8 +38,15 @@ class AmmoController : public platform::Component {
     platform::GameObject* SpawnLoot(CollectibleType _type, platform::Vec3 pos);
     static void CanSpawnItem(CollectibleType _type);
 
+    // Where a parachute for a soldier standing at `soldier` comes down: spawnOffset from him, unless an
+    // end of the level or a barricade (both tagged DeadEnd) stands between him and that point, when it
+    // comes down as far on his other side; straight above him when both sides are closed. A crate
+    // behind a wall could never be reached, and its kind would come again only where he cannot go.
+    platform::Vec3 DropPoint(platform::Vec3 soldier);
+
   private:
     // The plane is heard (and seen, where the level has one) and the drop is traced.
     void Announce(CollectibleType type, platform::Vec3 soldier);
     platform::Ref<PlanePass> plane_;
+    std::vector<platform::RaycastHit> hits_;  // reused by DropPoint
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera/player_position.hpp"
+#include "game/level_ends.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
@@ -18,6 +19,11 @@
 
 using platform::Vec2;
 using platform::Vec3;
+
+namespace {
+constexpr float kProbeHeight = 0.5f;      // metres above the soldier's feet at which walls are looked for
+constexpr float kZombieHalfWidth = 0.5f;  // metres: a zombie this close to a wall's far side is behind it
+}  // namespace
 
 EVAC_DESCRIBE(EnemySpawnController) {
     using E = EnemySpawnController;
@@ -46,6 +52,7 @@ void EnemySpawnController::OnStart() {
     Invoke("getEnemy", static_cast<float>(SpawnEnemyDelay));
     timeInGame = 0.0f;
     started = true;
+    hits_.reserve(16);  // spawn points are checked along the floor without allocating
 }
 
 void EnemySpawnController::OnActivate() {
@@ -107,8 +114,12 @@ Vec2 EnemySpawnController::ChooseSpawnPosition() {
     const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
     // Without a soldier (a test level's stand-in target) the shared position counts as standing ground.
     const bool grounded = !soldier || soldier->IsGrounded();
-    Vec3 base = grounded ? player : MyPlayerController::lastGroundPosition;
+    const Vec3 base = grounded ? player : MyPlayerController::lastGroundPosition;
     if (!grounded) dx = random.Range(2, 5);
-    base += spawnPoseType == SpawnPosType::up ? offsetUp : offsetDown;
-    return (base + Vec3(static_cast<float>(dx), 0.0f, 0.0f)).xy();
+    const Vec3 offset = spawnPoseType == SpawnPosType::up ? offsetUp : offsetDown;
+    // Behind an end of the level or a barricade a zombie could never reach him and would hold a place
+    // under the cap for good: it comes as far on his other side instead.
+    const float side = OpenSide(world(), {base.x, base.y + kProbeHeight}, static_cast<float>(dx) + offset.x,
+                                kZombieHalfWidth, hits_);
+    return {base.x + side, base.y + offset.y};
 }

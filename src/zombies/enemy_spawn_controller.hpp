@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/component.hpp"
 #include "platform/core/vec.hpp"
+#include "platform/physics/raycast_hit.hpp"
 
 // Releases zombies from the pool a few units beside the soldier, on a wall above him (they climb down)
 // or below him (they climb up), at random intervals, keeping the number alive under a cap that may grow
@@ -43,4 +46,7 @@ class EnemySpawnController : public platform::Component {
     void AddEnemyCount();
     void DeleteEnemyCount();
     void IncreaseMaxEnemy();
+
+  private:
+    std::vector<platform::RaycastHit> hits_;  // reused by ChooseSpawnPosition
 };

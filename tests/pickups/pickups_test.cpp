@@ -102,6 +102,61 @@ TEST_F(PickupsTest, AnAmmunitionDropNeedsAnEmptyCartridgeAndReserveAndALivingSol
     EXPECT_EQ(Drops("ammo"), 1) << "never two at once";
 }
 
+// A parachute never comes down behind an end of the level or a barricade (both DeadEnd), where he could
+// not reach it: it comes down as far on his other side, or straight above him between two. Other walls
+// (a building he climbs) leave it where it was.
+TEST_F(PickupsTest, AParachuteComesDownOnTheSoldiersSideOfAnEndOfTheLevel) {
+    struct Wall {
+        float x;  // metres from the soldier
+        const char* tag;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Wall> walls;
+        float x;  // where the parachute comes down, from the soldier
+    };
+    const platform::Vec3 at{4.0f, 0.0f, 0.0f};
+    const float ahead = drop->spawnOffset.x;
+    for (const Case& c : {Case{"open ground", {}, ahead}, Case{"an end ahead", {{0.6f, "DeadEnd"}}, -ahead},
+                          Case{"an end past the point", {{ahead + 1.5f, "DeadEnd"}}, ahead},
+                          Case{"a wall of a building ahead", {{0.6f, "Ground"}}, ahead},
+                          Case{"ends on both sides", {{0.6f, "DeadEnd"}, {-0.6f, "DeadEnd"}}, 0.0f}}) {
+        std::vector<platform::GameObject*> made;
+        for (const Wall& w : c.walls) {
+            platform::GameObject* o = world.CreateObject("wall");
+            o->setTag(w.tag);
+            o->transform().setPosition(at + platform::Vec3{w.x, 0.0f, 0.0f});
+            o->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 10.0f});
+            made.push_back(o);
+        }
+        Step(1);
+        const platform::Vec3 expected = at + platform::Vec3{c.x, drop->spawnOffset.y, 0.0f};
+        EXPECT_EQ(drop->DropPoint(at), expected) << c.name;
+        for (platform::GameObject* o : made)
+            world.Destroy(o);
+        Step(1);
+    }
+}
+
+// The same for a drop that comes: the soldier out of ammunition against the level's end.
+TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) {
+    platform::GameObject* end = world.CreateObject("end");
+    end->setTag("DeadEnd");
+    end->transform().setPosition({0.6f, 0.0f, 0.0f});
+    end->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 10.0f});
+    Step(1);
+    AmmoController::canSpawnAmmo = true;
+    soldier->_weapon.bulletsInCartridge = 0;
+    soldier->_weapon.bulletsInBuffel = 0;
+    drop->CheckAmmoState(soldier);
+    platform::GameObject* chute = ActiveIn(pool->AmmoParachuteList);
+    ASSERT_NE(chute, nullptr);
+    const platform::Vec3 me = soldier->transform().position();
+    const platform::Vec3 before =
+        me + platform::Vec3{-drop->spawnOffset.x, drop->spawnOffset.y, drop->spawnOffset.z};
+    EXPECT_EQ(chute->transform().position(), before);
+}
+
 TEST_F(PickupsTest, RifleAndShotgunDropsStopAtTheMissionsAllowance) {
     MyPlayerController::weaponType = WeaponType::rifle;
     soldier->_weapon.bulletsInCartridge = 0;

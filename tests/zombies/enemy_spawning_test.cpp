@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 
+#include "platform/physics/box_collider_2d.hpp"
 #include "zombie_level.hpp"
 
 namespace {
@@ -65,6 +67,42 @@ TEST_F(EnemySpawning, SpawnPointsLieBesideTheSoldierAboveOrBelow) {
     }
     EXPECT_GT(up, 60);
     EXPECT_GT(down, 60);
+}
+
+// Beside an end of the level (or a barricade) no zombie comes behind it, where it could never reach the
+// soldier and would hold its place under the cap for good: it comes as far on his other side; between two
+// ends, straight above or below him. A wall farther than the farthest spawn point changes nothing.
+TEST_F(EnemySpawning, NoZombieComesBehindAnEndOfTheLevel) {
+    struct Case {
+        const char* name;
+        std::vector<float> ends;   // metres from the soldier
+        std::vector<float> sides;  // where zombies may come, from him
+    };
+    const platform::Vec3 player = PlayerPosition::position;
+    for (const Case& c : {Case{"an end on the right", {1.0f}, {-2.0f, -3.0f, -4.0f}},
+                          Case{"an end on the left", {-1.0f}, {2.0f, 3.0f, 4.0f}},
+                          Case{"ends on both sides", {1.0f, -1.0f}, {0.0f}},
+                          Case{"an end past every spawn point", {6.0f}, {-2.0f, 2.0f, 3.0f, 4.0f}}}) {
+        std::vector<platform::GameObject*> made;
+        for (float x : c.ends) {
+            platform::GameObject* o = world.CreateObject("end");
+            o->setTag("DeadEnd");
+            o->transform().setPosition(player + platform::Vec3{x, 0.0f, 0.0f});
+            o->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 40.0f});
+            made.push_back(o);
+        }
+        Frames(1);
+        std::vector<float> seen;
+        for (int i = 0; i < 100; ++i) {
+            const float dx = spawner().ChooseSpawnPosition().x - player.x;
+            EXPECT_NE(std::find(c.sides.begin(), c.sides.end(), dx), c.sides.end()) << c.name << ": " << dx;
+            if (std::find(seen.begin(), seen.end(), dx) == seen.end()) seen.push_back(dx);
+        }
+        EXPECT_EQ(seen.size(), c.sides.size()) << c.name << ": every side of the case comes";
+        for (platform::GameObject* o : made)
+            world.Destroy(o);
+        Frames(1);
+    }
 }
 
 }  // namespace

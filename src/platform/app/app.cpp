@@ -91,6 +91,11 @@ int App::Run() {
         if (!options_.difficulty) options_.difficulty = header.difficulty;
     }
 
+    // A --store that can never be a file is the player's mistake, told now: the game would otherwise
+    // play on and lose every change when it ends.
+    if (!options_.store.empty())
+        if (const std::string why = SettingsStore::Unusable(options_.store); !why.empty())
+            return Fail("--store " + Printable(options_.store, 60) + " " + why);
     const fs::path storeFile =
         options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store);
     SettingsStore store(storeFile);

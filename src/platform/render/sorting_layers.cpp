@@ -1,6 +1,8 @@
 #include "platform/render/sorting_layers.hpp"
 
+#include <cstdint>
 #include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,11 @@
 #include "platform/scenes/json_file.hpp"
 
 namespace platform {
+
+namespace {
+// The largest layer id: ids are whole numbers that game data stores, -1 meaning none.
+constexpr std::int64_t kLargestId = 1'000'000;
+}  // namespace
 
 SortingLayers::SortingLayers() : layers_{{"Default", 0}} {}
 
@@ -29,9 +36,16 @@ void SortingLayers::Load(const std::filesystem::path& renderFile) {
         } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
             layer.name = entry["name"].get<std::string>();
             if (entry.contains("id")) {
-                if (!entry["id"].is_number_integer())
-                    throw DataError(label, "", field + ".id", "expected a whole number");
-                layer.id = entry["id"].get<int>();
+                // Read as the widest whole number first: a narrowing read would wrap a big one silently.
+                const nlohmann::json& id = entry["id"];
+                const bool whole = id.is_number_integer() &&
+                                   (id.is_number_unsigned() ? id.get<std::uint64_t>() <= kLargestId
+                                                            : id.get<std::int64_t>() >= 0 &&
+                                                                  id.get<std::int64_t>() <= kLargestId);
+                if (!whole)
+                    throw DataError(label, "", field + ".id",
+                                    "expected a whole number from 0 to " + std::to_string(kLargestId));
+                layer.id = static_cast<int>(id.get<std::int64_t>());
             }
         } else {
             throw DataError(label, "", field, "expected a name or {\"name\", \"id\"}");

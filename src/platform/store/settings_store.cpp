@@ -82,6 +82,27 @@ fs::path SettingsStore::DefaultFile() {
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "evac" / "settings.json";
 }
 
+std::string SettingsStore::Unusable(const fs::path& file) {
+    if (file.empty() || !file.has_filename()) return "names a folder, not a file";
+    const fs::path target = FollowLinks(file);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
+        if (!S_ISREG(st.st_mode)) return "is not a regular file";
+        return {};
+    }
+    switch (errno) {
+        case ENOTDIR:
+            return "lies under a file, not a folder";
+        case ELOOP:
+            return "is a loop of symbolic links";
+        case ENAMETOOLONG:
+            return "is too long a path";
+        default:
+            return {};  // missing (made on the first write) or out of reach (kept in memory)
+    }
+}
+
 void SettingsStore::Start() {
     target_ = FollowLinks(file_);
     struct stat st {};

@@ -58,6 +58,13 @@ class SettingsStore {
     // The default place: $XDG_DATA_HOME/evac/settings.json, else ~/.local/share/evac/settings.json.
     static std::filesystem::path DefaultFile();
 
+    // Why `file` can never hold the settings, or empty when it can: it names a folder (or ends in "/"),
+    // something that is not a regular file (a device, a pipe), a loop of links, or it lies under
+    // something that is not a folder. A file that does not exist yet, or one in a folder this process
+    // may not write (the values then stay in memory), is usable. The command line refuses an unusable
+    // --store with this reason, where the constructor would quietly keep the store in memory.
+    static std::string Unusable(const std::filesystem::path& file);
+
   private:
     // A change not yet in the file.
     struct Pending {

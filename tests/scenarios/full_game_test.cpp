@@ -1,0 +1,213 @@
+// The whole game as a player gets it: from the main menu over a fresh store, every menu pressed the way a
+// click presses it, every level played by the built-in player, each win screen's Next pressed, through
+// all the levels to the closing screen. Nothing here names what a level holds: a redrawn level needs no
+// change to the test, only, at worst, another seed the built-in player wins every level on (kSeed).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/autoplay.hpp"
+#include "game/missions_manager.hpp"
+#include "game/scene_controller.hpp"
+#include "game_flow.hpp"
+#include "platform/ads/ads_system.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/log.hpp"
+#include "platform/input/pointer.hpp"
+#include "platform/ui/pointer_target.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "zombies/base_zombie_controller.hpp"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A player at the menus: clicks the controls named, in order, each once it has been shown for a moment
+// (as a person reads before clicking); an interstitial that covers the screen is closed first by a click
+// on its close control. Looks around four times a second, not every frame, so that a long level costs
+// the search nothing.
+class MenuPlayer : public platform::Input::Feeder {
+  public:
+    explicit MenuPlayer(Names clicks) : clicks_(std::move(clicks)) {}
+
+    void Feed(platform::World& world) override {
+        sinceLook_ += world.time().unscaledDeltaTime;
+        if (sinceLook_ < kLookEvery) return;
+        sinceLook_ = 0.0;
+        platform::AdsSystem& ads = platform::AdsSystem::Of(world);
+        if (ads.coversScreen()) {
+            if (const auto close = ads.closeRect()) {
+                auto& input = platform::Input::Of(world);
+                const float x = close->x + close->w * 0.5f, y = close->y + close->h * 0.5f;
+                input.PointerDown(platform::kMousePointer, x, y);
+                input.PointerUp(platform::kMousePointer, x, y);
+                ++adsClosed;
+            }
+            return;
+        }
+        if (next_ >= clicks_.size()) return;
+        platform::GameObject* control = ShownControl(world, clicks_[next_]);
+        shownFor_ = control ? shownFor_ + kLookEvery : 0.0;
+        if (!control || shownFor_ < kReadFor) return;
+        if (platform::UiSystem::Of(world).Click(*control)) {
+            ++next_;
+            shownFor_ = 0.0;
+        }
+    }
+    std::size_t clicked() const { return next_; }
+    int adsClosed = 0;
+
+  private:
+    static constexpr double kLookEvery = 0.25;  // seconds of real time
+    static constexpr double kReadFor = 0.5;     // seconds a control is seen before it is clicked
+
+    static platform::GameObject* ShownControl(platform::World& world, const std::string& name) {
+        const auto& ui = platform::UiSystem::Of(world);
+        std::vector<platform::Component*> components;
+        world.FindObjectsOfType<platform::Component>(components);
+        for (platform::Component* c : components)
+            if (c->gameObject().name() == name && dynamic_cast<platform::PointerTarget*>(c) &&
+                ui.IsShown(c->gameObject()))
+                return &c->gameObject();
+        return nullptr;
+    }
+
+    Names clicks_;
+    std::size_t next_ = 0;
+    double sinceLook_ = 0.0;
+    double shownFor_ = 0.0;
+};
+
+constexpr int kLevels = 12;                                       // scenes "0" to "11"
+constexpr double kLongestLevel = 300.0;                           // seconds of real time to win one level
+constexpr double kLongestRun = kLevels * (kLongestLevel + 30.0);  // and the menus between them
+// One seed for the whole run: the random numbers go on from level to level, so every level is played on
+// a state of its own. The built-in player wins all twelve in a row on this one (not on 1: it loses level
+// "3"); a change to any level or to the player may call for another.
+constexpr std::uint64_t kSeed = 87;
+
+// Where the game stands when a level goes on too long: what its counters say, where the soldier and the
+// helicopter are, and how many zombies are about.
+std::string Stuck(GameFlow& game, int level) {
+    std::string out = "level " + std::to_string(level) + " not won in " +
+                      std::to_string(static_cast<int>(kLongestLevel)) + " s";
+    const SceneController* scene = SceneController::instance.registered();
+    if (const MissionsManager* missions = scene ? scene->_missionManager.get() : nullptr)
+        out += "; kills " + std::to_string(missions->killedZombies) + ", samples " +
+               std::to_string(missions->collectedExamples);
+    if (const auto* soldier = game.world.FindObjectOfType<MyPlayerController>(true)) {
+        const platform::Vec3 p = soldier->transform().position();
+        out += "; soldier at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), health " +
+               std::to_string(soldier->Health());
+    }
+    if (const platform::GameObject* h = game.world.FindWithTag("Helicopter"))
+        out += "; helicopter at x " + std::to_string(h->transform().position().x);
+    if (const nlohmann::json* h = game.world.trace().Last("helicopter"))
+        out += " (last: " + h->value("action", "") + ")";
+    std::vector<BaseZombieController*> zombies;
+    game.world.FindObjectsOfType(zombies);
+    out += "; " + std::to_string(zombies.size()) + " zombies about";
+    return out;
+}
+
+TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
+    platform::LogCapture log;
+    platform::SettingsStore store;
+    // EVAC_FULL_GAME_SEED tries another seed (to find one again after a level or the player changed).
+    const char* seed = std::getenv("EVAC_FULL_GAME_SEED");
+    GameFlow game(store, seed ? std::stoull(seed) : kSeed);
+    // New game (no question on a fresh store: there is no progress to lose), Normal, the story, the
+    // first level in the list, its briefing's Play; then each win screen's Next leads to the next
+    // level's briefing, and the last one's to the closing screen.
+    Names clicks{"NewGameButton", "NormalButton", "StoryYesButton", "Level1Button", "StartMissionButton"};
+    for (int level = 1; level < kLevels; ++level) {
+        clicks.push_back("Next");
+        clicks.push_back("StartMissionButton");
+    }
+    clicks.push_back("Next");
+    MenuPlayer menus(clicks);
+    platform::Input::Of(game.world).AddFeeder(&menus);
+    game.Start("MainMenu");
+    // As --autoplay does: one built-in player for the whole run, kept across the scene loads.
+    platform::GameObject* holder = game.world.CreateObject("Autoplay");
+    game.world.KeepAcrossLoads(holder);
+    holder->AddComponent<Autoplay>();
+
+    // A lost level ends the test there (the failure screen has no Next to press), and so does one that
+    // is neither won nor lost in kLongestLevel.
+    std::size_t read = 0;
+    int playing = -1;        // the level being played, -1 between levels
+    double startedAt = 0.0;  // real seconds, when it started
+    while (game.world.sceneName() != "Finish" && game.world.time().unscaledTime < kLongestRun) {
+        game.world.Step(1.0f / 60.0f);
+        const double now = game.world.time().unscaledTime;
+        const auto& lines = game.world.trace().captured();
+        for (; read < lines.size(); ++read) {
+            const std::string event = lines[read].value("event", "");
+            ASSERT_NE(event, "level_failed") << "level " << lines[read].value("level", -1) << " was lost at "
+                                             << now - startedAt << " s of play";
+            if (event == "level_started") {
+                playing = lines[read].value("level", -1);
+                startedAt = now;
+            }
+            if (event == "level_won") playing = -1;
+        }
+        ASSERT_FALSE(playing >= 0 && now - startedAt > kLongestLevel) << Stuck(game, playing);
+    }
+    game.RunTo(game.world.time().unscaledTime + 1.0);  // the closing screen shows
+
+    Names scenes{"MainMenu", "Story", "Levels", "Loading", "0"};
+    for (int level = 1; level < kLevels; ++level)
+        for (const std::string& s : {std::string("Levels"), std::string("Loading"), std::to_string(level)})
+            scenes.push_back(s);
+    scenes.push_back("Loading");
+    scenes.push_back("Finish");
+    EXPECT_EQ(game.Events("scene_loaded", "scene"), scenes);
+    EXPECT_EQ(menus.clicked(), clicks.size()) << "every click found its control";
+
+    // Every level started on Normal and won, in order.
+    Names won, started;
+    for (const auto& line : game.world.trace().captured()) {
+        const std::string event = line.value("event", "");
+        if (event == "level_won") won.push_back(std::to_string(line.value("level", -1)));
+        if (event == "level_started")
+            started.push_back(std::to_string(line.value("level", -1)) + "@" +
+                              std::to_string(line.value("difficulty", -1)));
+    }
+    Names every, everyOnNormal;
+    for (int level = 0; level < kLevels; ++level) {
+        every.push_back(std::to_string(level));
+        everyOnNormal.push_back(std::to_string(level) + "@0");
+    }
+    EXPECT_EQ(won, every);
+    EXPECT_EQ(started, everyOnNormal);
+    // The interstitials after the third, sixth and ninth level were closed as a player closes them.
+    const Names ads = game.Ads();
+    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial show"), 3);
+    EXPECT_EQ(menus.adsClosed, 3);
+
+    const Names screens = game.Events("screen", "name");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back(), "Finish");
+    EXPECT_EQ(game.world.sceneName(), "Finish");
+    EXPECT_TRUE(game.Shown("Finish"));
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
+    EXPECT_EQ(store.GetInt("max_level"), kLevels);
+
+    // Back at the main menu, a new game now asks first, since there is progress to lose; yes empties the
+    // store and goes on to the difficulty.
+    MenuPlayer again({"FinishMenuButton", "NewGameButton", "NewGameQuestionYesButton"});
+    platform::Input::Of(game.world).AddFeeder(&again);
+    game.RunTo(game.world.time().unscaledTime + 5.0);
+    EXPECT_EQ(again.clicked(), 3u);
+    EXPECT_EQ(game.world.sceneName(), "MainMenu");
+    const Names later = game.Events("screen", "name");
+    EXPECT_EQ(Names(later.end() - 3, later.end()), (Names{"MainMenu", "NewGameQuestion", "Difficulty"}));
+    EXPECT_FALSE(store.HasKey("max_level"));
+}
+
+}  // namespace
