@@ -67,16 +67,21 @@ void HelicopterController::OnBecameInvisible() {
 }
 
 void HelicopterController::OnFrame() {
+    if (boarded_ || !GoalsComplete()) return;
     const platform::SpriteRenderer* r = _render.get();
-    if (boarded_ || !r || !r->isVisible() || CommentIsShown || !GoalsComplete()) return;
-    GetComment(CommentType::JumpToTheChopper);
-    Trace("call_aboard");
-    CommentIsShown = true;
-    Invoke("SetCommentIsShownFalse", 2.0f);
+    if (r && r->isVisible() && !CommentIsShown) {
+        GetComment(CommentType::JumpToTheChopper);
+        Trace("call_aboard");
+        CommentIsShown = true;
+        Invoke("SetCommentIsShownFalse", 2.0f);
+    }
+    // Standing in the trigger when the last goal is met, he makes no new touch: he is called, then boards.
+    if (soldierInside_ > 0) FlyAway();
 }
 
 void HelicopterController::OnTriggerEnter(platform::Collider& other) {
     if (boarded_ || !other.gameObject().CompareTag("Player")) return;
+    ++soldierInside_;
     if (GoalsComplete()) {
         FlyAway();
     } else if (!CommentIsShown) {
@@ -85,6 +90,10 @@ void HelicopterController::OnTriggerEnter(platform::Collider& other) {
         CommentIsShown = true;
         Invoke("SetCommentIsShownFalse", 2.0f);
     }
+}
+
+void HelicopterController::OnTriggerExit(platform::Collider& other) {
+    if (other.gameObject().CompareTag("Player") && soldierInside_ > 0) --soldierInside_;
 }
 
 void HelicopterController::GetComment(CommentType commentType) {

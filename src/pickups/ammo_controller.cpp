@@ -19,6 +19,7 @@ EVAC_DESCRIBE(AmmoController) {
 
 void AmmoController::OnStart() {
     plane_ = world().FindObjectOfType<PlanePass>();
+    span_.Gather(world());
 }
 
 void AmmoController::CheckAmmoState(MyPlayerController* _player) {
@@ -30,10 +31,8 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
     if (!canSpawnAmmo || _player->dead) return;
     missions->DecrementDropCount();
     _spawnWeaponType = MyPlayerController::weaponType;
-    Announce(CollectibleType::ammo, _player->transform().position());
     canSpawnAmmo = false;
-    platform::GameObject* parachute =
-        SpawnLoot(CollectibleType::ammo, _player->transform().position() + spawnOffset);
+    platform::GameObject* parachute = Drop(CollectibleType::ammo, _player->transform().position());
     if (!parachute || parachute->transform().childCount() == 0) return;
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
@@ -43,17 +42,29 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
 
 void AmmoController::CheckHealtState(MyPlayerController* _player) {
     if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
-    Announce(CollectibleType::heath, _player->transform().position());
     canSpawnHealth = false;
-    SpawnLoot(CollectibleType::heath, _player->transform().position() + spawnOffset);
+    Drop(CollectibleType::heath, _player->transform().position());
 }
 
-void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
+platform::GameObject* AmmoController::Drop(CollectibleType type, platform::Vec3 soldier) {
+    platform::GameObject* parachute = SpawnLoot(type, soldier + spawnOffset);
+    platform::Vec3 at = soldier + spawnOffset;
+    if (parachute) {
+        // The whole parachute, its trigger included, comes down where he can walk to it.
+        const float half = LevelSpan::HalfWidthOf(*parachute, true, colliders_);
+        at.x = span_.Place(soldier.x, spawnOffset.x, half);
+        parachute->transform().setPosition(at);
+    }
+    Announce(type, soldier, at);
+    return parachute;
+}
+
+void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier, platform::Vec3 drop) {
     SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().plane);
     if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;
-    nlohmann::json fields{{"kind", CollectibleKindName(type)}};
+    nlohmann::json fields{{"kind", CollectibleKindName(type)}, {"x", drop.x}};
     if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
 }

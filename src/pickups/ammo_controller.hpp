@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/level_span.hpp"
 #include "pickups/collectible_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
@@ -6,8 +9,9 @@
 #include "player/weapon_type.hpp"
 
 namespace platform {
+class Collider;
 class GameObject;
-}
+}  // namespace platform
 class MyPlayerController;
 class PlanePass;
 
@@ -27,7 +31,7 @@ class AmmoController : public platform::Component {
     platform::Vec3 spawnOffset;  // world units from the soldier at which a parachute appears (designer)
     int healththreshold = 0;     // a health drop comes while his health is below this (designer)
 
-    // Finds the level's supply plane, if it has one.
+    // Finds the level's supply plane, if it has one, and the level's ends.
     void OnStart() override;
     void CheckAmmoState(MyPlayerController* _player);
     void CheckHealtState(MyPlayerController* _player);
@@ -36,7 +40,12 @@ class AmmoController : public platform::Component {
     static void CanSpawnItem(CollectibleType _type);
 
   private:
-    // The plane is heard (and seen, where the level has one) and the drop is traced.
-    void Announce(CollectibleType type, platform::Vec3 soldier);
+    // A parachute of the kind at spawnOffset from the soldier, or on his other side (or as near as it
+    // fits) when that would put any of it past the level's ends; announced either way.
+    platform::GameObject* Drop(CollectibleType type, platform::Vec3 soldier);
+    // The plane is heard (and seen, where the level has one) and the drop is traced with its x.
+    void Announce(CollectibleType type, platform::Vec3 soldier, platform::Vec3 drop);
     platform::Ref<PlanePass> plane_;
+    LevelSpan span_;
+    std::vector<platform::Collider*> colliders_;  // scratch for measuring a parachute
 };

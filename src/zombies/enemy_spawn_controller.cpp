@@ -45,6 +45,7 @@ void EnemySpawnController::OnStart() {
     enemyLimitInScene = res.maxEnemyLimit;
     Invoke("getEnemy", static_cast<float>(SpawnEnemyDelay));
     timeInGame = 0.0f;
+    span_.Gather(world());
     started = true;
 }
 
@@ -74,6 +75,7 @@ void EnemySpawnController::getEnemy() {
         if (enemmyCountAlive >= maxEnemyCountAlive || !pool) continue;
         platform::GameObject* item = pool->getItem();
         if (!item) continue;
+        zombieHalfWidth_ = LevelSpan::HalfWidthOf(*item, false, colliders_);
         const Vec2 p = ChooseSpawnPosition();
         item->transform().setPosition({p.x, p.y, 0.0f});
         if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = spawnPoseType;
@@ -81,7 +83,8 @@ void EnemySpawnController::getEnemy() {
             zombie->OnDeathEvent.Subscribe(this, [this] { DeleteEnemyCount(); });
         AddEnemyCount();
         platform::Trace& trace = world().trace();
-        if (trace.enabled()) trace.Emit("zombie_spawned", {{"alive", enemmyCountAlive}});
+        if (trace.enabled())
+            trace.Emit("zombie_spawned", {{"alive", enemmyCountAlive}, {"x", p.x}, {"y", p.y}});
     }
     Invoke("getEnemy", world().random().Range(minDelay, maxDelay));
 }
@@ -110,5 +113,7 @@ Vec2 EnemySpawnController::ChooseSpawnPosition() {
     Vec3 base = grounded ? player : MyPlayerController::lastGroundPosition;
     if (!grounded) dx = random.Range(2, 5);
     base += spawnPoseType == SpawnPosType::up ? offsetUp : offsetDown;
-    return (base + Vec3(static_cast<float>(dx), 0.0f, 0.0f)).xy();
+    // Beside him, but never past the level's ends, where a zombie could not reach him and would hold a
+    // place under the cap for good: the other side, or the nearest point inside, when his side is out.
+    return {span_.Place(base.x, static_cast<float>(dx), zombieHalfWidth_), base.y};
 }

@@ -1,11 +1,18 @@
 #pragma once
+#include <vector>
+
+#include "game/level_span.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/vec.hpp"
 
-// Releases zombies from the pool a few units beside the soldier, on a wall above him (they climb down)
-// or below him (they climb up), at random intervals, keeping the number alive under a cap that may grow
-// by one every `interval` seconds up to the level's limit. Runs after the level controller, whose
-// set-up writes the numbers it reads.
+namespace platform {
+class Collider;
+}
+
+// Releases zombies from the pool a few units beside the soldier (never past the level's ends), on a wall
+// above him (they climb down) or below him (they climb up), at random intervals, keeping the number alive
+// under a cap that may grow by one every `interval` seconds up to the level's limit. Runs after the
+// level controller, whose set-up writes the numbers it reads.
 class EnemySpawnController : public platform::Component {
   public:
     // Where a zombie starts relative to the floor it heads for: up = above it (climbs down), down = below
@@ -31,6 +38,7 @@ class EnemySpawnController : public platform::Component {
     SpawnPosType spawnPoseType = SpawnPosType::up;
     bool started = false;  // OnStart ran: the mission's numbers are in
 
+    // Also gathers the level's ends.
     void OnStart() override;
     // A spawner switched off and on again resumes its steps (switching off cancels the pending one).
     void OnActivate() override;
@@ -39,8 +47,15 @@ class EnemySpawnController : public platform::Component {
 
     // One spawn step (a delayed call); schedules the next.
     void getEnemy();
+    // Draws as described for the spawner; the x it yields keeps a zombie of the width last measured by
+    // getEnemy (0 before any) between the level's ends.
     platform::Vec2 ChooseSpawnPosition();
     void AddEnemyCount();
     void DeleteEnemyCount();
     void IncreaseMaxEnemy();
+
+  private:
+    LevelSpan span_;
+    float zombieHalfWidth_ = 0.0f;                // world units, of the zombie being placed
+    std::vector<platform::Collider*> colliders_;  // scratch for measuring it
 };
