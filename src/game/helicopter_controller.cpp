@@ -67,15 +67,16 @@ void HelicopterController::OnBecameInvisible() {
 }
 
 void HelicopterController::OnFrame() {
-    if (boarded_ || !GoalsComplete()) return;
+    if (boarded_ || CommentIsShown || !GoalsComplete()) return;
     const platform::SpriteRenderer* r = _render.get();
-    if (r && r->isVisible() && !CommentIsShown) {
+    if (r && r->isVisible()) {
         GetComment(CommentType::JumpToTheChopper);
         Trace("call_aboard");
         CommentIsShown = true;
         Invoke("SetCommentIsShownFalse", 2.0f);
     }
-    // Standing in the trigger when the last goal is met, he makes no new touch: he is called, then boards.
+    // Standing in the trigger when the last goal is met, he makes no new touch: once no remark is up any
+    // more (a refusal keeps its 2 seconds), he is called and then boards.
     if (soldierInside_ > 0) FlyAway();
 }
 
