@@ -48,13 +48,11 @@ void AmmoController::CheckHealtState(MyPlayerController* _player) {
 
 platform::GameObject* AmmoController::Drop(CollectibleType type, platform::Vec3 soldier) {
     platform::GameObject* parachute = SpawnLoot(type, soldier + spawnOffset);
+    // The whole parachute, its trigger included, comes down where he can walk to it.
+    const float half = parachute ? LevelSpan::HalfWidthOf(*parachute, true, colliders_) : 0.0f;
     platform::Vec3 at = soldier + spawnOffset;
-    if (parachute) {
-        // The whole parachute, its trigger included, comes down where he can walk to it.
-        const float half = LevelSpan::HalfWidthOf(*parachute, true, colliders_);
-        at.x = span_.Place(soldier.x, spawnOffset.x, half);
-        parachute->transform().setPosition(at);
-    }
+    at.x = span_.Place(soldier.x, spawnOffset.x, half);
+    if (parachute) parachute->transform().setPosition(at);
     Announce(type, soldier, at);
     return parachute;
 }
