@@ -76,8 +76,10 @@ void HelicopterController::OnFrame() {
         Invoke("SetCommentIsShownFalse", 2.0f);
     }
     // Standing in the trigger when the last goal is met, he makes no new touch: once no remark is up any
-    // more (a refusal keeps its 2 seconds), he is called and then boards.
-    if (soldierInside_ > 0) FlyAway();
+    // more (a refusal keeps its 2 seconds), he is called and then boards; his body, if he died there,
+    // stays behind.
+    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    if (soldierInside_ > 0 && !(soldier && soldier->dead)) FlyAway();
 }
 
 void HelicopterController::OnTriggerEnter(platform::Collider& other) {

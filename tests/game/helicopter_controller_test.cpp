@@ -149,6 +149,15 @@ TEST_F(HelicopterTest, GoalsCompletedWhileHeStandsInItTakeHimAboardAfterTheCall)
     EXPECT_TRUE(win->shown());
 }
 
+// Killed in the trigger before the last goal, he is not taken aboard when it is met.
+TEST_F(HelicopterTest, ASoldierWhoDiedInItStaysBehind) {
+    soldier->dead = true;
+    RefusedThenGoalsComplete(false);
+    Step(120);
+    EXPECT_EQ(Actions("boarded"), 0);
+    EXPECT_FALSE(soldier->InHelicopter);
+}
+
 // Had he stepped out before the goals completed, only a new touch takes him.
 TEST_F(HelicopterTest, GoalsCompletedAfterHeLeftItWaitForANewTouch) {
     RefusedThenGoalsComplete(true);
