@@ -67,16 +67,24 @@ void HelicopterController::OnBecameInvisible() {
 }
 
 void HelicopterController::OnFrame() {
+    if (boarded_ || CommentIsShown || !GoalsComplete()) return;
     const platform::SpriteRenderer* r = _render.get();
-    if (boarded_ || !r || !r->isVisible() || CommentIsShown || !GoalsComplete()) return;
-    GetComment(CommentType::JumpToTheChopper);
-    Trace("call_aboard");
-    CommentIsShown = true;
-    Invoke("SetCommentIsShownFalse", 2.0f);
+    if (r && r->isVisible()) {
+        GetComment(CommentType::JumpToTheChopper);
+        Trace("call_aboard");
+        CommentIsShown = true;
+        Invoke("SetCommentIsShownFalse", 2.0f);
+    }
+    // Standing in the trigger when the last goal is met, he makes no new touch: once no remark is up any
+    // more (a refusal keeps its 2 seconds), he is called and then boards; his body, if he died there,
+    // stays behind.
+    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    if (soldierInside_ > 0 && !(soldier && soldier->dead)) FlyAway();
 }
 
 void HelicopterController::OnTriggerEnter(platform::Collider& other) {
     if (boarded_ || !other.gameObject().CompareTag("Player")) return;
+    ++soldierInside_;
     if (GoalsComplete()) {
         FlyAway();
     } else if (!CommentIsShown) {
@@ -85,6 +93,10 @@ void HelicopterController::OnTriggerEnter(platform::Collider& other) {
         CommentIsShown = true;
         Invoke("SetCommentIsShownFalse", 2.0f);
     }
+}
+
+void HelicopterController::OnTriggerExit(platform::Collider& other) {
+    if (other.gameObject().CompareTag("Player") && soldierInside_ > 0) --soldierInside_;
 }
 
 void HelicopterController::GetComment(CommentType commentType) {

@@ -12,8 +12,8 @@ class SpriteRenderer;
 
 // The evacuation helicopter at the end of a level. Coming into view it steps the spawner up to its
 // limit; before both goals are complete it refuses the soldier with a remark, after them it calls him
-// aboard every 2 seconds while on screen; touching it then takes him aboard, it flies away ("flyaway"),
-// and the level is won 2 seconds later.
+// aboard every 2 seconds while on screen; touching it then takes him aboard (as does standing in it when
+// the last goal is met), it flies away ("flyaway"), and the level is won 2 seconds later.
 class HelicopterController : public platform::Component {
   public:
     enum class CommentType : int { missionUnfinished = 0, JumpToTheChopper = 1 };
@@ -29,6 +29,7 @@ class HelicopterController : public platform::Component {
     void OnBecameInvisible() override;
     void OnFrame() override;
     void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerExit(platform::Collider& other) override;
     void CheckDistance();
     void GetComment(CommentType commentType);
     void PlaySound();
@@ -39,6 +40,7 @@ class HelicopterController : public platform::Component {
   private:
     void Trace(const char* action);
     bool boarded_ = false;
+    int soldierInside_ = 0;  // the soldier's colliders now in its trigger
 };
 
 // Wins the level at once when the soldier enters it.

@@ -32,10 +32,10 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
     if (!canSpawnAmmo || _player->dead) return;
     missions->DecrementDropCount();
     _spawnWeaponType = MyPlayerController::weaponType;
-    Announce(CollectibleType::ammo, _player->transform().position());
     canSpawnAmmo = false;
-    platform::GameObject* parachute =
-        SpawnLoot(CollectibleType::ammo, DropPoint(_player->transform().position()));
+    const platform::Vec3 drop = DropPoint(_player->transform().position());
+    Announce(CollectibleType::ammo, _player->transform().position(), drop);
+    platform::GameObject* parachute = SpawnLoot(CollectibleType::ammo, drop);
     if (!parachute || parachute->transform().childCount() == 0) return;
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
@@ -45,17 +45,18 @@ void AmmoController::CheckAmmoState(MyPlayerController* _player) {
 
 void AmmoController::CheckHealtState(MyPlayerController* _player) {
     if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
-    Announce(CollectibleType::heath, _player->transform().position());
     canSpawnHealth = false;
-    SpawnLoot(CollectibleType::heath, DropPoint(_player->transform().position()));
+    const platform::Vec3 drop = DropPoint(_player->transform().position());
+    Announce(CollectibleType::heath, _player->transform().position(), drop);
+    SpawnLoot(CollectibleType::heath, drop);
 }
 
-void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier) {
+void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier, platform::Vec3 drop) {
     SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().plane);
     if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;
-    nlohmann::json fields{{"kind", CollectibleKindName(type)}};
+    nlohmann::json fields{{"kind", CollectibleKindName(type)}, {"x", drop.x}};
     if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
 }

@@ -45,8 +45,8 @@ class AmmoController : public platform::Component {
     platform::Vec3 DropPoint(platform::Vec3 soldier);
 
   private:
-    // The plane is heard (and seen, where the level has one) and the drop is traced.
-    void Announce(CollectibleType type, platform::Vec3 soldier);
+    // The plane is heard (and seen, where the level has one) and the drop is traced with its x.
+    void Announce(CollectibleType type, platform::Vec3 soldier, platform::Vec3 drop);
     platform::Ref<PlanePass> plane_;
     std::vector<platform::RaycastHit> hits_;  // reused by DropPoint
 };

@@ -88,7 +88,8 @@ void EnemySpawnController::getEnemy() {
             zombie->OnDeathEvent.Subscribe(this, [this] { DeleteEnemyCount(); });
         AddEnemyCount();
         platform::Trace& trace = world().trace();
-        if (trace.enabled()) trace.Emit("zombie_spawned", {{"alive", enemmyCountAlive}});
+        if (trace.enabled())
+            trace.Emit("zombie_spawned", {{"alive", enemmyCountAlive}, {"x", p.x}, {"y", p.y}});
     }
     Invoke("getEnemy", world().random().Range(minDelay, maxDelay));
 }

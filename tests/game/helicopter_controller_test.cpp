@@ -1,5 +1,8 @@
 #include "game/helicopter_controller.hpp"
 
+#include <string>
+#include <vector>
+
 #include "camera/player_position.hpp"
 #include "level_flow_fixture.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -58,6 +61,19 @@ class HelicopterTest : public LevelFlowFixture {
             if (line["event"] == "helicopter" && line["action"] == action) ++n;
         return n;
     }
+    // In view with only the kills done, he touches it and is refused (and steps out again when told to);
+    // half a second later the samples are done too, and half a second passes.
+    void RefusedThenGoalsComplete(bool stepsOut) {
+        StartWithGoalsDone(true, false);
+        InView(true);
+        heli->OnTriggerEnter(*soldierCollider);
+        if (stepsOut) heli->OnTriggerExit(*soldierCollider);
+        Step(30);
+        ASSERT_EQ(Actions("refused"), 1);
+        ASSERT_EQ(Actions("boarded"), 0);
+        missions->ExapleMissionCompleted = true;
+        Step(30);
+    }
     void InView(bool in) {
         heli->transform().setPosition({in ? 0.0f : 50.0f, 0.0f, 0.0f});
         Step();
@@ -115,6 +131,41 @@ TEST_F(HelicopterTest, ALevelWithoutSamplesToCollectCanBeLeftAfterTheKills) {
     missions->IncrementKilledZombies();
     heli->OnTriggerEnter(*soldierCollider);
     EXPECT_TRUE(soldier->InHelicopter);
+}
+
+// Refused, he stays in the trigger; the goals complete while he stands there: when the refusal's 2
+// seconds are over he is called, then boarded, without a new touch.
+TEST_F(HelicopterTest, GoalsCompletedWhileHeStandsInItTakeHimAboardAfterTheCall) {
+    RefusedThenGoalsComplete(false);
+    EXPECT_EQ(Actions("boarded"), 0) << "the refusal is still up";
+    Step(62);
+    EXPECT_EQ(Actions("boarded"), 1);
+    EXPECT_TRUE(soldier->InHelicopter);
+    std::vector<std::string> order;
+    for (const auto& line : world.trace().captured())
+        if (line["event"] == "helicopter") order.push_back(line["action"]);
+    EXPECT_EQ(order, (std::vector<std::string>{"in_view", "refused", "call_aboard", "boarded"}));
+    Step(121);
+    EXPECT_TRUE(win->shown());
+}
+
+// Killed in the trigger before the last goal, he is not taken aboard when it is met.
+TEST_F(HelicopterTest, ASoldierWhoDiedInItStaysBehind) {
+    soldier->dead = true;
+    RefusedThenGoalsComplete(false);
+    Step(120);
+    EXPECT_EQ(Actions("boarded"), 0);
+    EXPECT_FALSE(soldier->InHelicopter);
+}
+
+// Had he stepped out before the goals completed, only a new touch takes him.
+TEST_F(HelicopterTest, GoalsCompletedAfterHeLeftItWaitForANewTouch) {
+    RefusedThenGoalsComplete(true);
+    Step(120);
+    EXPECT_EQ(Actions("boarded"), 0);
+    EXPECT_FALSE(soldier->InHelicopter);
+    heli->OnTriggerEnter(*soldierCollider);
+    EXPECT_EQ(Actions("boarded"), 1);
 }
 
 TEST_F(HelicopterTest, ItCallsHimAboardEveryTwoSecondsWhileInViewAfterTheGoals) {

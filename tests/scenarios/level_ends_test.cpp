@@ -1,0 +1,161 @@
+// A drawn level's ends, seen from where the soldier stands against them: zombies and airdrops arrive
+// where he can reach them, and the helicopter takes him when he is already aboard its trigger as the last
+// goal is met.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "camera/player_position.hpp"
+#include "game/game_manager.hpp"
+#include "game/launch_options.hpp"
+#include "game/missions_manager.hpp"
+#include "game/scene_controller.hpp"
+#include "pickups/ammo_controller.hpp"
+#include "platform/app/standard_systems.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "player/my_player_controller.hpp"
+
+namespace {
+
+// Level 4 (the lab): its ends stand at x 7.5 and 110, the helicopter at x 104.
+constexpr int kLevel = 3;
+
+class LevelEnds : public ::testing::Test {
+  protected:
+    LevelEnds() {
+        world.setStore(&store);
+        platform::InstallStandardSystems(world);
+        world.trace().Capture();
+        MyPlayerController::weaponType = WeaponType::pistol;
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = kLevel;
+        launch->difficulty = 0;
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        const auto error = world.LoadSceneNow(std::to_string(kLevel));
+        EXPECT_FALSE(error) << (error ? error->what() : "");
+        world.Step(kFrame);
+    }
+    ~LevelEnds() override { PlayerPosition::position = {}; }
+
+    MyPlayerController& soldier() { return *SceneController::Instance()._playerController; }
+    MissionsManager& missions() { return *SceneController::Instance()._missionManager; }
+    // Puts him at x on the ground floor, at rest, kept alive and facing the way he was.
+    void Stand(float x) {
+        soldier().transform().setPosition({x, 0.05f, 0.0f});
+        if (auto* body = soldier().GetComponent<platform::RigidBody2D>()) body->setVelocity({0.0f, 0.0f});
+    }
+    // Runs `seconds` with him held at x (bites do not end the run); `each` runs before every frame.
+    template <class F>
+    void HoldAt(float x, float seconds, F each) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            Stand(x);
+            soldier().health = 100;
+            each();
+            world.Step(kFrame);
+        }
+    }
+    std::vector<nlohmann::json> Events(const char* name) {
+        std::vector<nlohmann::json> out;
+        for (const auto& line : world.trace().captured())
+            if (line["event"] == name) out.push_back(line);
+        return out;
+    }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 7};
+};
+
+// Against either end, every zombie comes where he can be reached: on his open side when his own side
+// is out, never past an end (half a zombie's width, 0.25, inside).
+TEST_F(LevelEnds, ZombiesSpawnOnlyInsideTheEnds) {
+    struct Case {
+        float x;        // where he stands
+        bool leftOpen;  // which side the spawns must lean to
+    };
+    for (const Case c : {Case{109.7f, true}, Case{8.3f, false}}) {
+        const std::size_t before = Events("zombie_spawned").size();
+        HoldAt(c.x, 60.0f, [] {});
+        const auto spawned = Events("zombie_spawned");
+        ASSERT_GE(spawned.size() - before, 4u) << "standing at " << c.x;
+        int nearSide = 0;
+        for (std::size_t i = before; i < spawned.size(); ++i) {
+            const float x = spawned[i]["x"].get<float>();
+            EXPECT_GE(x, 8.0f + 0.25f) << "standing at " << c.x;
+            EXPECT_LE(x, 110.0f - 0.25f) << "standing at " << c.x;
+            EXPECT_LE(std::abs(x - c.x), 4.0f);
+            if ((x < c.x) == c.leftOpen) ++nearSide;
+        }
+        EXPECT_EQ(nearSide, static_cast<int>(spawned.size() - before)) << "all on his open side";
+    }
+}
+
+// Out of ammunition against the right end, the crate comes down on his other side, wholly inside; in the
+// open it comes at the authored offset, and either way he can walk to it and take it.
+TEST_F(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
+    struct Case {
+        float x;
+        float expected;  // the drop's x
+    };
+    const float offset = 1.6f;  // the level's spawnOffset.x
+    for (const Case c : {Case{109.7f, 109.7f - offset}, Case{60.0f, 60.0f + offset}}) {
+        AmmoController::CanSpawnItem(CollectibleType::ammo);
+        const std::size_t before = Events("airdrop").size();
+        HoldAt(c.x, 0.5f, [&] {
+            soldier()._weapon.bulletsInCartridge = 0;
+            soldier()._weapon.bulletsInBuffel = 0;
+        });
+        const auto drops = Events("airdrop");
+        ASSERT_EQ(drops.size() - before, 1u) << "standing at " << c.x;
+        const float x = drops.back()["x"].get<float>();
+        EXPECT_NEAR(x, c.expected, 1e-4f) << "standing at " << c.x;
+        EXPECT_LE(x + 0.6f, 110.0f) << "its trigger, 1.2 wide, inside the end";
+    }
+    // He walks to the last one and the touch gives him its loot.
+    const float crate = Events("airdrop").back()["x"].get<float>();
+    const std::size_t pickups = Events("pickup").size();
+    HoldAt(crate, 4.0f, [] {});
+    EXPECT_GT(Events("pickup").size(), pickups);
+}
+
+// He waits in the helicopter's trigger, refused; when the last goal is met he is called and taken
+// aboard without stepping out, and the level is won 2 seconds later.
+TEST_F(LevelEnds, StandingInTheHelicopterWhenTheGoalsCompleteTakesHimAboard) {
+    HoldAt(104.0f, 1.0f, [] {});
+    const auto actions = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : Events("helicopter"))
+            out.push_back(line["action"]);
+        return out;
+    };
+    {
+        const auto so_far = actions();
+        EXPECT_NE(std::find(so_far.begin(), so_far.end(), "refused"), so_far.end());
+        EXPECT_EQ(std::find(so_far.begin(), so_far.end(), "boarded"), so_far.end());
+    }
+    HoldAt(104.0f, 3.0f, [] {});
+    missions().ZombieMissionCompleted = true;
+    missions().ExapleMissionCompleted = true;
+    for (int i = 0; i < 60 && !soldier().InHelicopter; ++i)
+        world.Step(kFrame);
+    ASSERT_TRUE(soldier().InHelicopter);
+    const auto all = actions();
+    const auto called = std::find(all.begin(), all.end(), "call_aboard");
+    const auto boarded = std::find(all.begin(), all.end(), "boarded");
+    ASSERT_NE(boarded, all.end());
+    EXPECT_LT(called, boarded) << "called aboard, then boarded";
+    EXPECT_EQ(std::count(all.begin(), all.end(), "boarded"), 1);
+    for (int i = 0; i < 150; ++i)
+        world.Step(kFrame);
+    EXPECT_EQ(Events("level_won").size(), 1u);
+}
+
+}  // namespace
