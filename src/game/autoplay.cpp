@@ -124,6 +124,17 @@ void Autoplay::FindLevel() {
         const platform::Vec3 at = r->transform().position();
         hazards_.push_back({&r->gameObject(), at.y + size.y * 0.5f, size.x * 0.5f});
     }
+    // One-way steps, as drawn: the deck's picture spans the step; its top is the picture's top.
+    steps_.clear();
+    for (const platform::SpriteRenderer* r : pictures) {
+        const platform::Transform* parent = r->transform().parent();
+        if (r->gameObject().name() != "Deck" || !parent) continue;
+        const std::string& owner = parent->gameObject().name();
+        if (owner.rfind("kit_", 0) != 0 || owner.find("_platform") == std::string::npos) continue;
+        const platform::Vec2 size = r->drawnSize();
+        const platform::Vec3 at = r->transform().position();
+        steps_.push_back({at.x - size.x * 0.5f, at.x + size.x * 0.5f, parent->position().y});
+    }
     std::vector<TrapController*> traps;
     world().FindObjectsOfType(traps);
     for (const TrapController* t : traps)
@@ -186,6 +197,13 @@ bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
         return true;
     }
     return false;
+}
+
+const Autoplay::Step* Autoplay::StepUnder(platform::Vec3 me) const {
+    for (const Step& step : steps_)
+        if (me.x >= step.left - 0.2f && me.x <= step.right + 0.2f && std::fabs(me.y - step.top) < 0.3f)
+            return &step;
+    return nullptr;
 }
 
 bool Autoplay::InPit(platform::Vec3 p, float floorY) const {
@@ -255,6 +273,20 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
 void Autoplay::OnFrame() {
     Decide();
     Flush();
+    // What it is about, once a second, for whoever reads the trace.
+    platform::Trace& trace = world().trace();
+    reportIn_ -= world().time().deltaTime;
+    if (!trace.enabled() || reportIn_ > 0.0f) return;
+    reportIn_ = 1.0f;
+    const MyPlayerController* soldier = soldier_.get();
+    if (!soldier) return;
+    const platform::Vec3 me = soldier->transform().position();
+    trace.Emit("autoplay", {{"doing", doing_},
+                            {"x", me.x},
+                            {"y", me.y},
+                            {"zombies", zombiesSeen_},
+                            {"nearest_x", nearestSeen_.x},
+                            {"nearest_y", nearestSeen_.y}});
 }
 
 void Autoplay::Decide() {
@@ -283,6 +315,7 @@ void Autoplay::Decide() {
         if (past && settled_ >= 3) {
             crossing_ = 0;
         } else {
+            doing_ = "cross";
             Hold("lctrl", false);
             Hold("right", crossing_ > 0);
             Hold("left", crossing_ < 0);
@@ -301,13 +334,16 @@ void Autoplay::Decide() {
     float bestSeen = 1e9f;
     const BaseZombieController* below = nullptr;
     float bestBelow = 1e9f;
+    zombiesSeen_ = 0;
     for (auto* z : zombies_) {
         if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
+        ++zombiesSeen_;
         const platform::Vec3 p = z->transform().position();
         const float d = std::fabs(p.x - me.x);
         if (d < bestSeen) {
             bestSeen = d;
             seen = z;
+            nearestSeen_ = p;
         }
         // One down in a pit of his floor is out of his line of fire and out of his way.
         if (me.y - p.y > stepDown && InPit(p, me.y)) continue;
@@ -339,6 +375,7 @@ void Autoplay::Decide() {
 
     if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
         // A barrel or mine close by in the line of fire: back off before shooting past it.
+        doing_ = "clear_of_blast";
         const bool zombieRight = target->transform().position().x > me.x;
         const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
         Hold("lctrl", false);
@@ -349,6 +386,7 @@ void Autoplay::Decide() {
     }
     if (target && best < tooClose && !dry) {
         // On top of him: a shot would leave the muzzle past it. Step back out of its reach first.
+        doing_ = "step_back";
         const bool zombieRight = target->transform().position().x > me.x;
         const platform::Vec3 away{me.x + (zombieRight ? -2.0f : 2.0f), me.y, me.z};
         Hold("lctrl", false);
@@ -359,6 +397,7 @@ void Autoplay::Decide() {
     }
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.
+        doing_ = "shoot";
         const bool zombieRight = target->transform().position().x > me.x;
         const bool turn = zombieRight != facingRight;
         Hold("right", turn && zombieRight);
@@ -371,14 +410,25 @@ void Autoplay::Decide() {
     }
     Hold("lctrl", false);
     if (below && bestBelow < fireRange && !dry && mission) {
+        doing_ = "to_below";
         const platform::Vec3 p = below->transform().position();
-        if (!JumpAhead(me, p.x > me.x ? 1 : -1)) WalkTo(me, {p.x, me.y, me.z}, facingRight, dt);
+        // Off the step he stands on, by its end away from the zombie unless that end is much farther;
+        // from the floor it stands on he can shoot it.
+        float x = p.x;
+        if (const Step* step = StepUnder(me)) {
+            const float left = step->left - 0.5f, right = step->right + 0.5f;
+            const bool zombieRight = p.x > me.x;
+            const float away = zombieRight ? left : right, toward = zombieRight ? right : left;
+            x = std::fabs(away - me.x) < std::fabs(toward - me.x) + 3.0f ? away : toward;
+        }
+        if (!JumpAhead(me, x > me.x ? 1 : -1)) WalkTo(me, {x, me.y, me.z}, facingRight, dt);
         lastX_ = me.x;
         lastY_ = me.y;
         return;
     }
     if (!mission) {
         // No goals on screen: hold the ground, face what comes.
+        doing_ = "hold";
         const BaseZombieController* watch = target ? target : seen;
         const bool turn = watch && (watch->transform().position().x > me.x) != facingRight;
         Hold("right", turn && watch->transform().position().x > me.x);
@@ -419,20 +469,26 @@ void Autoplay::Decide() {
     const platform::GameObject* heli = helicopter_.get();
     platform::Vec3 goal = me;
     if (drop.found && std::fabs(drop.at.x - me.x) < 12.0f) {
+        doing_ = "drop";
         goal = drop.at;
     } else if (dry && target && best < fireRange) {
         // Nothing to shoot with and no drop in sight yet: keep away from the nearest one.
+        doing_ = "keep_away";
         const bool zombieRight = target->transform().position().x > me.x;
         goal = {me.x + (zombieRight ? -4.0f : 4.0f), me.y, me.z};
     } else if (sample.found && !samplesDone) {
+        doing_ = "sample";
         goal = sample.at;
     } else if (!samplesDone && ArrowDirection() != 0) {
+        doing_ = "arrow";
         goal = {me.x + 4.0f * static_cast<float>(ArrowDirection()), me.y, me.z};
     } else if (killsDone && samplesDone) {
+        doing_ = "helicopter";
         goal = heli ? heli->transform().position() : platform::Vec3{me.x + 4.0f, me.y, me.z};
         goal.y = me.y;
     } else if (seen && bestSeen < fireRange && movingOnFor_ <= 0.0f) {
         // Zombies about but not on this floor: let them come down, for a while; then move on a little.
+        doing_ = "wait";
         goal = me;
         waitedFor_ += dt;
         if (waitedFor_ > patience) {
@@ -440,6 +496,7 @@ void Autoplay::Decide() {
             movingOnFor_ = patience;
         }
     } else {
+        doing_ = "on";
         movingOnFor_ -= dt;
         // On towards the helicopter, but not into it: the kills are made within sight of it.
         const float east = heli ? heli->transform().position().x - standOff : me.x + 4.0f;
@@ -448,6 +505,7 @@ void Autoplay::Decide() {
     // A barricade in the way is shot down first.
     if (const DeadEndController* block = BarricadeTowards(me, goal.x)) {
         const bool blockRight = block->transform().position().x > me.x;
+        doing_ = "barricade";
         if (dry) {
             // Nothing to shoot it with: wait for the drop a few steps short of it, so that the crate
             // comes down on this side.

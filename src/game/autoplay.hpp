@@ -87,6 +87,13 @@ class Autoplay : public platform::Component {
         float halfWidth = 0.0f;
     };
 
+    // A one-way step as drawn: its left and right ends and its top, in metres.
+    struct Step {
+        float left = 0.0f, right = 0.0f, top = 0.0f;
+    };
+    // The step the soldier stands on, if any.
+    const Step* StepUnder(platform::Vec3 me) const;
+
     bool sentRight_ = false, sentLeft_ = false, sentFire_ = false, sentJump_ = false, sentSwitch_ = false;
     bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
          holdingSwitch_ = false;
@@ -101,6 +108,10 @@ class Autoplay : public platform::Component {
     float firingFor_ = 0.0f;  // seconds the trigger has been held
     int settled_ = 0;         // frames in a row without a change of height
     bool finished_ = false;
+    const char* doing_ = "";  // the frame's decision, for the trace
+    int zombiesSeen_ = 0;
+    platform::Vec3 nearestSeen_;
+    float reportIn_ = 0.0f;  // seconds to the next report in the trace
     // Looked up once per level (the scene's objects; only what they show is read).
     const void* levelSeen_ = nullptr;
     platform::Ref<MyPlayerController> soldier_;
@@ -114,6 +125,7 @@ class Autoplay : public platform::Component {
     std::vector<CollectibleController*> loot_;
     std::vector<ExampleController*> samples_;
     std::vector<Hazard> hazards_;  // found once per level
+    std::vector<Step> steps_;      // found once per level
     std::vector<platform::Ref<DeadEndController>> barricades_;
     std::vector<platform::Ref<BaseExplosives>> explosives_;
 };
