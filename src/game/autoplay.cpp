@@ -34,8 +34,14 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
     c.field("blastSafe", &Autoplay::blastSafe);
-    c.field("tooClose", &Autoplay::tooClose);
     c.field("stepDown", &Autoplay::stepDown);
+    c.field("backOff", &Autoplay::backOff);
+    c.field("clearBehind", &Autoplay::clearBehind);
+    c.field("retreatSeconds", &Autoplay::retreatSeconds);
+    c.field("lonely", &Autoplay::lonely);
+    c.field("climbReach", &Autoplay::climbReach);
+    c.field("climbSeconds", &Autoplay::climbSeconds);
+    c.field("searchSeconds", &Autoplay::searchSeconds);
 }
 
 namespace {
@@ -155,7 +161,32 @@ void Autoplay::FindLevel() {
     std::vector<BaseExplosives*> explosives;
     world().FindObjectsOfType(explosives);
     for (BaseExplosives* e : explosives)
-        explosives_.emplace_back(e);
+        if (!dynamic_cast<MineController*>(e)) explosives_.emplace_back(e);
+    ammoText_ = TaggedShown<platform::Text>(world(), "AmmoText");
+    ammoImage_ = TaggedShown<platform::Image>(world(), "AmmoImage");
+    pistolPicture_ = world().assets().Get<platform::Sprite>("ammo_pistol");
+    listsIn_ = 0.0f;
+}
+
+template <class T>
+void Autoplay::Collect(std::vector<T*>& scratch, std::vector<platform::Ref<T>>& out) {
+    scratch.clear();
+    world().FindObjectsOfType(scratch, true);
+    out.clear();
+    for (T* t : scratch)
+        out.emplace_back(t);
+}
+
+void Autoplay::RefreshLists() {
+    // Pooled zombies, crates and items stay in the scene while out of play, so a list taken now and then
+    // holds whatever can show up; each frame looks only at those in play and on screen.
+    listsIn_ -= world().time().deltaTime;
+    if (listsIn_ > 0.0f) return;
+    listsIn_ = 1.0f;
+    Collect(zombieScratch_, zombies_);
+    Collect(chuteScratch_, chutes_);
+    Collect(lootScratch_, loot_);
+    Collect(sampleScratch_, samples_);
 }
 
 bool Autoplay::ExplosiveTowards(platform::Vec3 me, float x) const {
@@ -164,7 +195,8 @@ bool Autoplay::ExplosiveTowards(platform::Vec3 me, float x) const {
         if (!e || !e->isActiveAndEnabled() || !OnScreen(e->gameObject())) continue;
         const platform::Vec3 p = e->transform().position();
         if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > blastSafe) continue;
-        if ((p.x > me.x) == (x > me.x) && std::fabs(x - me.x) > std::fabs(p.x - me.x)) return true;
+        // Before the zombie or just past it: once it falls, the next shot flies on into the blast.
+        if ((p.x > me.x) == (x > me.x)) return true;
     }
     return false;
 }
@@ -201,7 +233,7 @@ bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
 
 const Autoplay::Step* Autoplay::StepUnder(platform::Vec3 me) const {
     for (const Step& step : steps_)
-        if (me.x >= step.left - 0.2f && me.x <= step.right + 0.2f && std::fabs(me.y - step.top) < 0.3f)
+        if (me.x >= step.left - 0.45f && me.x <= step.right + 0.45f && std::fabs(me.y - step.top) < 0.3f)
             return &step;
     return nullptr;
 }
@@ -230,11 +262,12 @@ const DeadEndController* Autoplay::BarricadeTowards(platform::Vec3 me, float x) 
 }
 
 template <class T>
-Autoplay::Seen Autoplay::Nearest(const std::vector<T*>& list, platform::Vec3 me) const {
+Autoplay::Seen Autoplay::Nearest(const std::vector<platform::Ref<T>>& list, platform::Vec3 me) const {
     Seen best;
     float bestD = 1e9f;
-    for (T* c : list) {
-        if (!c->isActiveAndEnabled() || !OnScreen(c->gameObject())) continue;
+    for (const platform::Ref<T>& ref : list) {
+        const T* c = ref.get();
+        if (!c || !c->isActiveAndEnabled() || !OnScreen(c->gameObject())) continue;
         const platform::Vec3 p = c->transform().position();
         const float d = std::fabs(p.x - me.x) + std::fabs(p.y - me.y);
         if (d < bestD) {
@@ -255,8 +288,13 @@ int Autoplay::ArrowDirection() const {
 
 void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight, float dt) {
     const float dx = target.x - me.x;
-    const bool right = dx > 0.0f;
+    bool right = dx > 0.0f;
     const bool close = std::fabs(dx) < 0.25f;
+    // Caught on an edge where even a jump does not free him: a few steps the other way first.
+    if (reverseFor_ > 0.0f) {
+        reverseFor_ -= dt;
+        right = !right;
+    }
     Hold("right", !close && right);
     Hold("left", !close && !right);
     (void)facingRight;
@@ -267,7 +305,12 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
     if (stuckFor_ > stuckSeconds) {
         Hold("space", true);
         stuckFor_ = 0.0f;
+        if (++stuckJumps_ >= 2) {
+            stuckJumps_ = 0;
+            reverseFor_ = 0.5f;
+        }
     }
+    if (walking && std::fabs(me.x - lastX_) >= 0.002f) stuckJumps_ = 0;
 }
 
 void Autoplay::OnFrame() {
@@ -326,8 +369,7 @@ void Autoplay::Decide() {
     }
 
     // The nearest zombie in view that still stands; one on the soldier's floor comes first.
-    zombies_.clear();
-    world().FindObjectsOfType(zombies_);
+    RefreshLists();
     const BaseZombieController* target = nullptr;
     const BaseZombieController* seen = nullptr;
     float best = 1e9f;
@@ -335,8 +377,10 @@ void Autoplay::Decide() {
     const BaseZombieController* below = nullptr;
     float bestBelow = 1e9f;
     zombiesSeen_ = 0;
-    for (auto* z : zombies_) {
-        if (z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
+    float nearestLeft = 1e9f, nearestRight = 1e9f;  // zombies on his floor, each side
+    for (const auto& ref : zombies_) {
+        const BaseZombieController* z = ref.get();
+        if (!z || !z->isActiveAndEnabled() || z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
         ++zombiesSeen_;
         const platform::Vec3 p = z->transform().position();
         const float d = std::fabs(p.x - me.x);
@@ -355,40 +399,60 @@ void Autoplay::Decide() {
             }
             continue;
         }
-        if (std::fabs(p.y - me.y) <= sameFloorHeight && d < best) {
+        if (std::fabs(p.y - me.y) > sameFloorHeight) continue;
+        float& side = p.x > me.x ? nearestRight : nearestLeft;
+        side = std::min(side, d);
+        if (d < best) {
             best = d;
             target = z;
         }
     }
     const bool mission = killCounter_ && sampleCounter_;
-    const platform::Text* ammo = TaggedShown<platform::Text>(world(), "AmmoText");
+    const platform::Text* ammo = ammoText_.get();
     // "0/ 0" on the counter: nothing left to shoot with.
     const bool dry = ammo && ammo->text.size() >= 4 && ammo->text[0] == u'0' && ammo->text[1] == u'/' &&
                      ammo->text.back() == u'0' && ammo->text[ammo->text.size() - 2] == u' ';
 
     // Dry with another weapon than the pistol in hand (its picture on the HUD): back to the pistol, whose
     // airdrops never run out.
-    const platform::Image* picture = TaggedShown<platform::Image>(world(), "AmmoImage");
-    if (dry && picture && picture->sprite &&
-        picture->sprite != world().assets().Get<platform::Sprite>("ammo_pistol"))
-        Hold("q", true);
-
-    if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
-        // A barrel or mine close by in the line of fire: back off before shooting past it.
-        doing_ = "clear_of_blast";
-        const bool zombieRight = target->transform().position().x > me.x;
+    const platform::Image* picture = ammoImage_.get();
+    if (dry && picture && picture->sprite && picture->sprite != pistolPicture_) Hold("q", true);
+    // Both counters read "Complete": nothing left to fight for; straight to the helicopter.
+    const bool allDone = mission && killCounter_->text == u"Complete" && sampleCounter_->text == u"Complete";
+    if (allDone) {
+        target = nullptr;
+        below = nullptr;
+    }
+    if (retreatFor_ > 0.0f) retreatFor_ -= dt;
+    const bool zombieRight = target && target->transform().position().x > me.x;
+    const float behind = zombieRight ? nearestLeft : nearestRight;
+    if (target && !dry && retreatFor_ <= 0.0f && best < backOff && behind > clearBehind &&
+        retreatRest_ <= 0.0f) {
+        retreatFor_ = retreatSeconds;
+    }
+    retreatRest_ -= dt;
+    if (target && retreatFor_ > 0.0f && best < clearBehind && behind > backOff) {
+        // Too close to stand and shoot: run a few steps away from it while the way back is clear, then
+        // turn and fire. Stuck against something: give up and fight.
+        doing_ = "back_off";
         const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
         Hold("lctrl", false);
+        const float before = stuckFor_;
         if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+        if (stuckFor_ > before && stuckFor_ > 0.2f) {
+            retreatFor_ = 0.0f;
+            retreatRest_ = 2.0f;
+        }
         lastX_ = me.x;
         lastY_ = me.y;
         return;
     }
-    if (target && best < tooClose && !dry) {
-        // On top of him: a shot would leave the muzzle past it. Step back out of its reach first.
-        doing_ = "step_back";
-        const bool zombieRight = target->transform().position().x > me.x;
-        const platform::Vec3 away{me.x + (zombieRight ? -2.0f : 2.0f), me.y, me.z};
+    retreatFor_ = 0.0f;
+
+    if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
+        // A barrel or crate bomb close by in the line of fire: back off before shooting near it.
+        doing_ = "clear_of_blast";
+        const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
         Hold("lctrl", false);
         if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
         lastX_ = me.x;
@@ -398,7 +462,6 @@ void Autoplay::Decide() {
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.
         doing_ = "shoot";
-        const bool zombieRight = target->transform().position().x > me.x;
         const bool turn = zombieRight != facingRight;
         Hold("right", turn && zombieRight);
         Hold("left", turn && !zombieRight);
@@ -445,11 +508,6 @@ void Autoplay::Decide() {
 
     // Airdrops and loot in view: worth fetching.
 
-    chutes_.clear();
-    loot_.clear();
-    samples_.clear();
-    world().FindObjectsOfType(chutes_);
-    world().FindObjectsOfType(loot_);
     // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
     Seen drop = Nearest(loot_, me);
     // An item that came down on a floor above is out of reach from here.
@@ -459,16 +517,35 @@ void Autoplay::Decide() {
         // A falling crate is met on the ground below it.
         if (drop.found) drop.at.y = me.y;
     }
-    world().FindObjectsOfType(samples_);
     const Seen sample = Nearest(samples_, me);
-    const bool killsDone = killCounter_->text == u"Complete";
     const bool samplesDone = sampleCounter_->text == u"Complete";
-    const float health = healthBar_ ? healthBar_->fillAmount : 1.0f;
-    (void)health;
+    const bool killsDone = killCounter_->text == u"Complete";
+    unseenFor_ = seen ? 0.0f : unseenFor_ + dt;
+    if (seen) {
+        searchDir_ = 1;
+        searchFor_ = 0.0f;
+    }
 
     const platform::GameObject* heli = helicopter_.get();
     platform::Vec3 goal = me;
-    if (drop.found && std::fabs(drop.at.x - me.x) < 12.0f) {
+    if (allDone) {
+        doing_ = "helicopter";
+        goal = heli ? heli->transform().position() : platform::Vec3{me.x + 4.0f, me.y, me.z};
+        goal.y = me.y;
+        // Its door opens to a soldier stepping in once the goals are done: one already standing in it
+        // when the last goal fell steps out and back in.
+        const float off = std::fabs(goal.x - me.x);
+        atDoorFor_ = off < 1.5f ? atDoorFor_ + dt : 0.0f;
+        if (atDoorFor_ > 0.5f) {
+            stepOutFor_ = 1.0f;
+            atDoorFor_ = 0.0f;
+        }
+        if (stepOutFor_ > 0.0f) {
+            stepOutFor_ -= dt;
+            doing_ = "helicopter_again";
+            goal.x += goal.x > me.x ? -4.0f : 4.0f;
+        }
+    } else if (drop.found && std::fabs(drop.at.x - me.x) < 12.0f) {
         doing_ = "drop";
         goal = drop.at;
     } else if (dry && target && best < fireRange) {
@@ -482,16 +559,32 @@ void Autoplay::Decide() {
     } else if (!samplesDone && ArrowDirection() != 0) {
         doing_ = "arrow";
         goal = {me.x + 4.0f * static_cast<float>(ArrowDirection()), me.y, me.z};
-    } else if (killsDone && samplesDone) {
-        doing_ = "helicopter";
-        goal = heli ? heli->transform().position() : platform::Vec3{me.x + 4.0f, me.y, me.z};
-        goal.y = me.y;
+    } else if (!seen && unseenFor_ > lonely && !killsDone) {
+        // Nobody in view for a long while and kills still wanted: go and look for them, back along the
+        // level for a stretch, then forth again.
+        doing_ = "search";
+        searchFor_ -= dt;
+        if (searchFor_ <= 0.0f) {
+            searchDir_ = -searchDir_;
+            searchFor_ = searchSeconds;
+        }
+        goal = {me.x + 4.0f * static_cast<float>(searchDir_), me.y, me.z};
     } else if (seen && bestSeen < fireRange && movingOnFor_ <= 0.0f) {
         // Zombies about but not on this floor: let them come down, for a while; then move on a little.
         doing_ = "wait";
         goal = me;
         waitedFor_ += dt;
-        if (waitedFor_ > patience) {
+        const platform::Vec3 p = seen->transform().position();
+        const float up = p.y - me.y;
+        if (waitedFor_ > patience && up > sameFloorHeight && up < climbReach) {
+            // It stays up there: go up to it, jumping onto the steps under it, for a while.
+            doing_ = "go_up";
+            goal = p;
+            if (waitedFor_ > patience + climbSeconds) {
+                waitedFor_ = 0.0f;
+                movingOnFor_ = patience;
+            }
+        } else if (waitedFor_ > patience) {
             waitedFor_ = 0.0f;
             movingOnFor_ = patience;
         }

@@ -27,6 +27,7 @@ class LootController;
 class MyPlayerController;
 namespace platform {
 class GameObject;
+class Sprite;
 class Text;
 class Image;
 }  // namespace platform
@@ -44,8 +45,14 @@ class Autoplay : public platform::Component {
     float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
     float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
     float stepDown = 0.6f;         // metres below him from which a zombie is under his line of fire
-    float tooClose = 0.3f;         // metres: a zombie nearer than this is stepped away from, not shot
-    float blastSafe = 3.0f;        // metres: no shot at a zombie past a barrel or mine nearer than this
+    float blastSafe = 3.0f;        // metres: no shot towards a barrel or crate bomb nearer than this
+    float backOff = 1.6f;          // metres: a zombie on his floor nearer than this is run from...
+    float clearBehind = 3.0f;      // ...while none is this near on the other side, until it is this far
+    float retreatSeconds = 0.8f;   // seconds of running back before turning to fire again
+    float climbReach = 3.5f;       // metres above him that a zombie which stays up is climbed after
+    float climbSeconds = 8.0f;     // seconds of trying to get up to it before moving on
+    float lonely = 6.0f;           // seconds without a zombie in view, kills still wanted, before searching
+    float searchSeconds = 8.0f;    // seconds of each leg of the search, back along the level and forth
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -64,7 +71,11 @@ class Autoplay : public platform::Component {
     void FindLevel();
     // The nearest of these on screen and active, by distance from the soldier.
     template <class T>
-    Seen Nearest(const std::vector<T*>& list, platform::Vec3 me) const;
+    Seen Nearest(const std::vector<platform::Ref<T>>& list, platform::Vec3 me) const;
+    // The lists of what can show up, taken again once a second.
+    void RefreshLists();
+    template <class T>
+    void Collect(std::vector<T*>& scratch, std::vector<platform::Ref<T>>& out);
     // Walks towards x (and jumps when the target lies on a ledge above); true once there.
     void WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight, float dt);
     // Where the arrow points: +1 right, -1 left, 0 without an arrow.
@@ -98,6 +109,8 @@ class Autoplay : public platform::Component {
     bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
          holdingSwitch_ = false;
     float stuckFor_ = 0.0f;
+    int stuckJumps_ = 0;       // jumps in a row that did not get him moving
+    float reverseFor_ = 0.0f;  // seconds left of walking the other way to get free
     float lastX_ = 0.0f;
     float deadFor_ = 0.0f;
     float waitedFor_ = 0.0f;    // seconds spent waiting for zombies on another floor
@@ -119,11 +132,26 @@ class Autoplay : public platform::Component {
     platform::Ref<platform::Image> healthBar_;
     platform::Ref<platform::GameObject> arrow_;
     platform::Ref<platform::GameObject> helicopter_;
-    // Reused every frame.
-    std::vector<BaseZombieController*> zombies_;
-    std::vector<LootController*> chutes_;
-    std::vector<CollectibleController*> loot_;
-    std::vector<ExampleController*> samples_;
+    platform::Ref<platform::Text> ammoText_;
+    platform::Ref<platform::Image> ammoImage_;
+    const platform::Sprite* pistolPicture_ = nullptr;
+    float unseenFor_ = 0.0f;    // seconds without a zombie in view
+    float searchFor_ = 0.0f;    // seconds left of this leg of the search
+    int searchDir_ = 1;         // the leg's direction: +1 right, -1 left
+    float atDoorFor_ = 0.0f;    // seconds at the helicopter's door without boarding
+    float stepOutFor_ = 0.0f;   // seconds left of stepping out of its door
+    float retreatFor_ = 0.0f;   // seconds of backing off left
+    float retreatRest_ = 0.0f;  // seconds before backing off is tried again after getting stuck
+    // What can show up (pooled objects included), taken once a second; reused.
+    float listsIn_ = 0.0f;
+    std::vector<platform::Ref<BaseZombieController>> zombies_;
+    std::vector<platform::Ref<LootController>> chutes_;
+    std::vector<platform::Ref<CollectibleController>> loot_;
+    std::vector<platform::Ref<ExampleController>> samples_;
+    std::vector<BaseZombieController*> zombieScratch_;
+    std::vector<LootController*> chuteScratch_;
+    std::vector<CollectibleController*> lootScratch_;
+    std::vector<ExampleController*> sampleScratch_;
     std::vector<Hazard> hazards_;  // found once per level
     std::vector<Step> steps_;      // found once per level
     std::vector<platform::Ref<DeadEndController>> barricades_;
