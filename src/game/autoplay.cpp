@@ -459,6 +459,39 @@ void Autoplay::Decide() {
         lastY_ = me.y;
         return;
     }
+    // Airdrops and loot in view: worth fetching.
+    // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
+    Seen drop = Nearest(loot_, me);
+    // An item that came down on a floor above is out of reach from here.
+    if (drop.found && drop.at.y > me.y + ledgeReach) drop.found = false;
+    if (!drop.found) {
+        drop = Nearest(chutes_, me);
+        // A falling crate is met on the ground below it.
+        if (drop.found) drop.at.y = me.y;
+    }
+    const float health = healthBar_ ? healthBar_->fillAmount : 1.0f;
+    if (mission && !allDone && health < lowHealth && drop.found && std::fabs(drop.at.x - me.x) < 10.0f) {
+        // Hurt and a drop in sight: it may be the health he needs; zombies pass through him on the way.
+        doing_ = "drop_hurt";
+        Hold("lctrl", false);
+        const float dx = drop.at.x - me.x;
+        if (std::fabs(dx) < 0.25f || !JumpAhead(me, dx > 0.0f ? 1 : -1)) WalkTo(me, drop.at, facingRight, dt);
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
+    if (target && best < fireRange && !dry && target->_movementSettings.IsCrawling && best > backOff) {
+        // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up.
+        doing_ = "hold_fire";
+        const bool turn = zombieRight != facingRight;
+        Hold("right", turn && zombieRight);
+        Hold("left", turn && !zombieRight);
+        Hold("lctrl", false);
+        stuckFor_ = 0.0f;
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
+    }
     if (target && best < fireRange && !dry) {
         // Turn towards it with a short step, then stand and shoot.
         doing_ = "shoot";
@@ -506,17 +539,6 @@ void Autoplay::Decide() {
         return;
     }
 
-    // Airdrops and loot in view: worth fetching.
-
-    // An opened crate is no longer drawn, and a taken item blinks out: what is on screen is what is left.
-    Seen drop = Nearest(loot_, me);
-    // An item that came down on a floor above is out of reach from here.
-    if (drop.found && drop.at.y > me.y + ledgeReach) drop.found = false;
-    if (!drop.found) {
-        drop = Nearest(chutes_, me);
-        // A falling crate is met on the ground below it.
-        if (drop.found) drop.at.y = me.y;
-    }
     const Seen sample = Nearest(samples_, me);
     const bool samplesDone = sampleCounter_->text == u"Complete";
     const bool killsDone = killCounter_->text == u"Complete";
