@@ -38,6 +38,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("backOff", &Autoplay::backOff);
     c.field("clearBehind", &Autoplay::clearBehind);
     c.field("retreatSeconds", &Autoplay::retreatSeconds);
+    c.field("retreatRest", &Autoplay::retreatRest);
     c.field("lonely", &Autoplay::lonely);
     c.field("climbReach", &Autoplay::climbReach);
     c.field("climbSeconds", &Autoplay::climbSeconds);
@@ -197,6 +198,18 @@ bool Autoplay::ExplosiveTowards(platform::Vec3 me, float x) const {
         if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > blastSafe) continue;
         // Before the zombie or just past it: once it falls, the next shot flies on into the blast.
         if ((p.x > me.x) == (x > me.x)) return true;
+    }
+    return false;
+}
+
+bool Autoplay::HazardAhead(platform::Vec3 me, int dir, float reach) const {
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        const float above = me.y - h.floorY;
+        if (!o || !o->activeInHierarchy() || above < -0.4f || above > 1.6f) continue;
+        const float near = o->transform().position().x - static_cast<float>(dir) * h.halfWidth;
+        const float ahead = (near - me.x) * static_cast<float>(dir);
+        if (ahead >= -h.halfWidth && ahead <= reach) return true;
     }
     return false;
 }
@@ -431,6 +444,8 @@ void Autoplay::Decide() {
         retreatFor_ = retreatSeconds;
     }
     retreatRest_ -= dt;
+    // Something to jump on the way back ends the retreat: he fights where he stands.
+    if (retreatFor_ > 0.0f && HazardAhead(me, zombieRight ? -1 : 1, jumpLead + 1.0f)) retreatFor_ = 0.0f;
     if (target && retreatFor_ > 0.0f && best < clearBehind && behind > backOff) {
         // Too close to stand and shoot: run a few steps away from it while the way back is clear, then
         // turn and fire. Stuck against something: give up and fight.
@@ -438,15 +453,15 @@ void Autoplay::Decide() {
         const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
         Hold("lctrl", false);
         const float before = stuckFor_;
-        if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
-        if (stuckFor_ > before && stuckFor_ > 0.2f) {
-            retreatFor_ = 0.0f;
-            retreatRest_ = 2.0f;
-        }
+        WalkTo(me, away, facingRight, dt);
+        if (stuckFor_ > before && stuckFor_ > 0.2f) retreatFor_ = 0.0f;
+        // A retreat is followed by a stand: the next one only after a while of fighting.
+        if (retreatFor_ <= 0.0f) retreatRest_ = retreatRest;
         lastX_ = me.x;
         lastY_ = me.y;
         return;
     }
+    if (retreatFor_ > 0.0f) retreatRest_ = retreatRest;
     retreatFor_ = 0.0f;
 
     if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {

@@ -49,6 +49,7 @@ class Autoplay : public platform::Component {
     float backOff = 1.6f;          // metres: a zombie on his floor nearer than this is run from...
     float clearBehind = 3.0f;      // ...while none is this near on the other side, until it is this far
     float retreatSeconds = 0.8f;   // seconds of running back before turning to fire again
+    float retreatRest = 1.5f;      // seconds of standing to fight after a retreat before the next
     float climbReach = 3.5f;       // metres above him that a zombie which stays up is climbed after
     float climbSeconds = 8.0f;     // seconds of trying to get up to it before moving on
     float lonely = 6.0f;           // seconds without a zombie in view, kills still wanted, before searching
@@ -84,6 +85,8 @@ class Autoplay : public platform::Component {
     // (+1 right, -1 left): starts a crossing, or stops him short of it while he is off his feet, and
     // returns true; it holds the keys for that itself.
     bool JumpAhead(platform::Vec3 me, int dir);
+    // Something to jump on his floor within reach ahead (or under him) when walking `dir`.
+    bool HazardAhead(platform::Vec3 me, int dir, float reach) const;
     // A standing barricade between the soldier and x, on his floor and within fire range.
     const DeadEndController* BarricadeTowards(platform::Vec3 me, float x) const;
     // p lies down in a gap of the floor at height floorY.
@@ -141,7 +144,7 @@ class Autoplay : public platform::Component {
     float atDoorFor_ = 0.0f;    // seconds at the helicopter's door without boarding
     float stepOutFor_ = 0.0f;   // seconds left of stepping out of its door
     float retreatFor_ = 0.0f;   // seconds of backing off left
-    float retreatRest_ = 0.0f;  // seconds before backing off is tried again after getting stuck
+    float retreatRest_ = 0.0f;  // seconds before backing off is tried again
     // What can show up (pooled objects included), taken once a second; reused.
     float listsIn_ = 0.0f;
     std::vector<platform::Ref<BaseZombieController>> zombies_;
