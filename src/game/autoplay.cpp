@@ -34,6 +34,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
     c.field("blastSafe", &Autoplay::blastSafe);
+    c.field("blastClear", &Autoplay::blastClear);
     c.field("stepDown", &Autoplay::stepDown);
     c.field("backOff", &Autoplay::backOff);
     c.field("clearBehind", &Autoplay::clearBehind);
@@ -122,6 +123,7 @@ void Autoplay::FindLevel() {
     crossing_ = 0;
     // The level's gaps and hazards, as drawn: a pit's dark inside reaches up to the floors' tops.
     hazards_.clear();
+    leavingStep_ = nullptr;
     std::vector<platform::SpriteRenderer*> pictures;
     world().FindObjectsOfType(pictures);
     for (const platform::SpriteRenderer* r : pictures) {
@@ -210,6 +212,18 @@ bool Autoplay::HazardAhead(platform::Vec3 me, int dir, float reach) const {
         const float near = o->transform().position().x - static_cast<float>(dir) * h.halfWidth;
         const float ahead = (near - me.x) * static_cast<float>(dir);
         if (ahead >= -h.halfWidth && ahead <= reach) return true;
+    }
+    return false;
+}
+
+bool Autoplay::ExplosiveNear(platform::Vec3 me, float* x) const {
+    for (const auto& ref : explosives_) {
+        const BaseExplosives* e = ref.get();
+        if (!e || !e->isActiveAndEnabled() || !OnScreen(e->gameObject())) continue;
+        const platform::Vec3 p = e->transform().position();
+        if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > blastClear) continue;
+        *x = p.x;
+        return true;
     }
     return false;
 }
@@ -363,6 +377,7 @@ void Autoplay::Decide() {
     const platform::Vec3 me = soldier->transform().position();
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
     settled_ = std::fabs(me.y - lastY_) < 0.002f ? settled_ + 1 : 0;
+    if (leavingStep_ && StepUnder(me) != leavingStep_) leavingStep_ = nullptr;
     if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
     if (holdingSwitch_) Hold("q", false);
     if (crossing_ != 0) {
@@ -464,6 +479,19 @@ void Autoplay::Decide() {
     if (retreatFor_ > 0.0f) retreatRest_ = retreatRest;
     retreatFor_ = 0.0f;
 
+    if (zombiesSeen_ > 0 && !allDone && best > backOff) {
+        // A fight is no place to stand by a barrel: whatever sets it off takes him too.
+        float at = 0.0f;
+        if (ExplosiveNear(me, &at)) {
+            doing_ = "away_from_blast";
+            const platform::Vec3 away{me.x + (at > me.x ? -3.0f : 3.0f), me.y, me.z};
+            Hold("lctrl", false);
+            if (!JumpAhead(me, at > me.x ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+            lastX_ = me.x;
+            lastY_ = me.y;
+            return;
+        }
+    }
     if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
         // A barrel or crate bomb close by in the line of fire: back off before shooting near it.
         doing_ = "clear_of_blast";
@@ -527,10 +555,15 @@ void Autoplay::Decide() {
         // from the floor it stands on he can shoot it.
         float x = p.x;
         if (const Step* step = StepUnder(me)) {
-            const float left = step->left - 0.5f, right = step->right + 0.5f;
-            const bool zombieRight = p.x > me.x;
-            const float away = zombieRight ? left : right, toward = zombieRight ? right : left;
-            x = std::fabs(away - me.x) < std::fabs(toward - me.x) + 3.0f ? away : toward;
+            // The end is chosen once per step: with zombies under both ends he would swing between them.
+            if (step != leavingStep_) {
+                const float left = step->left - 0.5f, right = step->right + 0.5f;
+                const bool zombieRight = p.x > me.x;
+                const float away = zombieRight ? left : right, toward = zombieRight ? right : left;
+                leavingStep_ = step;
+                leaveAt_ = std::fabs(away - me.x) < std::fabs(toward - me.x) + 3.0f ? away : toward;
+            }
+            x = leaveAt_;
         }
         if (!JumpAhead(me, x > me.x ? 1 : -1)) WalkTo(me, {x, me.y, me.z}, facingRight, dt);
         lastX_ = me.x;

@@ -46,6 +46,7 @@ class Autoplay : public platform::Component {
     float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
     float stepDown = 0.6f;         // metres below him from which a zombie is under his line of fire
     float blastSafe = 3.0f;        // metres: no shot towards a barrel or crate bomb nearer than this
+    float blastClear = 2.6f;       // metres: kept from a barrel or crate bomb while zombies are in view
     float backOff = 1.6f;          // metres: a zombie on his floor nearer than this is run from...
     float clearBehind = 3.0f;      // ...while none is this near on the other side, until it is this far
     float retreatSeconds = 0.8f;   // seconds of running back before turning to fire again
@@ -93,6 +94,8 @@ class Autoplay : public platform::Component {
     bool InPit(platform::Vec3 p, float floorY) const;
     // A barrel, crate or mine on screen between the soldier and x, nearer to him than blastSafe.
     bool ExplosiveTowards(platform::Vec3 me, float x) const;
+    // A barrel or crate bomb on screen on his floor within blastClear; its x in *x.
+    bool ExplosiveNear(platform::Vec3 me, float* x) const;
 
     // What can be jumped: drawn where it lies, its floor's height and half its width.
     struct Hazard {
@@ -155,8 +158,10 @@ class Autoplay : public platform::Component {
     std::vector<LootController*> chuteScratch_;
     std::vector<CollectibleController*> lootScratch_;
     std::vector<ExampleController*> sampleScratch_;
-    std::vector<Hazard> hazards_;  // found once per level
-    std::vector<Step> steps_;      // found once per level
+    std::vector<Hazard> hazards_;        // found once per level
+    std::vector<Step> steps_;            // found once per level
+    const Step* leavingStep_ = nullptr;  // the step he is getting off, towards leaveAt_
+    float leaveAt_ = 0.0f;
     std::vector<platform::Ref<DeadEndController>> barricades_;
     std::vector<platform::Ref<BaseExplosives>> explosives_;
 };
