@@ -47,6 +47,9 @@ EVAC_DESCRIBE(Autoplay) {
 }
 
 namespace {
+constexpr const char* kClearOfBlast = "clear_of_blast";
+constexpr const char* kAwayFromBlast = "away_from_blast";
+
 // On screen: some sprite of the object is drawn inside the camera's view.
 bool OnScreen(const platform::GameObject& object) {
     if (!object.activeInHierarchy()) return false;
@@ -480,11 +483,19 @@ void Autoplay::Decide() {
     if (retreatFor_ > 0.0f) retreatRest_ = retreatRest;
     retreatFor_ = 0.0f;
 
-    if (zombiesSeen_ > 0 && !allDone && best > backOff) {
+    // Kept from blasts only while that gets him anywhere: penned in, he fights.
+    blastStuckFor_ =
+        (doing_ == kClearOfBlast || doing_ == kAwayFromBlast) && std::fabs(me.x - lastX_) < 0.002f
+            ? blastStuckFor_ + dt
+            : 0.0f;
+    if (blastStuckFor_ > 0.4f) blastRest_ = 2.0f;
+    blastRest_ -= dt;
+    const bool mindBlasts = blastRest_ <= 0.0f && best > backOff;
+    if (zombiesSeen_ > 0 && !allDone && mindBlasts) {
         // A fight is no place to stand by a barrel: whatever sets it off takes him too.
         float at = 0.0f;
         if (ExplosiveNear(me, &at)) {
-            doing_ = "away_from_blast";
+            doing_ = kAwayFromBlast;
             const platform::Vec3 away{me.x + (at > me.x ? -3.0f : 3.0f), me.y, me.z};
             Hold("lctrl", false);
             if (!JumpAhead(me, at > me.x ? -1 : 1)) WalkTo(me, away, facingRight, dt);
@@ -493,9 +504,10 @@ void Autoplay::Decide() {
             return;
         }
     }
-    if (target && best < fireRange && !dry && ExplosiveTowards(me, target->transform().position().x)) {
+    if (target && best < fireRange && !dry && mindBlasts &&
+        ExplosiveTowards(me, target->transform().position().x)) {
         // A barrel or crate bomb close by in the line of fire: back off before shooting near it.
-        doing_ = "clear_of_blast";
+        doing_ = kClearOfBlast;
         const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
         Hold("lctrl", false);
         if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
@@ -524,14 +536,20 @@ void Autoplay::Decide() {
         lastY_ = me.y;
         return;
     }
-    if (target && best < fireRange && !dry && target->_movementSettings.IsCrawling && best > backOff) {
-        // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up.
+    if (target && best < fireRange && !dry && target->_movementSettings.IsCrawling) {
+        // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up; step away
+        // from it meanwhile when it is close and the way back is clear.
         doing_ = "hold_fire";
-        const bool turn = zombieRight != facingRight;
-        Hold("right", turn && zombieRight);
-        Hold("left", turn && !zombieRight);
         Hold("lctrl", false);
-        stuckFor_ = 0.0f;
+        if (best < backOff && behind > clearBehind) {
+            const platform::Vec3 away{me.x + (zombieRight ? -2.0f : 2.0f), me.y, me.z};
+            if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
+        } else {
+            const bool turn = zombieRight != facingRight;
+            Hold("right", turn && zombieRight);
+            Hold("left", turn && !zombieRight);
+            stuckFor_ = 0.0f;
+        }
         lastX_ = me.x;
         lastY_ = me.y;
         return;

@@ -141,13 +141,15 @@ class Autoplay : public platform::Component {
     platform::Ref<platform::Text> ammoText_;
     platform::Ref<platform::Image> ammoImage_;
     const platform::Sprite* pistolPicture_ = nullptr;
-    float unseenFor_ = 0.0f;    // seconds without a zombie in view
-    float searchFor_ = 0.0f;    // seconds left of this leg of the search
-    int searchDir_ = 1;         // the leg's direction: +1 right, -1 left
-    float atDoorFor_ = 0.0f;    // seconds at the helicopter's door without boarding
-    float stepOutFor_ = 0.0f;   // seconds left of stepping out of its door
-    float retreatFor_ = 0.0f;   // seconds of backing off left
-    float retreatRest_ = 0.0f;  // seconds before backing off is tried again
+    float unseenFor_ = 0.0f;      // seconds without a zombie in view
+    float searchFor_ = 0.0f;      // seconds left of this leg of the search
+    int searchDir_ = 1;           // the leg's direction: +1 right, -1 left
+    float atDoorFor_ = 0.0f;      // seconds at the helicopter's door without boarding
+    float stepOutFor_ = 0.0f;     // seconds left of stepping out of its door
+    float blastStuckFor_ = 0.0f;  // seconds kept from a blast without getting anywhere
+    float blastRest_ = 0.0f;      // seconds left of fighting regardless of barrels near
+    float retreatFor_ = 0.0f;     // seconds of backing off left
+    float retreatRest_ = 0.0f;    // seconds before backing off is tried again
     // What can show up (pooled objects included), taken once a second; reused.
     float listsIn_ = 0.0f;
     std::vector<platform::Ref<BaseZombieController>> zombies_;
