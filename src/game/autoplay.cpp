@@ -1,5 +1,6 @@
 #include "game/autoplay.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("standOff", &Autoplay::standOff);
     c.field("patience", &Autoplay::patience);
     c.field("jumpLead", &Autoplay::jumpLead);
+    c.field("jumpLeadWide", &Autoplay::jumpLeadWide);
+    c.field("jumpSpan", &Autoplay::jumpSpan);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
     c.field("blastSafe", &Autoplay::blastSafe);
@@ -244,14 +247,16 @@ bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
         const float centre = o->transform().position().x;
         const float near = centre - static_cast<float>(dir) * h.halfWidth;
         const float ahead = (near - me.x) * static_cast<float>(dir);
-        if (ahead < 0.0f || ahead > jumpLead + (standing ? 0.0f : 0.5f)) continue;
+        // A narrow thing is jumped early, to be high over it in time; a wide one late, to land past it.
+        const float lead = std::clamp(jumpSpan - 2.0f * h.halfWidth, jumpLeadWide, jumpLead);
+        if (ahead < 0.0f || ahead > lead + (standing ? 0.0f : 0.5f)) continue;
         if (!standing) {
             // Not on his feet: no jump to be had; come down short of it first.
             Hold("right", false);
             Hold("left", false);
             return true;
         }
-        if (ahead > jumpLead) continue;
+        if (ahead > lead) continue;
         crossing_ = dir;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
         Hold("space", true);
@@ -451,7 +456,8 @@ void Autoplay::Decide() {
     if (dry && picture && picture->sprite && picture->sprite != pistolPicture_) Hold("q", true);
     // Both counters read "Complete": nothing left to fight for; straight to the helicopter.
     const bool allDone = mission && killCounter_->text == u"Complete" && sampleCounter_->text == u"Complete";
-    if (allDone) {
+    // Enough killed: the rest are outrun (they pass through him), not fought, on the way to what is left.
+    if (mission && killCounter_->text == u"Complete") {
         target = nullptr;
         below = nullptr;
     }

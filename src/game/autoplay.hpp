@@ -41,7 +41,9 @@ class Autoplay : public platform::Component {
     float lowHealth = 0.35f;       // health bar fill below which a health airdrop is worth a detour
     float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
     float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
-    float jumpLead = 0.9f;         // metres before a gap or a hazard's near edge to take off
+    float jumpLead = 0.9f;         // metres before a narrow hazard's near edge to take off...
+    float jumpLeadWide = 0.45f;    // ...and before a wide one (a pit, a trap's slab)...
+    float jumpSpan = 2.3f;         // ...the lead plus the width jumped staying within this, in metres
     float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire
     float trapHalfWidth = 1.1f;    // metres: half the width jumped over for a trap's slab
     float stepDown = 0.6f;         // metres below him from which a zombie is under his line of fire
