@@ -532,12 +532,14 @@ void Autoplay::Decide() {
         if (drop.found) drop.at.y = me.y;
     }
     const float health = healthBar_ ? healthBar_->fillAmount : 1.0f;
-    if (mission && !allDone && health < lowHealth && drop.found && std::fabs(drop.at.x - me.x) < 10.0f) {
+    const float toDrop = drop.found ? std::fabs(drop.at.x - me.x) : 1e9f;
+    if (mission && !allDone && health < lowHealth && toDrop > 0.5f && toDrop < 10.0f) {
         // Hurt and a drop in sight: it may be the health he needs; zombies pass through him on the way.
+        // Under a crate still coming down he fights while he waits.
         doing_ = "drop_hurt";
         Hold("lctrl", false);
         const float dx = drop.at.x - me.x;
-        if (std::fabs(dx) < 0.25f || !JumpAhead(me, dx > 0.0f ? 1 : -1)) WalkTo(me, drop.at, facingRight, dt);
+        if (!JumpAhead(me, dx > 0.0f ? 1 : -1)) WalkTo(me, drop.at, facingRight, dt);
         lastX_ = me.x;
         lastY_ = me.y;
         return;
