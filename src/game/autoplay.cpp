@@ -258,6 +258,7 @@ bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
         }
         if (ahead > lead) continue;
         crossing_ = dir;
+        crossingFor_ = 0.0f;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
         Hold("space", true);
         Hold("right", dir > 0);
@@ -392,7 +393,10 @@ void Autoplay::Decide() {
     if (crossing_ != 0) {
         // In the air over a gap: keep going until past it and down.
         const bool past = (me.x - crossUntil_) * static_cast<float>(crossing_) > 0.0f;
-        if (past && settled_ >= 3) {
+        crossingFor_ += dt;
+        // A jump lasts under a second: one still going after two came down short (in the gap, on
+        // something in it); the ordinary walking with its jumps when stuck gets him out.
+        if ((past && settled_ >= 3) || crossingFor_ > 2.0f) {
             crossing_ = 0;
         } else {
             doing_ = "cross";

@@ -125,6 +125,7 @@ class Autoplay : public platform::Component {
     float movingOnFor_ = 0.0f;  // seconds left of walking on after such a wait
     int crossing_ = 0;          // while jumping a gap: the direction held (+1 right, -1 left), else 0
     float crossUntil_ = 0.0f;   // x past which the crossing ends
+    float crossingFor_ = 0.0f;  // seconds since the crossing began
     float lastY_ = 0.0f;
     float firingFor_ = 0.0f;  // seconds the trigger has been held
     int settled_ = 0;         // frames in a row without a change of height
