@@ -52,6 +52,7 @@ EVAC_DESCRIBE(Autoplay) {
 namespace {
 constexpr const char* kClearOfBlast = "clear_of_blast";
 constexpr const char* kAwayFromBlast = "away_from_blast";
+constexpr const char* kDropHurt = "drop_hurt";
 
 // On screen: some sprite of the object is drawn inside the camera's view.
 bool OnScreen(const platform::GameObject& object) {
@@ -537,10 +538,14 @@ void Autoplay::Decide() {
     }
     const float health = healthBar_ ? healthBar_->fillAmount : 1.0f;
     const float toDrop = drop.found ? std::fabs(drop.at.x - me.x) : 1e9f;
-    if (mission && !allDone && health < lowHealth && toDrop > 0.5f && toDrop < 10.0f) {
+    // Going for the drop only while it gets him closer: held up (bitten, penned), he fights a while.
+    dropStuckFor_ = doing_ == kDropHurt && std::fabs(me.x - lastX_) < 0.01f ? dropStuckFor_ + dt : 0.0f;
+    if (dropStuckFor_ > 0.6f) dropRest_ = 3.0f;
+    dropRest_ -= dt;
+    if (mission && !allDone && health < lowHealth && toDrop > 0.5f && toDrop < 10.0f && dropRest_ <= 0.0f) {
         // Hurt and a drop in sight: it may be the health he needs; zombies pass through him on the way.
         // Under a crate still coming down he fights while he waits.
-        doing_ = "drop_hurt";
+        doing_ = kDropHurt;
         Hold("lctrl", false);
         const float dx = drop.at.x - me.x;
         if (!JumpAhead(me, dx > 0.0f ? 1 : -1)) WalkTo(me, drop.at, facingRight, dt);

@@ -149,6 +149,8 @@ class Autoplay : public platform::Component {
     int searchDir_ = 1;           // the leg's direction: +1 right, -1 left
     float atDoorFor_ = 0.0f;      // seconds at the helicopter's door without boarding
     float stepOutFor_ = 0.0f;     // seconds left of stepping out of its door
+    float dropStuckFor_ = 0.0f;   // seconds going for a drop without getting closer
+    float dropRest_ = 0.0f;       // seconds left of fighting before going for a drop again
     float blastStuckFor_ = 0.0f;  // seconds kept from a blast without getting anywhere
     float blastRest_ = 0.0f;      // seconds left of fighting regardless of barrels near
     float retreatFor_ = 0.0f;     // seconds of backing off left
