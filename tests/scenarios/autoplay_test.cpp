@@ -9,6 +9,7 @@
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
 #include "game/mission.hpp"
+#include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
@@ -150,6 +151,38 @@ TEST(Autoplay, AZombiePastTheLevelsEndLeavesPlay) {
     level.Run(10.0f);
     EXPECT_TRUE(above->Health() <= 0 || !above->gameObject().activeInHierarchy());
     EXPECT_TRUE(below->Health() <= 0 || !below->gameObject().activeInHierarchy());
+}
+
+// The soldier carried off by the helicopter is out of harm's way: neither a late rock or bite nor the
+// zone past the level's end, which his flight crosses, turns the won level into a loss.
+TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
+    AutoplayLevel level(6, 0, 1);
+    ASSERT_TRUE(level.loaded());
+    level.world().Step(1.0f / 60.0f);
+    level.StopSpawning();
+    MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    ASSERT_NE(missions, nullptr);
+    missions->ZombieMissionCompleted = true;
+    missions->ExapleMissionCompleted = true;
+    platform::GameObject* helicopter = level.world().FindWithTag("Helicopter");
+    ASSERT_NE(helicopter, nullptr);
+    MyPlayerController* soldier = level.Soldier();
+    ASSERT_NE(soldier, nullptr);
+    const platform::Vec3 door = helicopter->transform().position();
+    soldier->transform().setPosition({door.x - 3.0f, door.y + 0.1f, 0.0f});
+    level.Run(0.5f);
+    soldier->transform().setPosition({door.x, door.y + 0.1f, 0.0f});
+    level.Run(1.0f);
+    ASSERT_TRUE(soldier->InHelicopter) << "the set-up: he boarded";
+    // A rock or a bite that was on its way when he boarded.
+    const int health = soldier->Health();
+    soldier->TakeDamage(health, {1.0f, 0.0f}, soldier->transform().position().xy());
+    soldier->TakeDamage(health, {1.0f, 0.0f});
+    soldier->TakeDamage(health);
+    EXPECT_EQ(soldier->Health(), health);
+    level.Run(15.0f);
+    EXPECT_NE(level.world().trace().Last("level_won"), nullptr);
+    EXPECT_EQ(level.world().trace().Last("player_dead"), nullptr);
 }
 
 struct HarderCase {
