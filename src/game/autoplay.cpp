@@ -236,6 +236,18 @@ bool Autoplay::ExplosiveNear(platform::Vec3 me, float* x) const {
     return false;
 }
 
+bool Autoplay::ZombieBetween(platform::Vec3 me, float x) const {
+    const float low = std::min(me.x, x) - 0.5f, high = std::max(me.x, x) + 0.5f;
+    for (const auto& ref : zombies_) {
+        const BaseZombieController* z = ref.get();
+        if (!z || !z->isActiveAndEnabled() || z->Health() <= 0) continue;
+        const platform::Vec3 p = z->transform().position();
+        if (std::fabs(p.y - me.y) <= sameFloorHeight && p.x > low && p.x < high && OnScreen(z->gameObject()))
+            return true;
+    }
+    return false;
+}
+
 bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
     if (dir == 0) return false;
     // On his feet: no change of height for a few frames (the top of a jump lasts one).
@@ -542,7 +554,8 @@ void Autoplay::Decide() {
     dropStuckFor_ = doing_ == kDropHurt && std::fabs(me.x - lastX_) < 0.01f ? dropStuckFor_ + dt : 0.0f;
     if (dropStuckFor_ > 0.6f) dropRest_ = 3.0f;
     dropRest_ -= dt;
-    if (mission && !allDone && health < lowHealth && toDrop > 0.5f && toDrop < 10.0f && dropRest_ <= 0.0f) {
+    if (mission && !allDone && health < lowHealth && toDrop > 0.5f && toDrop < 10.0f && dropRest_ <= 0.0f &&
+        !ZombieBetween(me, drop.at.x)) {
         // Hurt and a drop in sight: it may be the health he needs; zombies pass through him on the way.
         // Under a crate still coming down he fights while he waits.
         doing_ = kDropHurt;

@@ -96,6 +96,8 @@ class Autoplay : public platform::Component {
     bool InPit(platform::Vec3 p, float floorY) const;
     // A barrel, crate or mine on screen between the soldier and x, nearer to him than blastSafe.
     bool ExplosiveTowards(platform::Vec3 me, float x) const;
+    // A standing zombie on screen on his floor between him and x (or just past either).
+    bool ZombieBetween(platform::Vec3 me, float x) const;
     // A barrel or crate bomb on screen on his floor within blastClear; its x in *x.
     bool ExplosiveNear(platform::Vec3 me, float* x) const;
 
