@@ -9,15 +9,27 @@
 // what a person sees: the soldier, zombies, samples, airdrops and the helicopter where they are drawn on
 // screen, the heads-up counters and health bar, and the sample arrow. It never touches game state.
 //
-// Each frame it picks one thing to do, first that applies: shoot the nearest zombie on its floor within
-// range (turning to it first); walk to an airdrop or loot item in view; walk to (and jump onto the ledge
-// of) a sample in view; follow the arrow while samples remain; once both counters read "Complete", walk
-// to the helicopter; otherwise push on towards the helicopter side, stopping for zombies in view. On a
-// level without mission counters it holds its ground and lets the zombies come.
+// Each frame it picks one thing to do, first that applies. Once the kill counter reads "Complete" it
+// fights no more (the rest are outrun: zombies pass through him), and once both counters do it heads
+// for the helicopter, stepping out of its door and in again if it stood there when the goals fell.
+// Otherwise: run back a few steps from a zombie at arm's length while the way back is clear; keep clear
+// of a barrel or crate bomb on its floor while zombies are in view, and of one in the line of fire;
+// when hurt, walk to a drop in sight with no zombie in between; hold fire, facing it, while the zombie
+// it faces crawls under the shots; shoot the nearest zombie on its floor within range (turning to it
+// first); get off the step it stands on to shoot zombies under it; walk to an airdrop or loot item in
+// view; walk to (and jump onto the ledge of) a sample in view; follow the arrow while samples remain;
+// wait for zombies on another floor to come down, going up to one that stays on a step above; search
+// back and forth for zombies when none has been seen for a while; otherwise push on towards the
+// helicopter side. On a level without mission counters it holds its ground and lets the zombies come.
 //
 // On the way it jumps what a person would jump: a pit's dark gap, a trap's slab, a mine or a fire on its
-// floor straight ahead, committing to the jump until it lands past it; and it shoots down a standing
-// barricade that closes the way to where it is going.
+// floor straight ahead (narrow ones early, wide ones late), committing to the jump until it lands past
+// it; it shoots down a standing barricade that closes the way to where it is going; and caught on an
+// edge that a jump does not free it from, it walks the other way for a moment.
+//
+// It looks at the scene's lists of zombies, crates, items and samples taken once a second (pooled ones
+// included, so that it sees them come into play) and allocates nothing frame by frame. With the trace
+// on it reports what it is doing once a second: `autoplay {doing,x,y,zombies,nearest_x,nearest_y}`.
 class BaseExplosives;
 class BaseZombieController;
 class DeadEndController;
