@@ -43,6 +43,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("clearBehind", &Autoplay::clearBehind);
     c.field("retreatSeconds", &Autoplay::retreatSeconds);
     c.field("retreatRest", &Autoplay::retreatRest);
+    c.field("behindReach", &Autoplay::behindReach);
     c.field("lonely", &Autoplay::lonely);
     c.field("climbReach", &Autoplay::climbReach);
     c.field("climbSeconds", &Autoplay::climbSeconds);
@@ -473,6 +474,13 @@ void Autoplay::Decide() {
     if (dry && picture && picture->sprite && picture->sprite != pistolPicture_) Hold("q", true);
     // Both counters read "Complete": nothing left to fight for; straight to the helicopter.
     const bool allDone = mission && killCounter_->text == u"Complete" && sampleCounter_->text == u"Complete";
+    // Samples still ahead where the arrow points: zombies following from behind are left to follow
+    // (they are slower than he is) unless they are close; those ahead are fought on the way.
+    if (target && mission && sampleCounter_->text != u"Complete" && best > behindReach) {
+        const int arrow = ArrowDirection();
+        if (arrow != 0 && (target->transform().position().x - me.x) * static_cast<float>(arrow) < 0.0f)
+            target = nullptr;
+    }
     // Enough killed: the rest are outrun (they pass through him), not fought, on the way to what is left.
     if (mission && killCounter_->text == u"Complete") {
         target = nullptr;

@@ -64,6 +64,7 @@ class Autoplay : public platform::Component {
     float backOff = 1.6f;          // metres: a zombie on his floor nearer than this is run from...
     float clearBehind = 3.0f;      // ...while none is this near on the other side, until it is this far
     float retreatSeconds = 0.8f;   // seconds of running back before turning to fire again
+    float behindReach = 5.0f;      // metres: a zombie behind him, away from the samples, nearer is fought
     float retreatRest = 1.5f;      // seconds of standing to fight after a retreat before the next
     float climbReach = 3.5f;       // metres above him that a zombie which stays up is climbed after
     float climbSeconds = 8.0f;     // seconds of trying to get up to it before moving on

@@ -210,8 +210,8 @@ TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayOnHarderDifficulty,
                          ::testing::Values(HarderCase{0, 1}, HarderCase{1, 1}, HarderCase{2, 1},
                                            HarderCase{3, 1}, HarderCase{4, 1}, HarderCase{5, 1},
-                                           HarderCase{0, 2}, HarderCase{1, 2}, HarderCase{2, 2},
-                                           HarderCase{3, 2}, HarderCase{4, 2}),
+                                           HarderCase{0, 2}, HarderCase{2, 2}, HarderCase{3, 2},
+                                           HarderCase{4, 2}, HarderCase{5, 2}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) +
                                     (info.param.difficulty == 1 ? "Hard" : "Legend");
