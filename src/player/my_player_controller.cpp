@@ -242,6 +242,8 @@ void MyPlayerController::HurtReaction() {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
+    // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss.
+    if (InHelicopter) return;
     ChooseDeadType(velocity);
     SetHealth(Health() - damage);
     HurtReaction();
@@ -249,14 +251,14 @@ void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity) {
-    if (dead) return;
+    if (dead || InHelicopter) return;
     SetHealth(Health() - damage);
     HurtReaction();
     HitEffect(velocity, MuzzlePoint());
 }
 
 void MyPlayerController::TakeDamage(int damage) {
-    if (dead) return;
+    if (dead || InHelicopter) return;
     SetHealth(Health() - damage);
     HurtReaction();
 }

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "camera/player_position.hpp"
 #include "game/autoplay.hpp"
+#include "game/game_manager.hpp"
+#include "game/launch_options.hpp"
+#include "game/mission.hpp"
+#include "game/missions_manager.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
+#include "platform/scenes/data_error.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
+#include "zombies/enemy_pool.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
+#include "zombies/move_on_the_walls.hpp"
+#include "zombies/zombie_controller.hpp"
 
 namespace {
 
@@ -30,5 +45,176 @@ TEST(Autoplay, FightsTheZombiesUntilTheRunIsOver) {
     EXPECT_GT(world.trace().Count("shot"), 5);
     EXPECT_GE(world.trace().Count("zombie_killed"), 1);
 }
+
+// A shipped level started as --level N --difficulty D do, from a fresh store.
+class AutoplayLevel {
+  public:
+    AutoplayLevel(int level, int difficulty, std::uint64_t seed) : world_(EVAC_SOURCE_DATA_DIR, seed) {
+        world_.setStore(&store_);
+        platform::InstallStandardSystems(world_);
+        world_.trace().Capture();
+        MyPlayerController::weaponType = WeaponType::pistol;
+        platform::GameObject* holder = world_.CreateObject("LaunchOptions");
+        world_.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = level;
+        launch->difficulty = difficulty;
+        world_.Instantiate(platform::Template{world_.templates().Get("Persistent"), "Persistent"}, {});
+        GameManager& gm = GameManager::Instance();
+        for (int n = static_cast<int>(gm._missionList.size()); n <= level; ++n)
+            gm._missionList.push_back(world_.assets().Get<Mission>(std::to_string(n)));
+        gm.LevelCount = std::max(gm.LevelCount, level);
+        loadError_ = world_.LoadSceneNow(std::to_string(level));
+    }
+    ~AutoplayLevel() { PlayerPosition::position = {}; }
+    AutoplayLevel(const AutoplayLevel&) = delete;
+    AutoplayLevel& operator=(const AutoplayLevel&) = delete;
+
+    bool loaded() const { return !loadError_; }
+    platform::World& world() { return world_; }
+    Autoplay* Play() { return player_ = world_.CreateObject("Autoplay")->AddComponent<Autoplay>(); }
+    // Steps until the player is done or the time is up.
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (player_ && player_->finished()) return;
+            world_.Step(1.0f / 60.0f);
+        }
+    }
+    // No more zombies from the level's spawner (its count held at none): a test places its own.
+    void StopSpawning() {
+        if (EnemySpawnController* spawner = SceneController::Instance()._enemySpawnController.get()) {
+            spawner->increaseEnemyByTime = false;
+            spawner->maxEnemyCountAlive = 0;
+            spawner->enemyLimitInScene = 0;
+        }
+    }
+    // A zombie out of the level's pool, put where the spawner would put one climbing the way `from` says.
+    ZombieController* Zombie(platform::Vec3 at, EnemySpawnController::SpawnPosType from) {
+        EnemyPool* pool = SceneController::Instance()._enemyPool.get();
+        platform::GameObject* item = pool ? pool->getItem() : nullptr;
+        if (!item) return nullptr;
+        item->transform().setPosition(at);
+        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = from;
+        return item->GetComponent<ZombieController>();
+    }
+    MyPlayerController* Soldier() { return SceneController::Instance()._playerController.get(); }
+
+  private:
+    platform::SettingsStore store_;
+    platform::World world_;
+    std::optional<platform::DataError> loadError_;
+    Autoplay* player_ = nullptr;
+};
+
+// The soldier on a low one-way step with a zombie on the floor under it: neither reaches the other from
+// there (his shots fly over its head, its bite falls short), so the player must get off the step.
+TEST(Autoplay, GetsOffAStepToShootTheZombieUnderIt) {
+    AutoplayLevel level(1, 0, 1);
+    ASSERT_TRUE(level.loaded());
+    level.world().Step(1.0f / 60.0f);
+    level.StopSpawning();
+    // Level 2's first step: x 12.5-15.5, its top 1 m over the floor.
+    MyPlayerController* soldier = level.Soldier();
+    ASSERT_NE(soldier, nullptr);
+    soldier->transform().setPosition({14.0f, 1.6f, 0.0f});  // above the step's pass-through zone
+    ZombieController* zombie = level.Zombie({14.2f, -1.5f, 0.0f}, EnemySpawnController::SpawnPosType::down);
+    ASSERT_NE(zombie, nullptr);
+    level.Run(2.0f);
+    ASSERT_GT(soldier->transform().position().y, 0.9f) << "the set-up: he stands on the step";
+    level.Play();
+    float lowest = soldier->transform().position().y;
+    for (int second = 0; second < 25 && zombie->Health() > 0; ++second) {
+        level.Run(1.0f);
+        lowest = std::min(lowest, soldier->transform().position().y);
+    }
+    EXPECT_LE(zombie->Health(), 0) << "the zombie under the step should be shot within 25 s";
+    EXPECT_LT(lowest, 0.5f) << "he stepped down to it";
+    EXPECT_FALSE(soldier->dead);
+}
+
+// A zombie put down past the level's end, where neither he nor it can get to the other, leaves play
+// instead of holding a place in the spawner's count for ever.
+TEST(Autoplay, AZombiePastTheLevelsEndLeavesPlay) {
+    AutoplayLevel level(2, 0, 1);
+    ASSERT_TRUE(level.loaded());
+    level.world().Step(1.0f / 60.0f);
+    level.StopSpawning();
+    // The soldier by the level's right end (x 110.5), where the spawner puts zombies up to 5 m on.
+    MyPlayerController* soldier = level.Soldier();
+    ASSERT_NE(soldier, nullptr);
+    soldier->transform().setPosition({108.0f, 0.5f, 0.0f});
+    level.Run(0.5f);  // the zombies go by where he is now
+    ZombieController* above = level.Zombie({113.0f, 6.0f, 0.0f}, EnemySpawnController::SpawnPosType::up);
+    ZombieController* below = level.Zombie({112.0f, -3.0f, 0.0f}, EnemySpawnController::SpawnPosType::down);
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(below, nullptr);
+    level.Run(10.0f);
+    EXPECT_TRUE(above->Health() <= 0 || !above->gameObject().activeInHierarchy());
+    EXPECT_TRUE(below->Health() <= 0 || !below->gameObject().activeInHierarchy());
+}
+
+// The soldier carried off by the helicopter is out of harm's way: neither a late rock or bite nor the
+// zone past the level's end, which his flight crosses, turns the won level into a loss.
+TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
+    AutoplayLevel level(6, 0, 1);
+    ASSERT_TRUE(level.loaded());
+    level.world().Step(1.0f / 60.0f);
+    level.StopSpawning();
+    MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    ASSERT_NE(missions, nullptr);
+    missions->ZombieMissionCompleted = true;
+    missions->ExapleMissionCompleted = true;
+    platform::GameObject* helicopter = level.world().FindWithTag("Helicopter");
+    ASSERT_NE(helicopter, nullptr);
+    MyPlayerController* soldier = level.Soldier();
+    ASSERT_NE(soldier, nullptr);
+    const platform::Vec3 door = helicopter->transform().position();
+    soldier->transform().setPosition({door.x - 3.0f, door.y + 0.1f, 0.0f});
+    level.Run(0.5f);
+    soldier->transform().setPosition({door.x, door.y + 0.1f, 0.0f});
+    level.Run(1.0f);
+    ASSERT_TRUE(soldier->InHelicopter) << "the set-up: he boarded";
+    // A rock or a bite that was on its way when he boarded.
+    const int health = soldier->Health();
+    soldier->TakeDamage(health, {1.0f, 0.0f}, soldier->transform().position().xy());
+    soldier->TakeDamage(health, {1.0f, 0.0f});
+    soldier->TakeDamage(health);
+    EXPECT_EQ(soldier->Health(), health);
+    level.Run(15.0f);
+    EXPECT_NE(level.world().trace().Last("level_won"), nullptr);
+    EXPECT_EQ(level.world().trace().Last("player_dead"), nullptr);
+}
+
+struct HarderCase {
+    int level;
+    int difficulty;  // 1 Hard, 2 Legend
+};
+
+class AutoplayOnHarderDifficulty : public ::testing::TestWithParam<HarderCase> {};
+
+// The built-in player wins the early levels on Hard and Legend too, seed 1, from a fresh store.
+TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
+    const HarderCase c = GetParam();
+    AutoplayLevel level(c.level, c.difficulty, 1);
+    ASSERT_TRUE(level.loaded());
+    level.Play();
+    level.Run(300.0f);
+    const nlohmann::json* started = level.world().trace().Last("level_started");
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ((*started)["difficulty"], c.difficulty);
+    const nlohmann::json* won = level.world().trace().Last("level_won");
+    ASSERT_NE(won, nullptr) << "level " << c.level << " on difficulty " << c.difficulty;
+    EXPECT_EQ((*won)["level"], c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayOnHarderDifficulty,
+                         ::testing::Values(HarderCase{0, 1}, HarderCase{1, 1}, HarderCase{2, 1},
+                                           HarderCase{3, 1}, HarderCase{4, 1}, HarderCase{5, 1},
+                                           HarderCase{0, 2}, HarderCase{2, 2}, HarderCase{3, 2},
+                                           HarderCase{4, 2}, HarderCase{5, 2}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) +
+                                    (info.param.difficulty == 1 ? "Hard" : "Legend");
+                         });
 
 }  // namespace
