@@ -125,20 +125,41 @@ auto* Parameter(Playback* playback, int id, ParameterType type) {
 }
 }  // namespace
 
+// Writes that leave the value as it was leave the conditions as they were: only a change counts.
 void Animator::SetFloat(int id, float value) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Float)) p->f = value;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Float)) {
+        if (!(p->f == value)) playback->NoteWrite(*p);
+        p->f = value;  // also a zero of the other sign, read back as written
+    }
 }
 void Animator::SetInteger(int id, int value) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Int)) p->i = value;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Int); p && p->i != value) {
+        p->i = value;
+        playback->NoteWrite(*p);
+    }
 }
 void Animator::SetBool(int id, bool value) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Bool)) p->b = value;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Bool); p && p->b != value) {
+        p->b = value;
+        playback->NoteWrite(*p);
+    }
 }
 void Animator::SetTrigger(int id) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Trigger)) p->b = true;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Trigger); p && !p->b) {
+        p->b = true;
+        playback->NoteWrite(*p);
+    }
 }
 void Animator::ResetTrigger(int id) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Trigger)) p->b = false;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Trigger); p && p->b) {
+        p->b = false;
+        playback->NoteWrite(*p);
+    }
 }
 float Animator::GetFloat(int id) const {
     const auto* p = Parameter(static_cast<const AnimatorPlayback*>(Sync()), id, ParameterType::Float);

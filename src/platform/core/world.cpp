@@ -131,6 +131,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::Register(GameObject& object, GameObject* /*parent*/) {
     object.world_ = this;
+    object.casts_ = &casts_;
     object.live_ = true;
     object.isTemplate_ = false;
     object.serial_ = nextSerial_++;

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/cast_cache.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/layers.hpp"
 #include "platform/core/random.hpp"
@@ -140,6 +141,9 @@ class World {
     // Stamps of transform changes (see Transform::hierarchyVersion).
     std::uint64_t NextTransformStamp() { return ++transformStamp_; }
 
+    // Remembered answers of the component casts made by GetComponent and the like.
+    CastCache& casts() { return casts_; }
+
     // Scene loaders hand over a fully built tree here (not for game code).
     void Commit(SceneBuild& build);
 
@@ -182,6 +186,7 @@ class World {
         void* system;  // the S* found, as found (S may be an interface beside System)
     };
     mutable std::vector<FoundSystem> foundSystems_;
+    CastCache casts_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // One list per per-frame hook (physics step, frame, late frame, drawing), each sorted by (execution

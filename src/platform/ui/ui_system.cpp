@@ -20,7 +20,7 @@ PointerTarget* TargetOn(const GameObject& object) {
     const auto& components = object.components();
     for (const auto& c : components)
         if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get())) return t;
+            if (auto* t = object.As<PointerTarget>(c.get())) return t;
     return nullptr;
 }
 
@@ -157,7 +157,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
     for (const auto& owned : components) {
         Component* c = owned.get();
         if (!c->alive() || !c->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c)) {
+        if (auto* image = object.As<Image>(c)) {
             hittable = hittable || image->raycastTarget;
             if (!out) continue;
             UiDraw d;
@@ -175,7 +175,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
             d.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
             d.fill = image->fillMethod;
             out->ui.push_back(std::move(d));
-        } else if (auto* text = dynamic_cast<Text*>(c)) {
+        } else if (auto* text = object.As<Text>(c)) {
             hittable = hittable || text->raycastTarget;
             if (!out || text->text.empty()) continue;
             UiDraw d;
@@ -197,7 +197,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
                 out->ui.push_back(std::move(shadow));
             }
             out->ui.push_back(std::move(d));
-        } else if (dynamic_cast<PointerTarget*>(c)) {
+        } else if (object.As<PointerTarget>(c)) {
             hittable = true;
         }
     }
@@ -246,7 +246,7 @@ void UiSystem::Send(GameObject* object, PointerEventKind kind, const PointerData
     for (std::size_t i = 0; i < n && i < components.size(); ++i) {
         Component* c = components[i].get();
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* target = dynamic_cast<PointerTarget*>(c)) target->OnPointer(kind, data);
+        if (auto* target = object->As<PointerTarget>(c)) target->OnPointer(kind, data);
     }
 }
 
