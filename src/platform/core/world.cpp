@@ -107,6 +107,7 @@ World::~World() {
         list.clear();
     incoming_.clear();
     startQueue_.clear();
+    byClass_.clear();
     objects_.clear();
     templates_.reset();
     foundSystems_.clear();
@@ -142,6 +143,10 @@ void World::Register(GameObject& object, GameObject* /*parent*/) {
 void World::RegisterComponent(Component& c) {
     c.serial_ = nextSerial_++;
     incoming_.push_back(&c);
+    const std::type_info* type = &typeid(c);
+    auto [at, added] = classIndex_.try_emplace(type, byClass_.size());
+    if (added) byClass_.push_back({type, {}});
+    byClass_[at->second].components.push_back(&c);
 }
 
 void World::Commit(SceneBuild& build) {
@@ -376,6 +381,8 @@ void World::PurgeDeadPointers() {
         std::erase_if(list, dead);
     std::erase_if(incoming_, dead);
     std::erase_if(startQueue_, dead);
+    for (ComponentsOfClass& k : byClass_)
+        std::erase_if(k.components, dead);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 

@@ -86,6 +86,69 @@ TEST(ComponentLookup, AnswersAsDynamicCastForEveryLayout) {
     EXPECT_EQ(shifted.GetComponent<Derived>()->payload, 7);
 }
 
+// What a walk over every object, by creation, and its components finds.
+template <class T>
+std::vector<T*> Walked(const std::vector<platform::GameObject*>& objects, bool includeInactive) {
+    std::vector<T*> out;
+    for (const platform::GameObject* o : objects)
+        if (o->alive() && (includeInactive || o->activeInHierarchy())) o->GetComponents(out);
+    return out;
+}
+
+template <class T>
+void ExpectFoundAsWalked(const platform::World& world, const std::vector<platform::GameObject*>& objects,
+                         const char* when) {
+    for (const bool inactive : {false, true}) {
+        std::vector<T*> found;
+        world.FindObjectsOfType(found, inactive);
+        EXPECT_EQ(found, Walked<T>(objects, inactive)) << when << (inactive ? ", inactive included" : "");
+    }
+}
+
+TEST(ComponentLookup, FindsObjectsOfATypeInTheOrderOfAWalkOverEveryObject) {
+    TempDataDir dir;
+    platform::World world(dir.path());
+    std::vector<platform::GameObject*> objects;  // by creation, as the world keeps them
+    const auto make = [&](const char* name, platform::Transform* parent = nullptr) {
+        objects.push_back(world.CreateObject(name, parent));
+        return objects.back();
+    };
+    platform::GameObject* first = make("first");
+    first->AddComponent<Derived>();
+    platform::GameObject* second = make("second");
+    second->AddComponent<Mixed>();
+    second->AddComponent<Base>();
+    platform::GameObject* child = make("child", &second->transform());
+    child->AddComponent<Shifted>();
+    platform::GameObject* third = make("third");
+    third->AddComponent<Base>();
+    third->AddComponent<Shifted>();
+    // A component added later to an older object is found with that object, not after the newer ones.
+    first->AddComponent<Mixed>();
+    first->AddComponent<Base>();
+    platform::GameObject* fourth = make("fourth");
+    fourth->AddComponent<Derived>();
+    const auto expectAll = [&](const char* when) {
+        ExpectFoundAsWalked<Base>(world, objects, when);
+        ExpectFoundAsWalked<Derived>(world, objects, when);
+        ExpectFoundAsWalked<Mixed>(world, objects, when);
+        ExpectFoundAsWalked<Shifted>(world, objects, when);
+        ExpectFoundAsWalked<Sensing>(world, objects, when);
+    };
+    expectAll("at first");
+
+    second->SetActive(false);  // and its child with it
+    expectAll("with an inactive tree");
+    world.Destroy(third);
+    expectAll("just destroyed");
+    world.Step(1.0f / 60.0f);
+    std::erase(objects, third);
+    expectAll("after the frame freed it");
+    second->SetActive(true);
+    make("fifth")->AddComponent<Shifted>();
+    expectAll("with a new object");
+}
+
 template <int N>
 class Numbered : public platform::Component {};
 
