@@ -129,14 +129,32 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
                     const UiMapping& map, Color textTint, DrawList* out) {
     if (!object.alive() || !object.activeInHierarchy()) return;
     const bool isRoot = &object == &root;
-    if (!isRoot) {
-        if (const auto* own = object.GetComponent<Canvas>()) {
-            if (!own->enabled()) return;
-            canvas = own;
-        }
+    // The first of each kind on the object, as GetComponent would find them, in one pass. A component is
+    // of one kind at most: each of the four derives from Component on its own, and a class deriving
+    // from two of them would hold two Components and could not be added to an object.
+    const Canvas* own = nullptr;
+    const RectTransform* rt = nullptr;
+    Button* button = nullptr;
+    const PointerHandler* handler = nullptr;
+    const auto& components = object.components();
+    for (const auto& owned : components) {
+        Component* c = owned.get();
+        if (!c->alive()) continue;
+        if (!own)
+            if ((own = object.As<Canvas>(c))) continue;
+        if (!rt)
+            if ((rt = object.As<RectTransform>(c))) continue;
+        if (!button)
+            if ((button = object.As<Button>(c))) continue;
+        if (!handler) handler = object.As<PointerHandler>(c);
+    }
+    if (isRoot) {
+        rt = nullptr;
+    } else if (own) {
+        if (!own->enabled()) return;
+        canvas = own;
     }
 
-    const auto* rt = isRoot ? nullptr : object.GetComponent<RectTransform>();
     const UiRect rect = LayOutRect(rt, parent);
     UiMapping m = map;
     const Vec3 scale = object.transform().localScale();
@@ -146,14 +164,11 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
     }
     const ScreenRect screen = m.ToScreen(rect);
 
-    Button* button = object.GetComponent<Button>();
     if (button && !button->isActiveAndEnabled()) button = nullptr;
-    const PointerHandler* handler = object.GetComponent<PointerHandler>();
     if (handler && !handler->isActiveAndEnabled()) handler = nullptr;
     if (button && !button->interactable) textTint = textTint * button->disabledColor;
 
     bool hittable = false;
-    const auto& components = object.components();
     for (const auto& owned : components) {
         Component* c = owned.get();
         if (!c->alive() || !c->enabled()) continue;
