@@ -34,7 +34,7 @@ Animator::~Animator() {
 
 // --- controller ------------------------------------------------------------------------------------
 
-AnimatorPlayback* Animator::Sync() {
+AnimatorPlayback* Animator::Resync() {
     const AnimatorController* current = playback_ ? &playback_->controller : nullptr;
     if (current == controller) return playback_;
     AnimatorPlayback* previous = playback_;
@@ -45,6 +45,7 @@ AnimatorPlayback* Animator::Sync() {
         playbacks_.push_back(std::make_unique<AnimatorPlayback>(*controller));
         playback_ = playbacks_.back().get();
     }
+    playing_ = playback_ ? &playback_->controller : nullptr;
     ++generation_;
     if (playback_) {
         playback_->Restart();
@@ -107,21 +108,30 @@ const char* TypeName(ParameterType t) {
     return "?";
 }
 
+// The error line for a parameter that is missing (p null) or of another type.
+[[gnu::noinline]] void ReportParameter(const AnimatorPlayback& playback, int id, const ParameterValue* p,
+                                       ParameterType type) {
+    if (!p) {
+        Log::Error("The animator does not have parameter with id: " + std::to_string(id) + " (controller '" +
+                   playback.controller.name + "')");
+    } else {
+        const auto& spec =
+            playback.controller.parameters[static_cast<std::size_t>(p - playback.parameters.data())];
+        Log::Error("The animator parameter '" + spec.name + "' is a " + TypeName(p->type) + ", not a " +
+                   TypeName(type));
+    }
+}
+
 // The parameter `id` of type `type`, or null after an error line; null silently without a controller.
 template <class Playback>
 auto* Parameter(Playback* playback, int id, ParameterType type) {
-    if (!playback) return static_cast<decltype(playback->FindParameter(id))>(nullptr);
-    auto* p = playback->FindParameter(id);
-    if (!p) {
-        Log::Error("The animator does not have parameter with id: " + std::to_string(id) + " (controller '" +
-                   playback->controller.name + "')");
-    } else if (p->type != type) {
-        const auto& spec = playback->controller.parameters[p - playback->parameters.data()];
-        Log::Error("The animator parameter '" + spec.name + "' is a " + TypeName(p->type) + ", not a " +
-                   TypeName(type));
-        p = nullptr;
-    }
-    return p;
+    using Found = decltype(playback->FindParameter(id));
+    if (!playback) return static_cast<Found>(nullptr);
+    Found p = playback->FindParameter(id);
+    if (p && p->type == type) [[likely]]
+        return p;
+    ReportParameter(*playback, id, p, type);
+    return static_cast<Found>(nullptr);
 }
 }  // namespace
 

@@ -75,20 +75,6 @@ void AnimatorPlayback::Restart() {
     }
 }
 
-ParameterValue* AnimatorPlayback::FindParameter(int id) {
-    const std::size_t mask = slotOfId_.size() - 1;
-    for (std::size_t at = static_cast<std::uint32_t>(id) & mask;; at = (at + 1) & mask) {
-        const int slot = slotOfId_[at];
-        if (slot < 0) return nullptr;
-        if (parameters[static_cast<std::size_t>(slot)].id == id)
-            return &parameters[static_cast<std::size_t>(slot)];
-    }
-}
-
-const ParameterValue* AnimatorPlayback::FindParameter(int id) const {
-    return const_cast<AnimatorPlayback*>(this)->FindParameter(id);
-}
-
 const AnimatorState& AnimatorPlayback::StateOf(int layer) const {
     return controller.layers[layer].states[layers[layer].state];
 }

@@ -52,8 +52,18 @@ class AnimatorPlayback {
     // Parameters, weights and states as in a fresh animator; every layer owes its entry state's enter.
     void Restart();
     // For reading, or for writing followed by NoteWrite when the value changed.
-    ParameterValue* FindParameter(int id);
-    const ParameterValue* FindParameter(int id) const;
+    ParameterValue* FindParameter(int id) {
+        const std::size_t mask = slotOfId_.size() - 1;
+        for (std::size_t at = static_cast<std::uint32_t>(id) & mask;; at = (at + 1) & mask) {
+            const int slot = slotOfId_[at];
+            if (slot < 0) return nullptr;
+            if (parameters[static_cast<std::size_t>(slot)].id == id)
+                return &parameters[static_cast<std::size_t>(slot)];
+        }
+    }
+    const ParameterValue* FindParameter(int id) const {
+        return const_cast<AnimatorPlayback*>(this)->FindParameter(id);
+    }
     // Moves `layer` to `state` at `normalizedTime`; the notifications are delivered by the next pass.
     void Switch(int layer, int state, float normalizedTime);
     // The transition to take now on `layer`, or null: any-state transitions first, then the state's own.
