@@ -34,7 +34,7 @@ Animator::~Animator() {
 
 // --- controller ------------------------------------------------------------------------------------
 
-AnimatorPlayback* Animator::Sync() {
+AnimatorPlayback* Animator::Resync() {
     const AnimatorController* current = playback_ ? &playback_->controller : nullptr;
     if (current == controller) return playback_;
     AnimatorPlayback* previous = playback_;
@@ -45,6 +45,7 @@ AnimatorPlayback* Animator::Sync() {
         playbacks_.push_back(std::make_unique<AnimatorPlayback>(*controller));
         playback_ = playbacks_.back().get();
     }
+    playing_ = playback_ ? &playback_->controller : nullptr;
     ++generation_;
     if (playback_) {
         playback_->Restart();
@@ -107,38 +108,68 @@ const char* TypeName(ParameterType t) {
     return "?";
 }
 
+// The error line for a parameter that is missing (p null) or of another type.
+[[gnu::noinline]] void ReportParameter(const AnimatorPlayback& playback, int id, const ParameterValue* p,
+                                       ParameterType type) {
+    if (!p) {
+        Log::Error("The animator does not have parameter with id: " + std::to_string(id) + " (controller '" +
+                   playback.controller.name + "')");
+    } else {
+        const auto& spec =
+            playback.controller.parameters[static_cast<std::size_t>(p - playback.parameters.data())];
+        Log::Error("The animator parameter '" + spec.name + "' is a " + TypeName(p->type) + ", not a " +
+                   TypeName(type));
+    }
+}
+
 // The parameter `id` of type `type`, or null after an error line; null silently without a controller.
 template <class Playback>
 auto* Parameter(Playback* playback, int id, ParameterType type) {
-    if (!playback) return static_cast<decltype(playback->FindParameter(id))>(nullptr);
-    auto* p = playback->FindParameter(id);
-    if (!p) {
-        Log::Error("The animator does not have parameter with id: " + std::to_string(id) + " (controller '" +
-                   playback->controller.name + "')");
-    } else if (p->type != type) {
-        const auto& spec = playback->controller.parameters[p - playback->parameters.data()];
-        Log::Error("The animator parameter '" + spec.name + "' is a " + TypeName(p->type) + ", not a " +
-                   TypeName(type));
-        p = nullptr;
-    }
-    return p;
+    using Found = decltype(playback->FindParameter(id));
+    if (!playback) return static_cast<Found>(nullptr);
+    Found p = playback->FindParameter(id);
+    if (p && p->type == type) [[likely]]
+        return p;
+    ReportParameter(*playback, id, p, type);
+    return static_cast<Found>(nullptr);
 }
 }  // namespace
 
+// Writes that leave the value as it was leave the conditions as they were: only a change counts.
 void Animator::SetFloat(int id, float value) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Float)) p->f = value;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Float)) {
+        if (!(p->f == value)) playback->NoteWrite(*p);
+        p->f = value;  // also a zero of the other sign, read back as written
+    }
 }
 void Animator::SetInteger(int id, int value) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Int)) p->i = value;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Int); p && p->i != value) {
+        p->i = value;
+        playback->NoteWrite(*p);
+    }
 }
 void Animator::SetBool(int id, bool value) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Bool)) p->b = value;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Bool); p && p->b != value) {
+        p->b = value;
+        playback->NoteWrite(*p);
+    }
 }
 void Animator::SetTrigger(int id) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Trigger)) p->b = true;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Trigger); p && !p->b) {
+        p->b = true;
+        playback->NoteWrite(*p);
+    }
 }
 void Animator::ResetTrigger(int id) {
-    if (auto* p = Parameter(Sync(), id, ParameterType::Trigger)) p->b = false;
+    AnimatorPlayback* playback = Sync();
+    if (auto* p = Parameter(playback, id, ParameterType::Trigger); p && p->b) {
+        p->b = false;
+        playback->NoteWrite(*p);
+    }
 }
 float Animator::GetFloat(int id) const {
     const auto* p = Parameter(static_cast<const AnimatorPlayback*>(Sync()), id, ParameterType::Float);

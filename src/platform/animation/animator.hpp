@@ -113,11 +113,14 @@ class Animator : public Component {
     bool DeliverPending(int layer, std::uint32_t generation);
     bool Interrupted(std::uint32_t generation) const;
     // The run-time state for `controller`, switched or built when the field changed; null without one.
-    AnimatorPlayback* Sync();
+    // Inline for the parameter writes a game makes every frame; the switch itself is out of line.
+    AnimatorPlayback* Sync() { return controller == playing_ ? playback_ : Resync(); }
     AnimatorPlayback* Sync() const { return const_cast<Animator*>(this)->Sync(); }
+    AnimatorPlayback* Resync();
 
     std::vector<std::unique_ptr<AnimatorPlayback>> playbacks_;  // one per controller this animator played
     AnimatorPlayback* playback_ = nullptr;                      // the one for `controller`
+    const AnimatorController* playing_ = nullptr;               // playback_'s controller, or null
     std::uint32_t generation_ = 0;       // bumped by restarts and swaps, so a pass stops when one happens
     AnimationSystem* system_ = nullptr;  // while registered
 };

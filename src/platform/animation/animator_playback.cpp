@@ -9,6 +9,7 @@ namespace platform {
 
 AnimatorPlayback::AnimatorPlayback(const AnimatorController& c) : controller(c) {
     parameters.resize(c.parameters.size());
+    stamps_.resize(c.parameters.size());
     std::size_t tableSize = 1;
     while (tableSize < 2 * c.parameters.size())
         tableSize *= 2;
@@ -25,9 +26,24 @@ AnimatorPlayback::AnimatorPlayback(const AnimatorController& c) : controller(c) 
     }
     layers.resize(c.layers.size());
     const CloneMap noObjects;
+    const auto hasExitTime = [](const AnimatorTransition& t) { return t.hasExitTime; };
     for (const AnimatorLayer& layer : c.layers) {
         firstStateSlot_.push_back(static_cast<int>(hookRanges_.size()));
+        const bool anyStateTimed = std::any_of(layer.anyState.begin(), layer.anyState.end(), hasExitTime);
         for (const AnimatorState& state : layer.states) {
+            timed_.push_back(anyStateTimed ||
+                             std::any_of(state.transitions.begin(), state.transitions.end(), hasExitTime));
+            const int firstRead = static_cast<int>(reads_.size());
+            const auto noteReads = [&](const std::vector<AnimatorTransition>& transitions) {
+                for (const AnimatorTransition& t : transitions)
+                    for (const TransitionCondition& condition : t.conditions)
+                        if (std::find(reads_.begin() + firstRead, reads_.end(), condition.parameter) ==
+                            reads_.end())
+                            reads_.push_back(condition.parameter);
+            };
+            noteReads(layer.anyState);
+            noteReads(state.transitions);
+            readRanges_.emplace_back(firstRead, static_cast<int>(reads_.size()));
             const int first = static_cast<int>(hooks.size());
             for (const StateHookSpec& spec : state.hooks) {
                 std::unique_ptr<StateHook> hook = spec.type->makeStateHook();
@@ -42,6 +58,8 @@ AnimatorPlayback::AnimatorPlayback(const AnimatorController& c) : controller(c) 
 }
 
 void AnimatorPlayback::Restart() {
+    ++version_;
+    std::fill(stamps_.begin(), stamps_.end(), version_);
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const AnimatorParameter& p = controller.parameters[i];
         parameters[i] = {p.id, p.type, p.defaultFloat, p.defaultInt,
@@ -55,20 +73,6 @@ void AnimatorPlayback::Restart() {
         l.state = controller.layers[i].entryState;
         l.entries = entries + 1;
     }
-}
-
-ParameterValue* AnimatorPlayback::FindParameter(int id) {
-    const std::size_t mask = slotOfId_.size() - 1;
-    for (std::size_t at = static_cast<std::uint32_t>(id) & mask;; at = (at + 1) & mask) {
-        const int slot = slotOfId_[at];
-        if (slot < 0) return nullptr;
-        if (parameters[static_cast<std::size_t>(slot)].id == id)
-            return &parameters[static_cast<std::size_t>(slot)];
-    }
-}
-
-const ParameterValue* AnimatorPlayback::FindParameter(int id) const {
-    return const_cast<AnimatorPlayback*>(this)->FindParameter(id);
 }
 
 const AnimatorState& AnimatorPlayback::StateOf(int layer) const {
@@ -153,9 +157,31 @@ const AnimatorTransition* AnimatorPlayback::ChooseTransition(int layer) const {
     return nullptr;
 }
 
+const AnimatorTransition* AnimatorPlayback::ChooseTransitionIfAny(int layer) {
+    LayerPlayback& l = layers[layer];
+    const std::size_t slot = static_cast<std::size_t>(firstStateSlot_[layer] + l.state);
+    if (l.quiet && l.quietEntries == l.entries) {
+        bool changed = false;
+        const auto [first, last] = readRanges_[slot];
+        for (int i = first; i < last && !changed; ++i)
+            changed = stamps_[static_cast<std::size_t>(reads_[static_cast<std::size_t>(i)])] > l.quietVersion;
+        if (!changed) return nullptr;
+    }
+    const AnimatorTransition* t = ChooseTransition(layer);
+    l.quiet = !t && !timed_[slot];
+    l.quietEntries = l.entries;
+    l.quietVersion = version_;
+    return t;
+}
+
 void AnimatorPlayback::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const TransitionCondition& c : t.conditions)
-        if (parameters[c.parameter].type == ParameterType::Trigger) parameters[c.parameter].b = false;
+    for (const TransitionCondition& c : t.conditions) {
+        ParameterValue& p = parameters[c.parameter];
+        if (p.type == ParameterType::Trigger && p.b) {
+            p.b = false;
+            NoteWrite(p);
+        }
+    }
 }
 
 }  // namespace platform

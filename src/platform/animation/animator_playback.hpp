@@ -28,6 +28,12 @@ struct LayerPlayback {
     int exitState = -1;        // a state whose exit notifications are owed, or -1
     AnimatorStateInfo exitInfo;  // that state as it was when left
     std::uint32_t entries = 0;   // counts state changes, so a pass can notice one made by a callback
+    // Set when the state's transitions were all found not ready at (entries, parameter version) below
+    // and none of them waits for an exit time: until the state changes or a parameter their conditions
+    // read takes a new value, none can become ready.
+    bool quiet = false;
+    std::uint32_t quietEntries = 0;
+    std::uint64_t quietVersion = 0;
 };
 
 // The run-time state of one animator for one controller: parameter values, layer playback and the
@@ -45,12 +51,30 @@ class AnimatorPlayback {
 
     // Parameters, weights and states as in a fresh animator; every layer owes its entry state's enter.
     void Restart();
-    ParameterValue* FindParameter(int id);
-    const ParameterValue* FindParameter(int id) const;
+    // For reading, or for writing followed by NoteWrite when the value changed.
+    ParameterValue* FindParameter(int id) {
+        const std::size_t mask = slotOfId_.size() - 1;
+        for (std::size_t at = static_cast<std::uint32_t>(id) & mask;; at = (at + 1) & mask) {
+            const int slot = slotOfId_[at];
+            if (slot < 0) return nullptr;
+            if (parameters[static_cast<std::size_t>(slot)].id == id)
+                return &parameters[static_cast<std::size_t>(slot)];
+        }
+    }
+    const ParameterValue* FindParameter(int id) const {
+        return const_cast<AnimatorPlayback*>(this)->FindParameter(id);
+    }
     // Moves `layer` to `state` at `normalizedTime`; the notifications are delivered by the next pass.
     void Switch(int layer, int state, float normalizedTime);
     // The transition to take now on `layer`, or null: any-state transitions first, then the state's own.
     const AnimatorTransition* ChooseTransition(int layer) const;
+    // The same, skipping the conditions while the layer is known to be quiet (see LayerPlayback) and
+    // noting when it becomes so: an idle state machine costs a comparison a frame.
+    const AnimatorTransition* ChooseTransitionIfAny(int layer);
+    // A parameter took a new value (conditions that read it may hold differently now).
+    void NoteWrite(const ParameterValue& p) {
+        stamps_[static_cast<std::size_t>(&p - parameters.data())] = ++version_;
+    }
     void ConsumeTriggers(const AnimatorTransition& transition);
     float SpeedOf(int layer) const;  // the current state's effective playback factor, 0 or more
     AnimatorStateInfo Info(int layer) const;
@@ -68,6 +92,12 @@ class AnimatorPlayback {
     std::vector<int> slotOfId_;
     std::vector<int> firstStateSlot_;              // per layer: its first state's slot in `hookRanges_`
     std::vector<std::pair<int, int>> hookRanges_;  // per state slot
+    std::vector<char> timed_;                      // per state slot: a transition from it has an exit time
+    // Per state slot, [first, last) into `reads_`: the parameters its transitions' conditions read.
+    std::vector<std::pair<int, int>> readRanges_;
+    std::vector<int> reads_;
+    std::uint64_t version_ = 0;          // counts parameter changes
+    std::vector<std::uint64_t> stamps_;  // per parameter: the version of its last change
 };
 
 }  // namespace platform

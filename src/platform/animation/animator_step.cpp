@@ -60,7 +60,7 @@ bool Animator::StepLayer(int layer, float dt, std::uint32_t generation) {
     AnimatorPlayback& p = *playback_;
     LayerPlayback& l = p.layers[layer];
     if (!DeliverPending(layer, generation)) return false;
-    if (const AnimatorTransition* t = p.ChooseTransition(layer)) {
+    if (const AnimatorTransition* t = p.ChooseTransitionIfAny(layer)) {
         p.ConsumeTriggers(*t);
         p.Switch(layer, t->destination, 0.0f);
         if (!DeliverPending(layer, generation)) return false;

@@ -7,7 +7,11 @@
 namespace platform {
 
 GameObject::GameObject(World* world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this), life_(std::make_shared<LifeToken>()) {}
+    : world_(world),
+      casts_(world ? &world->casts() : nullptr),
+      name_(std::move(name)),
+      transform_(*this),
+      life_(std::make_shared<LifeToken>()) {}
 
 GameObject::~GameObject() {
     life_->alive = false;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/cast_cache.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/life.hpp"
 #include "platform/core/transform.hpp"
@@ -62,14 +63,19 @@ class GameObject {
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
+    }
+    // dynamic_cast<T*>(c), answered from the world's memory of earlier answers (see CastCache).
+    template <class T>
+    T* As(Component* c) const {
+        return casts_ ? casts_->Cast<T>(c) : dynamic_cast<T*>(c);
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
     template <class T>
@@ -107,6 +113,7 @@ class GameObject {
     friend class Component;
 
     World* world_;
+    CastCache* casts_;  // the world's; null without a world
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

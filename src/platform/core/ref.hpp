@@ -21,10 +21,20 @@ class Ref {
 
     void Set(T* target) {
         ptr_ = target;
-        life_ = target ? target->life() : LifeWeak{};
+        if (target) {
+            const LifePtr& life = target->life();
+            life_ = life;
+            token_ = life.get();
+        } else {
+            life_.reset();
+            token_ = nullptr;
+        }
     }
 
-    T* get() const { return IsAlive(life_) ? ptr_ : nullptr; }
+    // The token is read through the plain pointer kept beside the weak one while the weak one has not
+    // expired (its owner still holds it): the same answer as locking it, without the two atomic counter
+    // changes a lock costs on every read of every handle.
+    T* get() const { return token_ && !life_.expired() && token_->alive ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -37,6 +47,7 @@ class Ref {
   private:
     T* ptr_ = nullptr;
     LifeWeak life_;
+    const LifeToken* token_ = nullptr;  // what life_ points at; read only while life_ has not expired
 };
 
 }  // namespace platform

@@ -107,6 +107,7 @@ World::~World() {
         list.clear();
     incoming_.clear();
     startQueue_.clear();
+    byClass_.clear();
     objects_.clear();
     templates_.reset();
     foundSystems_.clear();
@@ -131,6 +132,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::Register(GameObject& object, GameObject* /*parent*/) {
     object.world_ = this;
+    object.casts_ = &casts_;
     object.live_ = true;
     object.isTemplate_ = false;
     object.serial_ = nextSerial_++;
@@ -141,6 +143,10 @@ void World::Register(GameObject& object, GameObject* /*parent*/) {
 void World::RegisterComponent(Component& c) {
     c.serial_ = nextSerial_++;
     incoming_.push_back(&c);
+    const std::type_info* type = &typeid(c);
+    auto [at, added] = classIndex_.try_emplace(type, byClass_.size());
+    if (added) byClass_.push_back({type, {}});
+    byClass_[at->second].components.push_back(&c);
 }
 
 void World::Commit(SceneBuild& build) {
@@ -375,6 +381,8 @@ void World::PurgeDeadPointers() {
         std::erase_if(list, dead);
     std::erase_if(incoming_, dead);
     std::erase_if(startQueue_, dead);
+    for (ComponentsOfClass& k : byClass_)
+        std::erase_if(k.components, dead);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 

@@ -1,13 +1,17 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/cast_cache.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/layers.hpp"
 #include "platform/core/random.hpp"
@@ -87,10 +91,29 @@ class World {
                 if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
+    // In the order of a walk over every object (by creation) and its components, but gathered from
+    // the lists of the classes that are a T, so that a search made every frame does not visit the
+    // level's thousands of other objects.
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-        for (const auto& o : objects_)
-            if (o->alive() && (includeInactive || o->activeInHierarchy())) o->GetComponents<T>(out);
+        if constexpr (std::is_same_v<T, Component>) {
+            for (const auto& o : objects_)
+                if (o->alive() && (includeInactive || o->activeInHierarchy())) o->GetComponents<T>(out);
+        } else {
+            std::vector<Component*>& found = findScratch_;
+            found.clear();
+            for (const ComponentsOfClass& k : byClass_) {
+                if (k.components.empty() || !casts_.Cast<T>(k.components.front())) continue;
+                for (Component* c : k.components) {
+                    const GameObject& o = *c->object_;
+                    if (c->alive() && o.alive() && (includeInactive || o.activeInHierarchy()))
+                        found.push_back(c);
+                }
+            }
+            std::sort(found.begin(), found.end(), InWalkOrder);
+            for (Component* c : found)
+                out.push_back(casts_.Cast<T>(c));
+        }
     }
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -140,6 +163,9 @@ class World {
     // Stamps of transform changes (see Transform::hierarchyVersion).
     std::uint64_t NextTransformStamp() { return ++transformStamp_; }
 
+    // Remembered answers of the component casts made by GetComponent and the like.
+    CastCache& casts() { return casts_; }
+
     // Scene loaders hand over a fully built tree here (not for game code).
     void Commit(SceneBuild& build);
 
@@ -182,6 +208,21 @@ class World {
         void* system;  // the S* found, as found (S may be an interface beside System)
     };
     mutable std::vector<FoundSystem> foundSystems_;
+    mutable CastCache casts_;
+    // Every registered component, by its class (a class's list in registration order); freed ones
+    // leave with the purge of dead pointers.
+    struct ComponentsOfClass {
+        const std::type_info* type;
+        std::vector<Component*> components;
+    };
+    std::vector<ComponentsOfClass> byClass_;
+    std::unordered_map<const std::type_info*, std::size_t> classIndex_;  // into byClass_
+    mutable std::vector<Component*> findScratch_;
+    // Objects by creation (their place in objects_), then components by their place on the object.
+    static bool InWalkOrder(const Component* a, const Component* b) {
+        const std::uint64_t oa = a->object_->serial(), ob = b->object_->serial();
+        return oa != ob ? oa < ob : a->serial() < b->serial();
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // One list per per-frame hook (physics step, frame, late frame, drawing), each sorted by (execution

@@ -20,7 +20,7 @@ PointerTarget* TargetOn(const GameObject& object) {
     const auto& components = object.components();
     for (const auto& c : components)
         if (c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get())) return t;
+            if (auto* t = object.As<PointerTarget>(c.get())) return t;
     return nullptr;
 }
 
@@ -34,6 +34,19 @@ bool HasCanvasAbove(const GameObject& object) {
         if (o->GetComponent<Canvas>()) return true;
     return false;
 }
+
+// The kinds of component the layout looks for. A component is of one of the first four at most: each
+// derives from Component on its own, and a class deriving from two of them would hold two Components
+// and could not be added to an object. Buttons and pointer handlers are also pointer targets.
+enum Kind : std::uint8_t {
+    kCanvas = 1,
+    kRect = 2,
+    kButton = 4,
+    kHandler = 8,
+    kImage = 16,
+    kText = 32,
+    kTarget = 64,
+};
 
 Color operator*(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -80,6 +93,22 @@ bool UiSystem::IsShown(const GameObject& object) const {
 }
 
 // --- layout ---------------------------------------------------------------------------------------
+
+std::uint8_t UiSystem::KindOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (const auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    Component* any = const_cast<Component*>(&c);
+    std::uint8_t kind = 0;
+    if (dynamic_cast<Canvas*>(any)) kind |= kCanvas;
+    if (dynamic_cast<RectTransform*>(any)) kind |= kRect;
+    if (dynamic_cast<Button*>(any)) kind |= kButton;
+    if (dynamic_cast<PointerHandler*>(any)) kind |= kHandler;
+    if (dynamic_cast<Image*>(any)) kind |= kImage;
+    if (dynamic_cast<Text*>(any)) kind |= kText;
+    if (dynamic_cast<PointerTarget*>(any)) kind |= kTarget;
+    kinds_.emplace(type, kind);
+    return kind;
+}
 
 void UiSystem::LayOut(DrawList* out) {
     const auto* render = world_->system<RenderSystem>();
@@ -129,14 +158,32 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
                     const UiMapping& map, Color textTint, DrawList* out) {
     if (!object.alive() || !object.activeInHierarchy()) return;
     const bool isRoot = &object == &root;
-    if (!isRoot) {
-        if (const auto* own = object.GetComponent<Canvas>()) {
-            if (!own->enabled()) return;
-            canvas = own;
-        }
+    // The first of each kind on the object, as GetComponent would find them, in one pass; the kinds of
+    // the first components are kept for the drawing pass below.
+    const Canvas* own = nullptr;
+    const RectTransform* rt = nullptr;
+    Button* button = nullptr;
+    const PointerHandler* handler = nullptr;
+    const auto& components = object.components();
+    constexpr std::size_t kKept = 16;
+    std::uint8_t kinds[kKept];
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        const std::uint8_t kind = KindOf(*c);
+        if (i < kKept) kinds[i] = kind;
+        if (!c->alive()) continue;
+        if (!own && (kind & kCanvas)) own = static_cast<const Canvas*>(c);
+        if (!rt && (kind & kRect)) rt = static_cast<const RectTransform*>(c);
+        if (!button && (kind & kButton)) button = static_cast<Button*>(c);
+        if (!handler && (kind & kHandler)) handler = static_cast<const PointerHandler*>(c);
+    }
+    if (isRoot) {
+        rt = nullptr;
+    } else if (own) {
+        if (!own->enabled()) return;
+        canvas = own;
     }
 
-    const auto* rt = isRoot ? nullptr : object.GetComponent<RectTransform>();
     const UiRect rect = LayOutRect(rt, parent);
     UiMapping m = map;
     const Vec3 scale = object.transform().localScale();
@@ -146,18 +193,18 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
     }
     const ScreenRect screen = m.ToScreen(rect);
 
-    Button* button = object.GetComponent<Button>();
     if (button && !button->isActiveAndEnabled()) button = nullptr;
-    const PointerHandler* handler = object.GetComponent<PointerHandler>();
     if (handler && !handler->isActiveAndEnabled()) handler = nullptr;
     if (button && !button->interactable) textTint = textTint * button->disabledColor;
 
     bool hittable = false;
-    const auto& components = object.components();
-    for (const auto& owned : components) {
-        Component* c = owned.get();
+    // Hooks run by nothing here, so the list is as it was in the first pass.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
         if (!c->alive() || !c->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c)) {
+        const std::uint8_t kind = i < kKept ? kinds[i] : KindOf(*c);
+        if (kind & kImage) {
+            auto* image = static_cast<Image*>(c);
             hittable = hittable || image->raycastTarget;
             if (!out) continue;
             UiDraw d;
@@ -175,7 +222,8 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
             d.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
             d.fill = image->fillMethod;
             out->ui.push_back(std::move(d));
-        } else if (auto* text = dynamic_cast<Text*>(c)) {
+        } else if (kind & kText) {
+            auto* text = static_cast<Text*>(c);
             hittable = hittable || text->raycastTarget;
             if (!out || text->text.empty()) continue;
             UiDraw d;
@@ -197,7 +245,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
                 out->ui.push_back(std::move(shadow));
             }
             out->ui.push_back(std::move(d));
-        } else if (dynamic_cast<PointerTarget*>(c)) {
+        } else if (kind & kTarget) {
             hittable = true;
         }
     }
@@ -246,7 +294,7 @@ void UiSystem::Send(GameObject* object, PointerEventKind kind, const PointerData
     for (std::size_t i = 0; i < n && i < components.size(); ++i) {
         Component* c = components[i].get();
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* target = dynamic_cast<PointerTarget*>(c)) target->OnPointer(kind, data);
+        if (auto* target = object->As<PointerTarget>(c)) target->OnPointer(kind, data);
     }
 }
 

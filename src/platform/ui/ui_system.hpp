@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ref.hpp"
@@ -104,6 +107,11 @@ class UiSystem : public System {
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> roots_;
     std::vector<Element> elements_;
+    // What the layout needs to know of a component's class, as bits (see KindOf in ui_system.cpp),
+    // remembered per most-derived class so that each component costs one lookup instead of a cast per
+    // kind.
+    std::uint8_t KindOf(const Component& c);
+    std::unordered_map<const std::type_info*, std::uint8_t> kinds_;
     std::vector<Tracked> tracked_;
     bool dirty_ = true;  // elements_ may be out of date
     std::vector<Ref<Canvas>> newlyShown_;
