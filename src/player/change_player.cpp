@@ -29,6 +29,13 @@ const PlayerType* ChangePlayer::TypeOf(WeaponType weapon) const {
     return nullptr;
 }
 
+void ChangePlayer::OnCreate() {
+    platform::Animator* anim = _CurrAnim.get();
+    if (!anim) return;
+    for (const PlayerType* type : {_PistolType, _ShootgunType, _RifleType})
+        if (type) anim->Prepare(type->_anim);
+}
+
 void ChangePlayer::CheckCurrentAnimator(WeaponType& weapon) {
     const platform::Animator* anim = _CurrAnim.get();
     if (!anim || !anim->controller) return;

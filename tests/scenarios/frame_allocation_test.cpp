@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "camera/player_position.hpp"
+#include "game/autoplay.hpp"
+#include "game/launch_options.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"
+#include "platform/app/standard_systems.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
@@ -103,5 +108,134 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
                               << (AllocationCounter::countsMalloc() ? " (malloc and operator new)"
                                                                     : " (operator new)");
 }
+
+// Every shipped level, and the practice level, played by the built-in player: after its warm-up a level
+// allocates nothing on the heap frame after frame, through fights, pickups, airdrops, blasts, pooled
+// effects, the heads-up display and its banners, up to its end screen.
+//
+// The warm-up is the time by which a level's pooled zombies have each been out once (a pooled copy
+// builds its behaviour tree and animation state on its first outing) and its effect pools have grown to
+// the level's demand. The built-in player's own update is left out of the count: it is a tester's tool
+// that collects what it sees into lists of its own, not part of the game a person plays.
+struct PlayedLevel {
+    const char* scene;
+    int level;            // the level the scene plays (-1: a test scene without a mission)
+    float warmUpSeconds;  // before counting
+    float countSeconds;   // counted, or until the level's end screen has been up for a few seconds
+};
+
+// Runs around the built-in player's frame hook: counting stops just before it and starts just after it.
+// Made as the player's neighbours in the frame hook order (same execution order, created just before and
+// just after it).
+class PauseCounting : public platform::Component {
+  public:
+    void OnFrame() override {
+        if (active) AllocationCounter::Pause();
+    }
+    bool active = false;
+};
+class ResumeCounting : public platform::Component {
+  public:
+    void OnFrame() override {
+        if (active) AllocationCounter::Resume();
+    }
+    bool active = false;
+};
+
+class LevelAllocations : public ::testing::TestWithParam<PlayedLevel> {
+  protected:
+    void TearDown() override { PlayerPosition::position = {}; }
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+};
+
+TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
+    const PlayedLevel c = GetParam();
+    world.setStore(&store);
+    platform::InstallStandardSystems(world);
+    MyPlayerController::weaponType = WeaponType::pistol;
+    if (c.level >= 0) {
+        // As --level N --difficulty 0 do: the level and Normal are chosen before the scene starts.
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = c.level;
+        launch->difficulty = 0;
+    }
+    world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+    const auto error = world.LoadSceneNow(c.scene);
+    ASSERT_FALSE(error) << (error ? error->what() : "");
+    auto* pause = world.CreateObject("PauseCounting")->AddComponent<PauseCounting>();
+    auto* player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+    auto* resume = world.CreateObject("ResumeCounting")->AddComponent<ResumeCounting>();
+
+    constexpr float kFrame = 1.0f / 60.0f;
+    const int warmUp = static_cast<int>(c.warmUpSeconds * 60.0f);
+    const int counted = static_cast<int>(c.countSeconds * 60.0f);
+    constexpr int kAfterTheEnd = 3 * 60;  // frames of the end screen counted before stopping
+    // On a level without a mission the player holds his ground until he falls: his health is topped up
+    // there (bites still land, bleed and push him), so that the count covers play, not the end screen.
+    const bool topUp = c.level < 0;
+    auto stepOnce = [&] {
+        if (topUp)
+            if (MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+                soldier && soldier->health < 50)
+                soldier->health = 100;
+        world.Step(kFrame);
+    };
+    for (int i = 0; i < warmUp && !player->finished(); ++i)
+        stepOnce();
+    ASSERT_FALSE(player->finished()) << "the warm-up should end before the level does";
+
+    // The frames that allocated, as (frame, allocations); room made before counting.
+    struct Allocating {
+        int frame;
+        long long count;
+    };
+    std::vector<Allocating> allocating;
+    allocating.reserve(static_cast<std::size_t>(counted));
+    int frames = 0, framesAfterTheEnd = 0;
+    long long total = 0;
+    {
+        pause->active = resume->active = true;
+        AllocationCounter counter;
+        for (; frames < counted && framesAfterTheEnd < kAfterTheEnd; ++frames) {
+            const long long before = counter.count();
+            stepOnce();
+            if (const long long n = counter.count() - before; n > 0)
+                allocating.push_back({warmUp + frames, n});
+            if (player->finished()) ++framesAfterTheEnd;
+        }
+        total = counter.count();
+        pause->active = resume->active = false;
+    }
+    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    ASSERT_NE(missions, nullptr);
+    EXPECT_GE(missions->killedZombies, 2) << "the soldier should have been fighting";
+    std::string where;
+    for (std::size_t i = 0; i < allocating.size() && i < 12; ++i)
+        where += " frame " + std::to_string(allocating[i].frame) + ": " +
+                 std::to_string(allocating[i].count) + ";";
+    EXPECT_EQ(total, 0) << "over " << frames << " frames of " << c.scene << " after a warm-up of " << warmUp
+                        << " frames"
+                        << (AllocationCounter::countsMalloc() ? " (malloc and operator new)"
+                                                              : " (operator new)")
+                        << "; " << allocating.size() << " frames allocated:" << where
+                        << " (EVAC_ALLOC_BACKTRACE=1 prints the stacks)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelAllocations,
+    ::testing::Values(PlayedLevel{"0", 0, 20.0f, 60.0f}, PlayedLevel{"1", 1, 20.0f, 60.0f},
+                      PlayedLevel{"2", 2, 20.0f, 60.0f}, PlayedLevel{"3", 3, 20.0f, 60.0f},
+                      PlayedLevel{"4", 4, 20.0f, 60.0f}, PlayedLevel{"5", 5, 20.0f, 60.0f},
+                      PlayedLevel{"6", 6, 20.0f, 60.0f}, PlayedLevel{"7", 7, 20.0f, 60.0f},
+                      PlayedLevel{"8", 8, 20.0f, 60.0f}, PlayedLevel{"9", 9, 20.0f, 60.0f},
+                      PlayedLevel{"10", 10, 20.0f, 60.0f}, PlayedLevel{"11", 11, 20.0f, 60.0f},
+                      PlayedLevel{"ZombieTest", -1, 30.0f, 60.0f}),
+    [](const auto& info) {
+        const std::string scene = info.param.scene;
+        return info.param.level >= 0 ? "Level" + scene : scene;
+    });
 
 }  // namespace
