@@ -93,11 +93,11 @@ void HelicopterController::GetComment(CommentType commentType) {
     if (!bubble) return;
     bubble->transform().setPosition(transform().position() + platform::Vec3{0.0f, 1.5f, 0.0f});
     ResourcesController& res = ResourcesController::_Instance();
-    std::u16string text = commentType == CommentType::JumpToTheChopper
+    const std::u16string& text = commentType == CommentType::JumpToTheChopper
                               ? res.GetMissionIsFinishedCommentsText()
                               : res.GetMissionUnfinishedCommentsText();
     // The bubble's text box is the first UI text under it.
-    if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
+    if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = text;
 }
 
 void HelicopterController::PlaySound() {

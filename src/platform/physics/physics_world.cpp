@@ -55,6 +55,10 @@ PhysicsWorld::PhysicsWorld(World& world)
     scratchColliders_.reserve(kRoom);
     orphanColliders_.reserve(kRoom);
     scratchBodies_.reserve(kRoom);
+    awake_.reserve(kRoom);
+    bodies_.reserve(kRoom);
+    b2bodies_.reserve(kRoom);
+    colliders_.reserve(kRoom);
     box2d_->SetContactListener(tracker_.get());
     box2d_->SetContactFilter(tracker_.get());
     box2d_->SetAllowSleeping(true);
