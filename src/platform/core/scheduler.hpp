@@ -20,6 +20,7 @@ class Scheduler {
     Scheduler() {
         calls_.reserve(256);
         routines_.reserve(256);
+        dueCalls_.reserve(256);
     }
     void Invoke(Component& owner, const OperationInfo& op, OpArg arg, double due, double repeat);
     void Cancel(const Component& owner);
