@@ -26,6 +26,7 @@ class Text : public Component {
     // Room for a line of text in the conversion cache, so that a label changed mid-level (a counter, a
     // speech bubble) converts without taking storage.
     Text() {
+        text.reserve(32);
         converted_.reserve(32);
         utf8_.reserve(64);
     }
