@@ -1,3 +1,4 @@
+#include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,8 +124,9 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
 // player's own update is left out of the count: it is a tester's tool, not the game a person plays.
 //
 // A frame in which an effect pool made a copy beyond its `poolCount` is counted apart: such a pool is
-// sized below what the level asks of it, which its scene's data sets. Those frames are listed in the
-// failure message and by the pool report; every other frame must allocate nothing.
+// sized below what the level asks of it, which its scene's data sets. So is one in which Box2D's broad
+// phase passed its peak of shapes (see below). Both are printed as a report; every other frame must
+// allocate nothing.
 struct PlayedLevel {
     const char* scene;
     int level;            // the level the scene plays (-1: a test scene without a mission)
@@ -210,6 +212,11 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
             made += pool->madeCount();
         return made;
     };
+    // Box2D's broad phase keeps its tree nodes in one array that doubles when the count of shapes in play
+    // passes its old peak; the game cannot make room for it ahead (that would renumber the shapes and so
+    // reorder Box2D's pairs). Frames that pass the peak are counted apart, with the pools' growth.
+    const b2World& box2d = platform::PhysicsWorld::Of(world).box2d();
+    int proxyPeak = box2d.GetProxyCount();
     const MissionsManager* missions = SceneController::Instance()._missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
@@ -233,7 +240,9 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
             stepOnce();
             if (levelOver()) break;  // its last frame, which ends the level, is not counted
             const long long n = counter.count() - before;
-            const bool grew = copiesMade() != madeBefore;
+            const bool newPeak = box2d.GetProxyCount() > proxyPeak;
+            if (newPeak) proxyPeak = box2d.GetProxyCount();
+            const bool grew = copiesMade() != madeBefore || newPeak;
             if (n > 0) allocating.push_back({warmUp + frames, n, grew});
             (grew ? inPoolGrowth : total) += n;
         }
@@ -258,8 +267,10 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
                                                               : " (operator new)")
                         << ", allocating in:" << where << " (EVAC_ALLOC_BACKTRACE=1 prints the stacks)";
     if (inPoolGrowth > 0)
-        std::printf("[ pools    ] %s: %lld allocations in frames where a pool grew beyond its poolCount:%s\n",
-                    c.scene, inPoolGrowth, grown.c_str());
+        std::printf(
+            "[ growth   ] %s: %lld allocations in frames where a pool grew beyond its poolCount or "
+            "Box2D's broad phase passed its peak; pools grown:%s\n",
+            c.scene, inPoolGrowth, grown.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
