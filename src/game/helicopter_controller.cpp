@@ -47,6 +47,11 @@ void HelicopterController::Trace(const char* action) {
     if (world().trace().enabled()) world().trace().Emit("helicopter", {{"action", action}});
 }
 
+void HelicopterController::OnCreate() {
+    platform::Transform* seat = transform().childCount() > 0 ? transform().GetChild(0) : &transform();
+    seat->ReserveChildren(static_cast<std::size_t>(seat->childCount()) + 1);
+}
+
 void HelicopterController::OnBecameVisible() {
     if (auto* wind = _wind_collider.get()) wind->setEnabled(true);
     if (auto* anim = _anim.get()) anim->setEnabled(true);
