@@ -30,6 +30,6 @@ void fps::OnDrawGui() {
     const int h = render->outputHeight();
     const platform::ScreenRect rect{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(LabelHeight(h))};
     label_ = Format(deltaTime);
-    platform::Gui::Label(world(), rect, label_, FontSize(h),
-                         platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, platform::TextAlign::left);
+    platform::Gui::Label(world(), rect, label_, FontSize(h), platform::Color{1.0f, 1.0f, 1.0f, 1.0f},
+                         platform::TextAlign::left);
 }

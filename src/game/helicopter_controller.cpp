@@ -99,8 +99,8 @@ void HelicopterController::GetComment(CommentType commentType) {
     bubble->transform().setPosition(transform().position() + platform::Vec3{0.0f, 1.5f, 0.0f});
     ResourcesController& res = ResourcesController::_Instance();
     const std::u16string& text = commentType == CommentType::JumpToTheChopper
-                              ? res.GetMissionIsFinishedCommentsText()
-                              : res.GetMissionUnfinishedCommentsText();
+                                     ? res.GetMissionIsFinishedCommentsText()
+                                     : res.GetMissionUnfinishedCommentsText();
     // The bubble's text box is the first UI text under it.
     if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = text;
 }
