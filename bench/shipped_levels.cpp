@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "combat/pool_object.hpp"
 #include "game/autoplay.hpp"
 #include "game/launch_options.hpp"
 #include "game/scene_controller.hpp"
@@ -88,6 +89,7 @@ struct Play {
     int frames = 0;              // played, up to the end screen
     int countedFrames = 0;       // after the warm-up
     long long allocations = 0;   // in the counted frames
+    long long inPoolGrowth = 0;  // of those, in frames where an effect pool made a copy beyond its poolCount
     double peakMegabytes = 0.0;  // of the child process
 };
 
@@ -99,6 +101,14 @@ Play PlayOnce(int level) {
     game.world.CreateObject("PauseCounting")->AddComponent<PauseCounting>();
     auto* player = game.world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     auto* resume = game.world.CreateObject("ResumeCounting")->AddComponent<ResumeCounting>();
+    std::vector<PoolObject*> pools;
+    game.world.FindObjectsOfType(pools, true);
+    const auto copiesMade = [&pools] {
+        int made = 0;
+        for (const PoolObject* pool : pools)
+            made += pool->madeCount();
+        return made;
+    };
     bool counting = false;
     for (; play.frames < kLevelFrames && !player->finished(); ++play.frames) {
         if (play.frames == kWarmUpFrames) {
@@ -106,6 +116,7 @@ Play PlayOnce(int level) {
             resume->on = counting = true;
         }
         const long long before = alloc_counter::count.load();
+        const int madeBefore = copiesMade();
         game.world.Step(kFrame);
         const SceneController* scene = SceneController::instance.registered();
         if (scene && scene->winShown) play.won = true;
@@ -118,6 +129,7 @@ Play PlayOnce(int level) {
             continue;
         }
         ++play.countedFrames;
+        if (copiesMade() != madeBefore) play.inPoolGrowth += alloc_counter::count.load() - before;
     }
     if (counting) play.allocations = alloc_counter::Stop();
     rusage usage{};
@@ -227,9 +239,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\nShipped levels, headless, the built-in player on Normal\n");
-    std::printf("level  played      start to first frame  autoplay         peak memory  allocations/frame\n");
     std::printf(
-        "                   (goal <= 20 ms)       (goal >= 1000 x) (goal <= 40 MB) after 20 s (goal 0)\n");
+        "level  played      start to first frame  autoplay         peak memory  allocations/frame after 20 "
+        "s\n");
+    std::printf(
+        "                   (goal <= 20 ms)       (goal >= 1000 x) (goal <= 40 MB) (goal 0), all (in frames "
+        "where a pool grew)\n");
     for (int level : levels) {
         const Play& p = plays[level];
         if (!p.ok) {
@@ -239,9 +254,10 @@ int main(int argc, char** argv) {
         const double perFrame =
             p.countedFrames > 0 ? static_cast<double>(p.allocations) / p.countedFrames : 0.0;
         std::printf(
-            "%5d  %5.1f s %-4s %8.2f ms            %8.0f x       %8.1f MB    %.3f (%lld in %d frames)\n",
+            "%5d  %5.1f s %-4s %8.2f ms            %8.0f x       %8.1f MB    %.3f (%lld in %d frames; "
+            "%lld)\n",
             level, p.frames * static_cast<double>(kFrame), p.won ? "won" : "", startMs[level], speedUp[level],
-            p.peakMegabytes, perFrame, p.allocations, p.countedFrames);
+            p.peakMegabytes, perFrame, p.allocations, p.countedFrames, p.inPoolGrowth);
     }
     benchmark::Shutdown();
     return 0;
