@@ -29,6 +29,7 @@ void fps::OnDrawGui() {
     const int w = render->outputWidth();
     const int h = render->outputHeight();
     const platform::ScreenRect rect{0.0f, 0.0f, static_cast<float>(w), static_cast<float>(LabelHeight(h))};
-    platform::Gui::Label(world(), rect, Format(deltaTime), FontSize(h),
-                         platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, platform::TextAlign::left);
+    label_ = Format(deltaTime);
+    platform::Gui::Label(world(), rect, label_, FontSize(h), platform::Color{1.0f, 1.0f, 1.0f, 1.0f},
+                         platform::TextAlign::left);
 }

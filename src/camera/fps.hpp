@@ -17,4 +17,7 @@ class fps : public platform::Component {
 
     void OnFrame() override;
     void OnDrawGui() override;
+
+  private:
+    std::string label_;  // the text drawn this frame (the overlay keeps no copy)
 };

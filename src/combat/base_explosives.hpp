@@ -16,6 +16,9 @@ class Collider;
 // another is traced first, since it ends first.
 class BaseExplosives : public Entity {
   public:
+    // Room for a crowded blast's query as the level is made, not when it goes off.
+    BaseExplosives() { found_.reserve(32); }
+
     unsigned damageLayer = 0;   // layer mask searched by the blast
     float radius = 0.0f;        // world units
     int ExplodeTypeEffect = 0;  // authored, unused

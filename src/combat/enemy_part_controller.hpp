@@ -19,6 +19,14 @@ class EnemyPartController : public platform::Component {
     enum class PartType : int { enemy = 0, block = 1, fire = 2, trap = 3 };
 
     PartType _type = PartType::enemy;  // which pool the group returns to
+
+    // Room for a group's pieces as the level is made: a group that wakes for the first time mid-level
+    // (a trap's pieces) collects them without taking storage.
+    EnemyPartController() {
+        items.reserve(8);
+        _rigids.reserve(8);
+        _transforms.reserve(8);
+    }
     // The children, collected at creation, each with its body (absent for one without) and transform; a
     // piece destroyed since reads as absent and is passed over.
     std::vector<platform::Ref<platform::GameObject>> items;

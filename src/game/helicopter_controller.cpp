@@ -47,6 +47,11 @@ void HelicopterController::Trace(const char* action) {
     if (world().trace().enabled()) world().trace().Emit("helicopter", {{"action", action}});
 }
 
+void HelicopterController::OnCreate() {
+    platform::Transform* seat = transform().childCount() > 0 ? transform().GetChild(0) : &transform();
+    seat->ReserveChildren(static_cast<std::size_t>(seat->childCount()) + 1);
+}
+
 void HelicopterController::OnBecameVisible() {
     if (auto* wind = _wind_collider.get()) wind->setEnabled(true);
     if (auto* anim = _anim.get()) anim->setEnabled(true);
@@ -105,11 +110,11 @@ void HelicopterController::GetComment(CommentType commentType) {
     if (!bubble) return;
     bubble->transform().setPosition(transform().position() + platform::Vec3{0.0f, 1.5f, 0.0f});
     ResourcesController& res = ResourcesController::_Instance();
-    std::u16string text = commentType == CommentType::JumpToTheChopper
-                              ? res.GetMissionIsFinishedCommentsText()
-                              : res.GetMissionUnfinishedCommentsText();
+    const std::u16string& text = commentType == CommentType::JumpToTheChopper
+                                     ? res.GetMissionIsFinishedCommentsText()
+                                     : res.GetMissionUnfinishedCommentsText();
     // The bubble's text box is the first UI text under it.
-    if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
+    if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = text;
 }
 
 void HelicopterController::PlaySound() {

@@ -25,6 +25,8 @@ class HelicopterController : public platform::Component {
     platform::Ref<platform::Collider> _wind_collider;  // on only while on screen
     bool CommentIsShown = false;                       // a remark came less than 2 seconds ago
 
+    // Makes room on the seat for the soldier, who is hung there as he boards mid-level.
+    void OnCreate() override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
     void OnFrame() override;

@@ -39,6 +39,7 @@ namespace {
 void ShowCount(platform::Text* counter, int count, int goal) {
     if (!counter) return;
     counter->text.clear();
+    counter->text.reserve(16);  // once: room for "Complete" and any count, so a kill takes no storage
     platform::AppendDecimal(counter->text, count);
     counter->text += u"/";
     platform::AppendDecimal(counter->text, goal);

@@ -59,6 +59,17 @@ T Pick(const std::vector<T>& list, platform::Random& random, const char* what) {
     }
     return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
+// The same for texts, by reference: a comment picked mid-level is copied only into the label that
+// shows it, whose storage is kept.
+const std::u16string& PickText(const std::vector<std::u16string>& list, platform::Random& random,
+                               const char* what) {
+    static const std::u16string kNone;
+    if (list.empty()) {
+        platform::Log::Error(std::string("ResourcesController: ") + what + " is empty");
+        return kNone;
+    }
+    return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+}
 }  // namespace
 
 void ResourcesController::OnCreate() {
@@ -86,11 +97,11 @@ ResourcesController::Clip ResourcesController::GetEnemyScreamSound() {
 ResourcesController::Clip ResourcesController::GetEnemyAttackSound() {
     return Pick(enemyAttackSounds, world().random(), "enemyAttackSounds");
 }
-std::u16string ResourcesController::GetMissionUnfinishedCommentsText() {
-    return Pick(missionUnfinishedComments, world().random(), "missionUnfinishedComments");
+const std::u16string& ResourcesController::GetMissionUnfinishedCommentsText() {
+    return PickText(missionUnfinishedComments, world().random(), "missionUnfinishedComments");
 }
-std::u16string ResourcesController::GetMissionIsFinishedCommentsText() {
-    return Pick(missionIsfinishedComments, world().random(), "missionIsfinishedComments");
+const std::u16string& ResourcesController::GetMissionIsFinishedCommentsText() {
+    return PickText(missionIsfinishedComments, world().random(), "missionIsfinishedComments");
 }
 std::u16string ResourcesController::GetPlayerComment() {
     return Pick(playerComments, world().random(), "playerComments");

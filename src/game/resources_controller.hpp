@@ -59,8 +59,8 @@ class ResourcesController : public platform::Component {
     Clip GetEnemyDeathSound();
     Clip GetEnemyScreamSound();
     Clip GetEnemyAttackSound();
-    std::u16string GetMissionUnfinishedCommentsText();
-    std::u16string GetMissionIsFinishedCommentsText();
+    const std::u16string& GetMissionUnfinishedCommentsText();
+    const std::u16string& GetMissionIsFinishedCommentsText();
     std::u16string GetPlayerComment();
     std::u16string GetEnemyComment();
     int GetDamageByType(EntityType type) const;

@@ -29,6 +29,15 @@ const PlayerType* ChangePlayer::TypeOf(WeaponType weapon) const {
     return nullptr;
 }
 
+void ChangePlayer::OnCreate() {
+    // The muzzle flames hang on the flame point while they burn.
+    if (platform::GameObject* o = FlamePos.get()) o->transform().ReserveChildren(16);
+    platform::Animator* anim = _CurrAnim.get();
+    if (!anim) return;
+    for (const PlayerType* type : {_PistolType, _ShootgunType, _RifleType})
+        if (type) anim->Prepare(type->_anim);
+}
+
 void ChangePlayer::CheckCurrentAnimator(WeaponType& weapon) {
     const platform::Animator* anim = _CurrAnim.get();
     if (!anim || !anim->controller) return;

@@ -29,4 +29,7 @@ class ChangePlayer : public platform::Component {
     void ChangePlayerController(WeaponType weapon);
     void SetChildPositions(const PlayerType& t);
     const PlayerType* TypeOf(WeaponType weapon) const;
+    // The animator gets every weapon's asset ready, so that picking a weapon up mid-level takes nothing
+    // from the heap.
+    void OnCreate() override;
 };

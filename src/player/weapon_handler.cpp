@@ -54,6 +54,7 @@ void WeaponHandler::DoFlame() {
             const Vec3 s = parent->localScale();
             flame->transform().setLocalScale({s.x, s.y, 1.0f});
             flame->transform().setPosition(flamePoint->position());
+            flamePoint->ReserveChildren(16);  // once: room for the flames burning at a time
             flame->transform().SetParent(flamePoint, true);
         }
     }

@@ -40,7 +40,7 @@ void MoveOnTheWalls::SetVelocity(Vec2 v) {
 void MoveOnTheWalls::OnActivate() {
     // Room for the query results, made when the pool makes the zombie rather than in play.
     hits_.reserve(4);
-    found_.reserve(4);
+    found_.reserve(16);  // a climber among a crowd finds many shapes in its circle
     const ResourcesController& res = ResourcesController::_Instance();
     MinSpeedY = res.enemyMinSpeedY;
     MaxSpeedY = res.enemyMaxSpeedY;

@@ -24,6 +24,12 @@ void ZombieBT::newRoot() {
     aiRoot->Resume();
 }
 
+void ZombieBT::OnCreate() {
+    // A copy missing its parts says so once, from the start hook.
+    const ZombieController* z = _zombie.get();
+    if (z && z->_animator && _moveOnTheWalls && _patrol) LoadBehavior();
+}
+
 void ZombieBT::LoadBehavior() {
     ZombieController* z = _zombie.get();
     MoveOnTheWalls* walls = _moveOnTheWalls.get();

@@ -31,6 +31,9 @@ class ZombieBT : public EnemyBehavior {
     // Resumes the tree; every life of a pooled copy starts with a running tree.
     void newRoot();
     void LoadBehavior() override;
+    // The tree is built as the copy is made (the pool makes every zombie while the level loads), so that
+    // a copy's first outing mid-level builds nothing; the start hook finds it built.
+    void OnCreate() override;
 
     // The death branch's root (the first child of aiRoot once built).
     Ramora::Root* deadRoot() const { return deadRoot_; }

@@ -69,6 +69,7 @@ int LayerOr(const platform::World& world, const char* name, int fallback) {
 // --- lifecycle ------------------------------------------------------------------------------------
 
 void ZombieController::OnCreate() {
+    OnDeathEvent.Reserve(2);  // the spawner subscribes on every outing of a pooled copy
     InitComponents();
     startHealth_ = health;
     if (auto* bt = GetComponent<ZombieBT>()) aiRoot = bt->aiRoot.get();

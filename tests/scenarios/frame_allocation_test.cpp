@@ -1,12 +1,21 @@
+#include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "camera/player_position.hpp"
+#include "combat/pool_object.hpp"
+#include "game/autoplay.hpp"
+#include "game/launch_options.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"
+#include "platform/app/standard_systems.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
@@ -103,5 +112,179 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
                               << (AllocationCounter::countsMalloc() ? " (malloc and operator new)"
                                                                     : " (operator new)");
 }
+
+// Every shipped level, and the practice level, played by the built-in player on Normal from a fresh
+// store: after its warm-up a level allocates nothing on the heap frame after frame, through fights,
+// pickups, airdrops, blasts, pooled effects and the heads-up display, until it ends (the end screen saves
+// the store and asks for its adverts: that is no longer a running level).
+//
+// The warm-up (20 s; 30 s on the practice level, whose crowd builds up slowly) is the time by which the
+// level's zombie pool has handed out its copies and their behaviour trees are built (a pooled zombie builds
+// its tree on its first outing), and the effect pools have met the level's usual demand. The built-in
+// player's own update is left out of the count: it is a tester's tool, not the game a person plays.
+//
+// A frame in which an effect pool made a copy beyond its `poolCount` is counted apart: such a pool is
+// sized below what the level asks of it, which its scene's data sets. So is one in which Box2D's broad
+// phase passed its peak of shapes (see below). Both are printed as a report; every other frame must
+// allocate nothing.
+struct PlayedLevel {
+    const char* scene;
+    int level;            // the level the scene plays (-1: a test scene without a mission)
+    float warmUpSeconds;  // before counting
+    float countSeconds;   // counted at most (a level that ends first stops the count)
+};
+
+void PrintTo(const PlayedLevel& c, std::ostream* out) {
+    *out << c.scene;
+}
+
+// Run around the built-in player's frame hook: counting stops just before it and starts just after it.
+// They are its neighbours in the frame hook order (same execution order, created just before and just
+// after it).
+class PauseCounting : public platform::Component {
+  public:
+    void OnFrame() override {
+        if (active) AllocationCounter::Pause();
+    }
+    bool active = false;
+};
+class ResumeCounting : public platform::Component {
+  public:
+    void OnFrame() override {
+        if (active) AllocationCounter::Resume();
+    }
+    bool active = false;
+};
+
+class LevelAllocations : public ::testing::TestWithParam<PlayedLevel> {
+  protected:
+    void TearDown() override { PlayerPosition::position = {}; }
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+};
+
+TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
+    const PlayedLevel c = GetParam();
+    world.setStore(&store);
+    platform::InstallStandardSystems(world);
+    MyPlayerController::weaponType = WeaponType::pistol;
+    if (c.level >= 0) {
+        // As --level N --difficulty 0 do: the level and Normal are chosen before the scene starts.
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = c.level;
+        launch->difficulty = 0;
+    }
+    world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+    const auto error = world.LoadSceneNow(c.scene);
+    ASSERT_FALSE(error) << (error ? error->what() : "");
+    auto* pause = world.CreateObject("PauseCounting")->AddComponent<PauseCounting>();
+    world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+    auto* resume = world.CreateObject("ResumeCounting")->AddComponent<ResumeCounting>();
+
+    constexpr float kFrame = 1.0f / 60.0f;
+    const int warmUp = static_cast<int>(c.warmUpSeconds * 60.0f);
+    const int counted = static_cast<int>(c.countSeconds * 60.0f);
+    // On a level without a mission the player holds his ground until he falls: his health is topped up
+    // there (bites still land, bleed and push him), so that the count covers play, not the end screen.
+    const bool topUp = c.level < 0;
+    const auto levelOver = [] {
+        const SceneController* level = SceneController::instance.registered();
+        return !level || level->winShown || level->failureShown;
+    };
+    const auto stepOnce = [&] {
+        if (topUp)
+            if (MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+                soldier && soldier->health < 50)
+                soldier->health = 100;
+        world.Step(kFrame);
+    };
+    for (int i = 0; i < warmUp && !levelOver(); ++i)
+        stepOnce();
+    ASSERT_FALSE(levelOver()) << "the warm-up should end before the level does";
+
+    std::vector<PoolObject*> pools;
+    world.FindObjectsOfType(pools, true);
+    const auto copiesMade = [&pools] {
+        int made = 0;
+        for (const PoolObject* pool : pools)
+            made += pool->madeCount();
+        return made;
+    };
+    // Box2D's broad phase keeps its tree nodes in one array that doubles when the count of shapes in play
+    // passes its old peak; the game cannot make room for it ahead (that would renumber the shapes and so
+    // reorder Box2D's pairs). Frames that pass the peak are counted apart, with the pools' growth.
+    const b2World& box2d = platform::PhysicsWorld::Of(world).box2d();
+    int proxyPeak = box2d.GetProxyCount();
+    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    ASSERT_NE(missions, nullptr);
+    const int killsBefore = missions->killedZombies;
+
+    // The frames that allocated, as (frame, allocations, a pool grew); room made before counting.
+    struct Allocating {
+        int frame;
+        long long count;
+        bool poolGrew;
+    };
+    std::vector<Allocating> allocating;
+    allocating.reserve(static_cast<std::size_t>(counted));
+    int frames = 0;
+    long long total = 0, inPoolGrowth = 0;
+    {
+        pause->active = resume->active = true;
+        AllocationCounter counter;
+        for (; frames < counted; ++frames) {
+            const long long before = counter.count();
+            const int madeBefore = copiesMade();
+            stepOnce();
+            if (levelOver()) break;  // its last frame, which ends the level, is not counted
+            const long long n = counter.count() - before;
+            const bool newPeak = box2d.GetProxyCount() > proxyPeak;
+            if (newPeak) proxyPeak = box2d.GetProxyCount();
+            const bool grew = copiesMade() != madeBefore || newPeak;
+            if (n > 0) allocating.push_back({warmUp + frames, n, grew});
+            (grew ? inPoolGrowth : total) += n;
+        }
+        pause->active = resume->active = false;
+    }
+    EXPECT_GE(missions->killedZombies - killsBefore, 2) << "the soldier should have been fighting";
+    EXPECT_GE(frames, 20 * 60) << "at least 20 s should have been counted before the level ended";
+
+    std::string where;
+    int listed = 0;
+    for (const Allocating& a : allocating)
+        if (!a.poolGrew && listed++ < 12)
+            where += " frame " + std::to_string(a.frame) + ": " + std::to_string(a.count) + ";";
+    std::string grown;
+    for (const PoolObject* pool : pools)
+        if (pool->madeCount() > pool->poolCount)
+            grown += " " + pool->gameObject().name() + " " + std::to_string(pool->poolCount) + " -> " +
+                     std::to_string(pool->madeCount()) + ";";
+    EXPECT_EQ(total, 0) << "over " << frames << " frames of " << c.scene << " after a warm-up of " << warmUp
+                        << " frames"
+                        << (AllocationCounter::countsMalloc() ? " (malloc and operator new)"
+                                                              : " (operator new)")
+                        << ", allocating in:" << where << " (EVAC_ALLOC_BACKTRACE=1 prints the stacks)";
+    if (inPoolGrowth > 0)
+        std::printf(
+            "[ growth   ] %s: %lld allocations in frames where a pool grew beyond its poolCount or "
+            "Box2D's broad phase passed its peak; pools grown:%s\n",
+            c.scene, inPoolGrowth, grown.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelAllocations,
+    ::testing::Values(PlayedLevel{"0", 0, 20.0f, 60.0f}, PlayedLevel{"1", 1, 20.0f, 60.0f},
+                      PlayedLevel{"2", 2, 20.0f, 60.0f}, PlayedLevel{"3", 3, 20.0f, 60.0f},
+                      PlayedLevel{"4", 4, 20.0f, 60.0f}, PlayedLevel{"5", 5, 20.0f, 60.0f},
+                      PlayedLevel{"6", 6, 20.0f, 60.0f}, PlayedLevel{"7", 7, 20.0f, 60.0f},
+                      PlayedLevel{"8", 8, 20.0f, 60.0f}, PlayedLevel{"9", 9, 20.0f, 60.0f},
+                      PlayedLevel{"10", 10, 20.0f, 60.0f}, PlayedLevel{"11", 11, 20.0f, 60.0f},
+                      PlayedLevel{"ZombieTest", -1, 30.0f, 60.0f}),
+    [](const auto& info) {
+        const std::string scene = info.param.scene;
+        return info.param.level >= 0 ? "Level" + scene : scene;
+    });
 
 }  // namespace

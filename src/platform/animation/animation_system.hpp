@@ -15,6 +15,8 @@ class AnimationSystem : public System {
   public:
     // The world's animation system, added on first use.
     static AnimationSystem& Of(World& world);
+    // Room for a crowd's animators, so that a new peak of active ones in play takes no storage.
+    AnimationSystem() { animators_.reserve(1024); }
 
     void Animate(World& world, float dt) override;
 

@@ -65,6 +65,13 @@ void Animator::SetController(const AnimatorController* asset) {
     Sync();
 }
 
+void Animator::Prepare(const AnimatorController* asset) {
+    if (!asset) return;
+    for (const auto& p : playbacks_)
+        if (&p->controller == asset) return;
+    playbacks_.push_back(std::make_unique<AnimatorPlayback>(*asset));
+}
+
 float Animator::GetClipLength(std::string_view clipName) const {
     const AnimationClip* clip = controller ? controller->FindClip(clipName) : nullptr;
     if (!clip) {
@@ -79,6 +86,10 @@ float Animator::GetClipLength(std::string_view clipName) const {
 void Animator::ResetForActivation() {
     if (AnimatorPlayback* p = Sync()) p->Restart();
     ++generation_;
+}
+
+void Animator::OnCreate() {
+    Sync();
 }
 
 void Animator::OnActivate() {

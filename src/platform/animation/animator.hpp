@@ -85,12 +85,18 @@ class Animator : public Component {
     // parameters that exist in both assets (same name and type) keep their values. Assets compare by
     // identity: swapping to the current asset does nothing. The old states get no exit notification.
     void SetController(const AnimatorController* asset);
+    // Builds the run-time state for `asset` without swapping to it, so that a later swap (a weapon
+    // change, say) takes nothing from the heap while the level runs. Null or already built: nothing.
+    void Prepare(const AnimatorController* asset);
 
     // Seconds of one pass of a clip of the controller (by clip name), or 0 with an error line.
     float GetClipLength(std::string_view clipName) const;
 
     // Activation restarts the animator in its default states with default parameters and weights.
     void ResetForActivation() override;
+    // Builds the run-time state as the object is made, so that a pooled copy's first outing (made and
+    // put away inactive while the level loads) builds nothing.
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
 

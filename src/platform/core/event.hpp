@@ -23,6 +23,8 @@ class Event {
         std::erase_if(subs_, [owner](const Sub& s) { return s.key == static_cast<const void*>(owner); });
     }
     void Clear() { subs_.clear(); }
+    // Room for `n` subscriptions (kept through Clear), for an event subscribed to again and again.
+    void Reserve(std::size_t n) { subs_.reserve(n); }
     std::size_t size() const { return subs_.size(); }
 
     void Invoke(Args... args) {

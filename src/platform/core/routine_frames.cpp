@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t kStep = 64;       // bytes
 constexpr std::size_t kLargest = 4096;  // larger frames go to the heap each time
 constexpr std::size_t kLists = kLargest / kStep;
+// A dry list is refilled with this many blocks at once: routines of one kind come in crowds (every dead
+// zombie blinks), so a new peak costs one refill early in a level instead of a block now and then.
+constexpr int kRefill = 16;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -34,7 +37,10 @@ void* Routine::promise_type::operator new(std::size_t size) {
         head = block->next;
         return block;
     }
-    return ::operator new((ListOf(size) + 1) * kStep);
+    const std::size_t bytes = (ListOf(size) + 1) * kStep;
+    for (int i = 1; i < kRefill; ++i)
+        head = new (::operator new(bytes)) FreeBlock{head};
+    return ::operator new(bytes);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

@@ -16,6 +16,12 @@ struct OperationInfo;
 // Delayed calls and timed routines of one world, on scaled game time.
 class Scheduler {
   public:
+    // Room for a busy level's pending calls and routines, so that a new peak in play takes no storage.
+    Scheduler() {
+        calls_.reserve(256);
+        routines_.reserve(256);
+        dueCalls_.reserve(256);
+    }
     void Invoke(Component& owner, const OperationInfo& op, OpArg arg, double due, double repeat);
     void Cancel(const Component& owner);
     void Cancel(const Component& owner, std::string_view op);

@@ -48,6 +48,8 @@ class Transform {
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<GameObject*>& children() const { return children_; }
+    // Room for `n` children, for a point that objects are hung on and taken off again (a muzzle's flames).
+    void ReserveChildren(std::size_t n) { children_.reserve(n); }
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform& ancestor) const;
 

@@ -36,7 +36,18 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
         Vec2 velocityAtBegin;  // m/s, b's body minus a's, when the contact began
     };
 
-    explicit ContactTracker(const LayerMatrix& matrix) : matrix_(matrix) {}
+    // The lists start with room for a busy level's contacts, so that a new peak of touching pairs in
+    // play does not take storage from the heap.
+    explicit ContactTracker(const LayerMatrix& matrix) : matrix_(matrix) {
+        constexpr std::size_t kRoom = 1024;
+        events.reserve(kRoom);
+        slots_.reserve(kRoom);
+        notices_.reserve(kRoom);
+        pairs_.reserve(kRoom);
+        pending_.reserve(kRoom);
+        triggerKeys_.reserve(kRoom);
+        visit_.reserve(kRoom);
+    }
 
     ColliderHandle Add(Collider& collider, int layer);
     // Frees the slot and forgets every pair of the collider; queued notices naming it become stale.

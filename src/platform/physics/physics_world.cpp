@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "platform/core/game_object.hpp"
@@ -55,6 +57,26 @@ PhysicsWorld::PhysicsWorld(World& world)
     scratchColliders_.reserve(kRoom);
     orphanColliders_.reserve(kRoom);
     scratchBodies_.reserve(kRoom);
+    awake_.reserve(kRoom);
+    bodies_.reserve(kRoom);
+    b2bodies_.reserve(kRoom);
+    colliders_.reserve(kRoom);
+    // Box2D takes fixtures and their shapes from a block allocator that grows by a chunk whenever a new
+    // peak of shapes is reached (a barricade thrown apart mid-level). Shapes made and destroyed here, on
+    // a disabled body (no broad-phase proxies, so nothing the simulation sees), leave blocks ready.
+    {
+        constexpr int kWarmShapes = 512;
+        b2BodyDef def;
+        def.enabled = false;
+        b2Body* warm = box2d_->CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(0.5f, 0.5f);
+        b2CircleShape circle;
+        circle.m_radius = 0.5f;
+        for (int i = 0; i < kWarmShapes; ++i)
+            warm->CreateFixture(i % 2 == 0 ? static_cast<const b2Shape*>(&box) : &circle, 0.0f);
+        box2d_->DestroyBody(warm);
+    }
     box2d_->SetContactListener(tracker_.get());
     box2d_->SetContactFilter(tracker_.get());
     box2d_->SetAllowSleeping(true);

@@ -42,6 +42,9 @@ class RigidBody2D : public Component {
     CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;
     bool neverSleep = false;
 
+    // Room for a few shapes as the object is made, so that a body first woken mid-level (pieces that
+    // lay inactive in the scene) takes no storage for them.
+    RigidBody2D() { colliders_.reserve(4); }
     ~RigidBody2D() override;
 
     void setBodyType(RigidbodyType2D value) { Set(bodyType, value); }

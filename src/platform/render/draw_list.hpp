@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/vec.hpp"
@@ -43,7 +44,9 @@ struct UiDraw {
     const Sprite* sprite = nullptr;  // images; null = solid colour
     float fillAmount = 1.0f;
     FillMethod fill = FillMethod::none;
-    std::string text;   // UTF-8
+    // UTF-8, not owned: the interface's Text components and the overlay's callers keep it alive until
+    // the frame is drawn, so that laying a text out every frame copies nothing onto the heap.
+    std::string_view text;
     int fontSize = 24;  // pixels
     TextAlign align = TextAlign::left;
     VerticalAlign verticalAlign = VerticalAlign::top;

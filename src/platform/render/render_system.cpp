@@ -26,7 +26,7 @@ RenderSystem::RenderSystem(World& world) {
     std::error_code ec;
     const auto pixelFont = world.dataDir() / "fonts" / "pixel.png";
     if (std::filesystem::is_regular_file(pixelFont, ec)) fontFile_ = pixelFont.string();
-    renderers_.reserve(256);
+    renderers_.reserve(1024);
     changes_.reserve(64);
     drawList_.sprites.reserve(256);
     drawList_.ui.reserve(64);

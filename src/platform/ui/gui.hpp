@@ -10,7 +10,8 @@ class World;
 
 // The immediate-mode overlay: call from a component's OnDrawGui (the drawing hooks), in output pixels,
 // y down from the top-left corner. Drawn over the canvases, in call order; nothing is kept between
-// frames. Without a render system the call does nothing.
+// frames. Without a render system the call does nothing. The text is not copied: it must stay alive and
+// unchanged until the frame is drawn (a member of the calling component, say).
 namespace Gui {
 
 void Label(World& world, ScreenRect rect, std::string_view utf8, int fontSize, Color color,

@@ -8,7 +8,8 @@ namespace platform {
 const std::string& Text::utf8() const {
     if (converted_ != text) {
         converted_ = text;
-        utf8_ = Utf16ToUtf8(text);
+        utf8_.clear();
+        AppendUtf8(utf8_, text);
     }
     return utf8_;
 }

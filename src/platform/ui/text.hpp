@@ -23,6 +23,14 @@ class Text : public Component {
     // The text as UTF-8, converted again only after a change.
     const std::string& utf8() const;
 
+    // Room for a line of text in the conversion cache, so that a label changed mid-level (a counter, a
+    // speech bubble) converts without taking storage.
+    Text() {
+        text.reserve(32);
+        converted_.reserve(32);
+        utf8_.reserve(64);
+    }
+
   private:
     mutable std::u16string converted_;
     mutable std::string utf8_;

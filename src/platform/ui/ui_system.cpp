@@ -61,6 +61,7 @@ UiSystem& UiSystem::Of(World& world) {
 
 UiSystem::UiSystem(World& world) : world_(&world) {
     elements_.reserve(64);
+    roots_.reserve(16);
     newlyShown_.reserve(8);
     tracked_.reserve(8);
 }

@@ -1,0 +1,264 @@
+// The whole-game figures for every shipped level, headless, the built-in player playing on Normal from a
+// fresh store: how fast a level runs against real time, how long its start takes (world, systems,
+// persistent objects, the level loaded and its first frame run), the peak resident memory of a program
+// that played that one level to its end, and the heap allocations per frame after the level's first
+// 20 seconds, counted by this program's operator new (the built-in player's own update left out: it is a
+// tester's tool, not the game).
+//
+// Peak memory and allocations come from one full play of each level in a child process of its own, made
+// before any benchmark runs, so that every level's peak is its own. EVAC_BENCH_LEVELS picks the levels
+// ("0-11" by default; "3" or "0-3").
+//
+// Goals: autoplay at >= 1000x real time; start to first frame <= 20 ms; peak memory <= 40 MB; 0
+// allocations per frame after the first seconds.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.hpp"
+#include "combat/pool_object.hpp"
+#include "game/autoplay.hpp"
+#include "game/launch_options.hpp"
+#include "game/scene_controller.hpp"
+#include "platform/app/standard_systems.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "player/my_player_controller.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLevelFrames = 60 * 300;  // a level the player has not finished in five minutes is cut
+constexpr int kWarmUpFrames = 60 * 20;  // the first seconds: the zombie pool's copies out, effect pools grown
+
+std::vector<int> Levels() {
+    const char* text = std::getenv("EVAC_BENCH_LEVELS");
+    const std::string s = text && *text ? text : "0-11";
+    int first = 0, last = 0;
+    if (std::sscanf(s.c_str(), "%d-%d", &first, &last) != 2) last = first = std::atoi(s.c_str());
+    std::vector<int> levels;
+    for (int n = first; n <= last && n >= 0 && n < 100; ++n)
+        levels.push_back(n);
+    return levels;
+}
+
+// A world as the program makes it for --level N --difficulty 0, with the level's scene loaded.
+struct Game {
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+    bool ok = false;
+    explicit Game(int level) {
+        world.setStore(&store);
+        platform::InstallStandardSystems(world);
+        MyPlayerController::weaponType = WeaponType::pistol;
+        platform::GameObject* holder = world.CreateObject("LaunchOptions");
+        world.KeepAcrossLoads(holder);
+        auto* launch = holder->AddComponent<LaunchOptions>();
+        launch->level = level;
+        launch->difficulty = 0;
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        ok = !world.LoadSceneNow(std::to_string(level));
+    }
+};
+
+// Stop and start the count around the built-in player's frame hook, as its neighbours in the hook order.
+class PauseCounting : public platform::Component {
+  public:
+    void OnFrame() override { alloc_counter::counting.store(false); }
+};
+class ResumeCounting : public platform::Component {
+  public:
+    void OnFrame() override { alloc_counter::counting.store(on); }
+    bool on = false;
+};
+
+// What one full play of a level in a child process found.
+struct Play {
+    bool ok = false;
+    bool won = false;
+    int frames = 0;              // played, up to the end screen
+    int countedFrames = 0;       // after the warm-up
+    long long allocations = 0;   // in the counted frames
+    long long inPoolGrowth = 0;  // of those, in frames where an effect pool made a copy beyond its poolCount
+    double peakMegabytes = 0.0;  // of the child process
+};
+
+Play PlayOnce(int level) {
+    Play play;
+    Game game(level);
+    if (!game.ok) return play;
+    play.ok = true;
+    game.world.CreateObject("PauseCounting")->AddComponent<PauseCounting>();
+    auto* player = game.world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+    auto* resume = game.world.CreateObject("ResumeCounting")->AddComponent<ResumeCounting>();
+    std::vector<PoolObject*> pools;
+    game.world.FindObjectsOfType(pools, true);
+    const auto copiesMade = [&pools] {
+        int made = 0;
+        for (const PoolObject* pool : pools)
+            made += pool->madeCount();
+        return made;
+    };
+    bool counting = false;
+    for (; play.frames < kLevelFrames && !player->finished(); ++play.frames) {
+        if (play.frames == kWarmUpFrames) {
+            alloc_counter::Start();
+            resume->on = counting = true;
+        }
+        const long long before = alloc_counter::count.load();
+        const int madeBefore = copiesMade();
+        game.world.Step(kFrame);
+        const SceneController* scene = SceneController::instance.registered();
+        if (scene && scene->winShown) play.won = true;
+        if (!counting) continue;
+        if (!scene || scene->winShown || scene->failureShown) {
+            // The frame that ends the level (saving, the end screen's adverts) is not play.
+            alloc_counter::Stop();
+            play.allocations = before;
+            resume->on = counting = false;
+            continue;
+        }
+        ++play.countedFrames;
+        if (copiesMade() != madeBefore) play.inPoolGrowth += alloc_counter::count.load() - before;
+    }
+    if (counting) play.allocations = alloc_counter::Stop();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    play.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return play;
+}
+
+// Plays the level in a child process and reads back what it found.
+Play PlayInChild(int level) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const Play play = PlayOnce(level);
+        [[maybe_unused]] const auto written = write(fds[1], &play, sizeof play);
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    Play play;
+    if (child < 0 || read(fds[0], &play, sizeof play) != static_cast<ssize_t>(sizeof play)) play = {};
+    close(fds[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return play;
+}
+
+std::map<int, double> startMs;
+std::map<int, double> speedUp;
+
+void StartToFirstFrame(benchmark::State& state, int level) {
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(level);
+        if (!game->ok) {
+            state.SkipWithError("the level did not load");
+            return;
+        }
+        game->world.Step(kFrame);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
+void AutoplayLevel(benchmark::State& state, int level) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>(level);
+        if (!game->ok) {
+            state.SkipWithError("the level did not load");
+            return;
+        }
+        auto* player = game->world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+        state.ResumeTiming();
+        int frames = 0;
+        for (; frames < kLevelFrames && !player->finished(); ++frames)
+            game->world.Step(kFrame);
+        state.PauseTiming();
+        gameSeconds += frames * static_cast<double>(kFrame);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
+// Reads the medians (or the single runs) back for the table at the end.
+class GoalReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && r.run_type != Run::RT_Iteration) continue;
+            const std::string name = r.run_name.str();
+            int level = -1;
+            if (std::sscanf(name.c_str(), "StartToFirstFrame/level:%d", &level) == 1)
+                startMs[level] = r.GetAdjustedRealTime();
+            if (std::sscanf(name.c_str(), "AutoplayLevel/level:%d", &level) == 1)
+                if (auto it = r.counters.find("x_real_time"); it != r.counters.end())
+                    speedUp[level] = it->second;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<int> levels = Levels();
+    std::map<int, Play> plays;
+    for (int level : levels)
+        plays[level] = PlayInChild(level);
+
+    benchmark::Initialize(&argc, argv);
+    for (int level : levels) {
+        const std::string suffix = "/level:" + std::to_string(level);
+        benchmark::RegisterBenchmark(("StartToFirstFrame" + suffix).c_str(), [level](benchmark::State& s) {
+            StartToFirstFrame(s, level);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("AutoplayLevel" + suffix).c_str(), [level](benchmark::State& s) {
+            AutoplayLevel(s, level);
+        })->Unit(benchmark::kMillisecond);
+    }
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nShipped levels, headless, the built-in player on Normal\n");
+    std::printf(
+        "level  played      start to first frame  autoplay         peak memory  allocations/frame after 20 "
+        "s\n");
+    std::printf(
+        "                   (goal <= 20 ms)       (goal >= 1000 x) (goal <= 40 MB) (goal 0), all (in frames "
+        "where a pool grew)\n");
+    for (int level : levels) {
+        const Play& p = plays[level];
+        if (!p.ok) {
+            std::printf("%5d  did not load\n", level);
+            continue;
+        }
+        const double perFrame =
+            p.countedFrames > 0 ? static_cast<double>(p.allocations) / p.countedFrames : 0.0;
+        std::printf(
+            "%5d  %5.1f s %-4s %8.2f ms            %8.0f x       %8.1f MB    %.3f (%lld in %d frames; "
+            "%lld)\n",
+            level, p.frames * static_cast<double>(kFrame), p.won ? "won" : "", startMs[level], speedUp[level],
+            p.peakMegabytes, perFrame, p.allocations, p.countedFrames, p.inPoolGrowth);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
