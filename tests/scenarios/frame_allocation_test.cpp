@@ -1,6 +1,10 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -17,6 +21,7 @@
 #include "platform/animation/animation_system.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/key.hpp"
@@ -215,8 +220,26 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     // Box2D's broad phase keeps its tree nodes in one array that doubles when the count of shapes in play
     // passes its old peak; the game cannot make room for it ahead (that would renumber the shapes and so
     // reorder Box2D's pairs). Frames that pass the peak are counted apart, with the pools' growth.
+    // Box2D's block allocator likewise takes a new chunk when more fixtures or contacts live at once than
+    // ever before, and routine frames are refilled when more routines of a size run at once than before.
     const b2World& box2d = platform::PhysicsWorld::Of(world).box2d();
+    // Its blocks come by size: shapes by kind, contacts by the kinds of their two shapes.
+    struct Census {
+        std::array<int, b2Shape::e_typeCount> shapes{};
+        std::array<int, b2Shape::e_typeCount * b2Shape::e_typeCount> contacts{};
+    };
+    const auto census = [&box2d] {
+        Census c;
+        for (const b2Body* b = box2d.GetBodyList(); b; b = b->GetNext())
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                ++c.shapes[static_cast<std::size_t>(f->GetType())];
+        for (const b2Contact* k = box2d.GetContactList(); k; k = k->GetNext())
+            ++c.contacts[static_cast<std::size_t>(k->GetFixtureA()->GetType() * b2Shape::e_typeCount +
+                                                  k->GetFixtureB()->GetType())];
+        return c;
+    };
     int proxyPeak = box2d.GetProxyCount();
+    Census peak = census();
     const MissionsManager* missions = SceneController::Instance()._missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
@@ -236,12 +259,27 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
         AllocationCounter counter;
         for (; frames < counted; ++frames) {
             const long long before = counter.count();
+            const long long box2dBefore = counter.box2dCount();
             const int madeBefore = copiesMade();
+            const long long framesBefore = platform::Routine::promise_type::BlocksMade();
             stepOnce();
             if (levelOver()) break;  // its last frame, which ends the level, is not counted
             const long long n = counter.count() - before;
-            const bool newPeak = box2d.GetProxyCount() > proxyPeak;
-            if (newPeak) proxyPeak = box2d.GetProxyCount();
+            // Box2D's own buffers (its pair and move buffers among them, which the game cannot see) grow
+            // only at a new peak of what the simulation holds at once.
+            bool newPeak = platform::Routine::promise_type::BlocksMade() != framesBefore ||
+                           (n > 0 && counter.box2dCount() - box2dBefore == n);
+            const auto passes = [&newPeak](int now, int& peak) {
+                if (now <= peak) return;
+                peak = now;
+                newPeak = true;
+            };
+            passes(box2d.GetProxyCount(), proxyPeak);
+            const Census now = census();
+            for (std::size_t k = 0; k < now.shapes.size(); ++k)
+                passes(now.shapes[k], peak.shapes[k]);
+            for (std::size_t k = 0; k < now.contacts.size(); ++k)
+                passes(now.contacts[k], peak.contacts[k]);
             const bool grew = copiesMade() != madeBefore || newPeak;
             if (n > 0) allocating.push_back({warmUp + frames, n, grew});
             (grew ? inPoolGrowth : total) += n;
@@ -269,7 +307,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     if (inPoolGrowth > 0)
         std::printf(
             "[ growth   ] %s: %lld allocations in frames where a pool grew beyond its poolCount or "
-            "Box2D's broad phase passed its peak; pools grown:%s\n",
+            "Box2D's or the routines' storage passed its peak; pools grown:%s\n",
             c.scene, inPoolGrowth, grown.c_str());
 }
 

@@ -1,10 +1,12 @@
 #include "support/allocation_counter.hpp"
 
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,6 +28,7 @@ namespace test_support {
 namespace {
 
 std::atomic<long long> counted{0};
+std::atomic<long long> countedInBox2d{0};
 std::atomic<bool> counting{false};
 bool printStacks = false;
 thread_local bool inside = false;  // the stack printer's own allocations are not counted
@@ -35,10 +38,22 @@ thread_local bool inside = false;  // the stack printer's own allocations are no
 void Note() {
     if (!counting.load(std::memory_order_relaxed) || inside) return;
     counted.fetch_add(1, std::memory_order_relaxed);
-    if (!printStacks) return;
     inside = true;
     void* frames[32];
     const int n = backtrace(frames, 32);
+    // Box2D's library keeps its own storage (broad-phase buffers, block chunks) that grows only when the
+    // simulation passes an earlier peak; a test tells those apart by this count.
+    for (int i = 1; i < n && i < 8; ++i) {
+        Dl_info info;
+        if (dladdr(frames[i], &info) && info.dli_fname && std::strstr(info.dli_fname, "box2d")) {
+            countedInBox2d.fetch_add(1, std::memory_order_relaxed);
+            break;
+        }
+    }
+    if (!printStacks) {
+        inside = false;
+        return;
+    }
     static const char kLine[] = "---- allocation\n";
     [[maybe_unused]] const auto written = write(2, kLine, sizeof kLine - 1);
     backtrace_symbols_fd(frames, n, 2);
@@ -69,6 +84,7 @@ AllocationCounter::AllocationCounter() {
     InstallHook();
     printStacks = std::getenv("EVAC_ALLOC_BACKTRACE") != nullptr;
     counted.store(0);
+    countedInBox2d.store(0);
     counting.store(true);
 }
 
@@ -86,6 +102,10 @@ void AllocationCounter::Resume() {
 
 long long AllocationCounter::count() const {
     return counted.load();
+}
+
+long long AllocationCounter::box2dCount() const {
+    return countedInBox2d.load();
 }
 
 bool AllocationCounter::countsMalloc() {

@@ -17,6 +17,9 @@ class AllocationCounter {
     static void Pause();
     static void Resume();
     long long count() const;
+    // Of them, the ones made by Box2D's library itself (seen in the sanitizer build, where its malloc
+    // calls are counted).
+    long long box2dCount() const;
     // True in the sanitizer build, where plain malloc calls are counted as well.
     static bool countsMalloc();
 };

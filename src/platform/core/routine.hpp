@@ -33,6 +33,10 @@ class Routine {
         // nothing from the heap once a routine of that size has run before.
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
+        // Blocks taken from the heap so far, for every routine of the process: it grows only when more
+        // routines of a size run at once than ever before (a refill), which allocation checks tell from
+        // allocations in steady play.
+        static long long BlocksMade();
     };
 
     Routine() = default;

@@ -25,13 +25,21 @@ std::array<FreeBlock*, kLists>& FreeLists() {
     return lists;
 }
 
+long long& Made() {
+    static long long made = 0;
+    return made;
+}
+
 std::size_t ListOf(std::size_t size) {
     return (size + kStep - 1) / kStep - 1;
 }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-    if (size == 0 || size > kLargest) return ::operator new(size);
+    if (size == 0 || size > kLargest) {
+        ++Made();
+        return ::operator new(size);
+    }
     FreeBlock*& head = FreeLists()[ListOf(size)];
     if (FreeBlock* block = head) {
         head = block->next;
@@ -40,7 +48,12 @@ void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t bytes = (ListOf(size) + 1) * kStep;
     for (int i = 1; i < kRefill; ++i)
         head = new (::operator new(bytes)) FreeBlock{head};
+    Made() += kRefill;
     return ::operator new(bytes);
+}
+
+long long Routine::promise_type::BlocksMade() {
+    return Made();
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

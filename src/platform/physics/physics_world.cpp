@@ -128,6 +128,8 @@ void PhysicsWorld::AddBody(RigidBody2D& body) {
     body.listIndex_ = bodies_.size();
     bodies_.push_back(&body);
     b2bodies_.push_back(body.body_);
+    // Every body may be awake after a step: the list of them grows with this one, not in a later frame.
+    if (awake_.capacity() < b2bodies_.capacity()) awake_.reserve(b2bodies_.capacity());
 }
 
 void PhysicsWorld::RemoveBody(RigidBody2D& body) {
