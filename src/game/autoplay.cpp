@@ -48,6 +48,10 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("climbReach", &Autoplay::climbReach);
     c.field("climbSeconds", &Autoplay::climbSeconds);
     c.field("searchSeconds", &Autoplay::searchSeconds);
+    c.field("crowd", &Autoplay::crowd);
+    c.field("calmSeconds", &Autoplay::calmSeconds);
+    c.field("dryMemory", &Autoplay::dryMemory);
+    c.field("switchGap", &Autoplay::switchGap);
 }
 
 namespace {
@@ -176,6 +180,16 @@ void Autoplay::FindLevel() {
     ammoText_ = TaggedShown<platform::Text>(world(), "AmmoText");
     ammoImage_ = TaggedShown<platform::Image>(world(), "AmmoImage");
     pistolPicture_ = world().assets().Get<platform::Sprite>("ammo_pistol");
+    riflePicture_ = world().assets().Get<platform::Sprite>("ammo_rifle");
+    shotgunPicture_ = world().assets().Get<platform::Sprite>("ammo_shotgun");
+    for (float& d : dryFor_)
+        d = 0.0f;
+    for (int& n : nextOf_)
+        n = -1;
+    switchRest_ = 0.0f;
+    calmFor_ = 0.0f;
+    switchedFrom_ = -1;
+    lastInHand_ = -1;
     listsIn_ = 0.0f;
 }
 
@@ -364,6 +378,61 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
     if (walking && std::fabs(me.x - lastX_) >= 0.002f) stuckJumps_ = 0;
 }
 
+bool Autoplay::LoadedAfter(int from, bool pistolCounts) const {
+    int at = from;
+    for (int steps = 0; steps < 3; ++steps) {
+        const int next = nextOf_[at];
+        if (next < 0) return true;  // not tried yet: worth a try
+        if (next == from) return false;
+        if (next == 0 && !pistolCounts) return false;
+        if (dryFor_[next] <= 0.0f) return true;
+        at = next;
+    }
+    return false;
+}
+
+void Autoplay::ChooseWeapon(bool dry, int near, float dt) {
+    for (float& d : dryFor_)
+        d -= dt;
+    switchRest_ -= dt;
+    calmFor_ = near >= crowd ? 0.0f : calmFor_ + dt;
+    const platform::Image* image = ammoImage_.get();
+    const platform::Sprite* picture = image ? image->sprite : nullptr;
+    const int inHand = !picture                     ? -1
+                       : picture == pistolPicture_  ? 0
+                       : picture == riflePicture_   ? 1
+                       : picture == shotgunPicture_ ? 2
+                                                    : -1;
+    if (inHand < 0) return;
+    if (switchRest_ > 0.0f) return;
+    if (switchedFrom_ >= 0) {
+        nextOf_[switchedFrom_] = inHand;
+        switchedFrom_ = -1;
+    } else if (lastInHand_ >= 0 && inHand != lastInHand_) {
+        // A weapon picked up went into his hand: the order of the switch key is to be learnt again.
+        for (int& n : nextOf_)
+            n = -1;
+    }
+    lastInHand_ = inHand;
+    bool change = false;
+    if (dry) {
+        dryFor_[inHand] = dryMemory;
+        // Every weapon he carries read empty lately: switching on finds nothing; he waits for a drop.
+        change = LoadedAfter(inHand, true);
+    } else if (inHand == 0) {
+        // A crowd: a quicker weapon, unless he has seen that he carries none with ammunition left.
+        change = near >= crowd && LoadedAfter(0, false);
+    } else {
+        // The crowd is over: the pistol again, its reserve refilled by its airdrops; the other weapons'
+        // ammunition is kept for the next crowd.
+        change = calmFor_ > calmSeconds && dryFor_[0] <= 0.0f;
+    }
+    if (!change) return;
+    Hold("q", true);
+    switchRest_ = switchGap;
+    switchedFrom_ = inHand;
+}
+
 void Autoplay::OnFrame() {
     Decide();
     Flush();
@@ -433,6 +502,7 @@ void Autoplay::Decide() {
     float bestBelow = 1e9f;
     zombiesSeen_ = 0;
     float nearestLeft = 1e9f, nearestRight = 1e9f;  // zombies on his floor, each side
+    int nearCount = 0;                              // zombies on his floor within fire range
     for (const auto& ref : zombies_) {
         const BaseZombieController* z = ref.get();
         if (!z || !z->isActiveAndEnabled() || z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
@@ -457,6 +527,7 @@ void Autoplay::Decide() {
         if (std::fabs(p.y - me.y) > sameFloorHeight) continue;
         float& side = p.x > me.x ? nearestRight : nearestLeft;
         side = std::min(side, d);
+        if (d < fireRange) ++nearCount;
         if (d < best) {
             best = d;
             target = z;
@@ -468,10 +539,7 @@ void Autoplay::Decide() {
     const bool dry = ammo && ammo->text.size() >= 4 && ammo->text[0] == u'0' && ammo->text[1] == u'/' &&
                      ammo->text.back() == u'0' && ammo->text[ammo->text.size() - 2] == u' ';
 
-    // Dry with another weapon than the pistol in hand (its picture on the HUD): back to the pistol, whose
-    // airdrops never run out.
-    const platform::Image* picture = ammoImage_.get();
-    if (dry && picture && picture->sprite && picture->sprite != pistolPicture_) Hold("q", true);
+    ChooseWeapon(dry, nearCount, dt);
     // Both counters read "Complete": nothing left to fight for; straight to the helicopter.
     const bool allDone = mission && killCounter_->text == u"Complete" && sampleCounter_->text == u"Complete";
     // Samples still ahead where the arrow points: zombies following from behind are left to follow
