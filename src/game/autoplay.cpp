@@ -243,8 +243,10 @@ bool Autoplay::ExplosiveNear(platform::Vec3 me, float* x) const {
         const BaseExplosives* e = ref.get();
         if (!e || !e->isActiveAndEnabled() || !OnScreen(e->gameObject())) continue;
         const platform::Vec3 p = e->transform().position();
-        // On the floor he stands on (it stands on its floor as he does); a step up is left to the shots.
-        if (std::fabs(p.y - me.y) > 0.4f || std::fabs(p.x - me.x) > blastClear) continue;
+        // On the floor he stands on; a step up is left to the shots. A barrel's position is its foot, a
+        // crate bomb's its middle, half a metre up.
+        const float up = p.y - me.y;
+        if (up < -0.4f || up > 0.75f || std::fabs(p.x - me.x) > blastClear) continue;
         *x = p.x;
         return true;
     }
