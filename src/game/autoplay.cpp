@@ -52,6 +52,10 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("calmSeconds", &Autoplay::calmSeconds);
     c.field("dryMemory", &Autoplay::dryMemory);
     c.field("switchGap", &Autoplay::switchGap);
+    c.field("breakHurt", &Autoplay::breakHurt);
+    c.field("hurtFade", &Autoplay::hurtFade);
+    c.field("breakSeconds", &Autoplay::breakSeconds);
+    c.field("breakRest", &Autoplay::breakRest);
 }
 
 namespace {
@@ -187,6 +191,8 @@ void Autoplay::FindLevel() {
     for (int& n : nextOf_)
         n = -1;
     switchRest_ = 0.0f;
+    hurtLately_ = breakFor_ = breakRest_ = 0.0f;
+    lastHealth_ = 1.0f;
     calmFor_ = 0.0f;
     switchedFrom_ = -1;
     lastInHand_ = -1;
@@ -503,8 +509,8 @@ void Autoplay::Decide() {
     const BaseZombieController* below = nullptr;
     float bestBelow = 1e9f;
     zombiesSeen_ = 0;
-    float nearestLeft = 1e9f, nearestRight = 1e9f;  // zombies on his floor, each side
-    int nearCount = 0;                              // zombies on his floor within fire range
+    float nearestLeft = 1e9f, nearestRight = 1e9f;   // zombies on his floor, each side
+    int nearCount = 0, nearLeft = 0, nearRight = 0;  // zombies on his floor within fire range, each side
     for (const auto& ref : zombies_) {
         const BaseZombieController* z = ref.get();
         if (!z || !z->isActiveAndEnabled() || z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
@@ -529,7 +535,10 @@ void Autoplay::Decide() {
         if (std::fabs(p.y - me.y) > sameFloorHeight) continue;
         float& side = p.x > me.x ? nearestRight : nearestLeft;
         side = std::min(side, d);
-        if (d < fireRange) ++nearCount;
+        if (d < fireRange) {
+            ++nearCount;
+            ++(p.x > me.x ? nearRight : nearLeft);
+        }
         if (d < best) {
             best = d;
             target = z;
@@ -555,6 +564,37 @@ void Autoplay::Decide() {
     if (mission && killCounter_->text == u"Complete") {
         target = nullptr;
         below = nullptr;
+    }
+    // Bitten again and again in a crowd: standing to shoot loses; he runs out of it (zombies pass through
+    // him) to the side where fewer stand, then turns to fight again.
+    const float healthNow = healthBar_ ? healthBar_->fillAmount : 1.0f;
+    hurtLately_ = hurtLately_ * std::exp(-dt / hurtFade) + std::max(0.0f, lastHealth_ - healthNow);
+    lastHealth_ = healthNow;
+    breakRest_ -= dt;
+    if (breakFor_ <= 0.0f && breakRest_ <= 0.0f && hurtLately_ > breakHurt && nearCount >= 2 && mission &&
+        !allDone) {
+        breakFor_ = breakSeconds;
+        breakDir_ =
+            nearRight == nearLeft ? (nearestRight > nearestLeft ? 1 : -1) : (nearRight < nearLeft ? 1 : -1);
+        hurtLately_ = 0.0f;
+    }
+    if (breakFor_ > 0.0f) {
+        breakFor_ -= dt;
+        if (breakFor_ <= 0.0f) breakRest_ = breakRest;
+        doing_ = "break_out";
+        Hold("lctrl", false);
+        if (!JumpAhead(me, breakDir_)) {
+            const float before = stuckFor_;
+            WalkTo(me, {me.x + 3.0f * static_cast<float>(breakDir_), me.y, me.z}, facingRight, dt);
+            // Against the level's end or a wall: he fights where he stands.
+            if (stuckFor_ > before && stuckFor_ > 0.2f) {
+                breakFor_ = 0.0f;
+                breakRest_ = breakRest;
+            }
+        }
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
     }
     if (retreatFor_ > 0.0f) retreatFor_ -= dt;
     const bool zombieRight = target && target->transform().position().x > me.x;

@@ -74,6 +74,10 @@ class Autoplay : public platform::Component {
     float calmSeconds = 2.5f;      // seconds without a crowd before the pistol is taken again
     float dryMemory = 20.0f;       // seconds a weapon seen empty is remembered empty
     float switchGap = 0.4f;        // seconds between weapon switches (the HUD's picture changes meanwhile)
+    float breakHurt = 0.15f;  // health bar lost lately (fading over `hurtFade` s) that calls for a break out
+    float hurtFade = 1.5f;    // seconds over which health lost counts as lately
+    float breakSeconds = 1.0f;  // seconds of running out of a crowd, through it if need be
+    float breakRest = 2.5f;     // seconds of fighting after a break out before the next
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -189,6 +193,11 @@ class Autoplay : public platform::Component {
     float blastRest_ = 0.0f;      // seconds left of fighting regardless of barrels near
     float retreatFor_ = 0.0f;     // seconds of backing off left
     float retreatRest_ = 0.0f;    // seconds before backing off is tried again
+    float hurtLately_ = 0.0f;     // health bar lost lately, fading
+    float lastHealth_ = 1.0f;     // the health bar's fill last frame
+    float breakFor_ = 0.0f;       // seconds of breaking out left
+    float breakRest_ = 0.0f;      // seconds before the next break out
+    int breakDir_ = 1;            // the break out's direction: +1 right, -1 left
     // What can show up (pooled objects included), taken once a second; reused.
     float listsIn_ = 0.0f;
     std::vector<platform::Ref<BaseZombieController>> zombies_;
