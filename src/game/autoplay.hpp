@@ -74,10 +74,10 @@ class Autoplay : public platform::Component {
     float calmSeconds = 2.5f;      // seconds without a crowd before the pistol is taken again
     float dryMemory = 20.0f;       // seconds a weapon seen empty is remembered empty
     float switchGap = 0.4f;        // seconds between weapon switches (the HUD's picture changes meanwhile)
-    float breakHurt = 0.15f;  // health bar lost lately (fading over `hurtFade` s) that calls for a break out
-    float hurtFade = 1.5f;    // seconds over which health lost counts as lately
-    float breakSeconds = 1.0f;  // seconds of running out of a crowd, through it if need be
-    float breakRest = 2.5f;     // seconds of fighting after a break out before the next
+    float breakHurt = 0.15f;       // health bar lost lately (see hurtFade) that calls for a break out
+    float hurtFade = 1.5f;         // seconds over which health lost counts as lately
+    float breakSeconds = 1.0f;     // seconds of running out of a crowd, through it if need be
+    float breakRest = 2.5f;        // seconds of fighting after a break out before the next
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
