@@ -192,7 +192,7 @@ struct HarderCase {
 
 class AutoplayOnHarderDifficulty : public ::testing::TestWithParam<HarderCase> {};
 
-// The built-in player wins the early levels on Hard and Legend too, seed 1, from a fresh store.
+// The built-in player wins the levels on Hard and Legend too, seed 1, from a fresh store.
 TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
     const HarderCase c = GetParam();
     AutoplayLevel level(c.level, c.difficulty, 1);
@@ -207,14 +207,16 @@ TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
     EXPECT_EQ((*won)["level"], c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutoplayOnHarderDifficulty,
-                         ::testing::Values(HarderCase{0, 1}, HarderCase{1, 1}, HarderCase{2, 1},
-                                           HarderCase{3, 1}, HarderCase{4, 1}, HarderCase{5, 1},
-                                           HarderCase{0, 2}, HarderCase{2, 2}, HarderCase{3, 2},
-                                           HarderCase{4, 2}, HarderCase{5, 2}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) +
-                                    (info.param.difficulty == 1 ? "Hard" : "Legend");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, AutoplayOnHarderDifficulty,
+    ::testing::Values(HarderCase{0, 1}, HarderCase{1, 1}, HarderCase{2, 1}, HarderCase{3, 1},
+                      HarderCase{4, 1}, HarderCase{5, 1}, HarderCase{6, 1}, HarderCase{7, 1},
+                      HarderCase{8, 1}, HarderCase{9, 1}, HarderCase{10, 1}, HarderCase{11, 1},
+                      HarderCase{0, 2}, HarderCase{1, 2}, HarderCase{2, 2}, HarderCase{3, 2},
+                      HarderCase{4, 2}, HarderCase{5, 2}, HarderCase{6, 2}, HarderCase{8, 2},
+                      HarderCase{9, 2}, HarderCase{10, 2}, HarderCase{11, 2}),
+    [](const auto& info) {
+        return "Level" + std::to_string(info.param.level) + (info.param.difficulty == 1 ? "Hard" : "Legend");
+    });
 
 }  // namespace
