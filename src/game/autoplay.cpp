@@ -577,6 +577,7 @@ void Autoplay::Decide() {
         breakDir_ =
             nearRight == nearLeft ? (nearestRight > nearestLeft ? 1 : -1) : (nearRight < nearLeft ? 1 : -1);
         hurtLately_ = 0.0f;
+        breakTurned_ = false;
     }
     if (breakFor_ > 0.0f) {
         breakFor_ -= dt;
@@ -586,10 +587,18 @@ void Autoplay::Decide() {
         if (!JumpAhead(me, breakDir_)) {
             const float before = stuckFor_;
             WalkTo(me, {me.x + 3.0f * static_cast<float>(breakDir_), me.y, me.z}, facingRight, dt);
-            // Against the level's end or a wall: he fights where he stands.
+            // Against the level's end or a wall: out the other way, through them; stuck again, he fights
+            // where he stands.
             if (stuckFor_ > before && stuckFor_ > 0.2f) {
-                breakFor_ = 0.0f;
-                breakRest_ = breakRest;
+                stuckFor_ = 0.0f;
+                if (!breakTurned_) {
+                    breakTurned_ = true;
+                    breakDir_ = -breakDir_;
+                    breakFor_ = breakSeconds;
+                } else {
+                    breakFor_ = 0.0f;
+                    breakRest_ = breakRest;
+                }
             }
         }
         lastX_ = me.x;

@@ -198,6 +198,7 @@ class Autoplay : public platform::Component {
     float breakFor_ = 0.0f;       // seconds of breaking out left
     float breakRest_ = 0.0f;      // seconds before the next break out
     int breakDir_ = 1;            // the break out's direction: +1 right, -1 left
+    bool breakTurned_ = false;    // the break out met a wall and turned
     // What can show up (pooled objects included), taken once a second; reused.
     float listsIn_ = 0.0f;
     std::vector<platform::Ref<BaseZombieController>> zombies_;
