@@ -48,6 +48,14 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("climbReach", &Autoplay::climbReach);
     c.field("climbSeconds", &Autoplay::climbSeconds);
     c.field("searchSeconds", &Autoplay::searchSeconds);
+    c.field("crowd", &Autoplay::crowd);
+    c.field("calmSeconds", &Autoplay::calmSeconds);
+    c.field("dryMemory", &Autoplay::dryMemory);
+    c.field("switchGap", &Autoplay::switchGap);
+    c.field("breakHurt", &Autoplay::breakHurt);
+    c.field("hurtFade", &Autoplay::hurtFade);
+    c.field("breakSeconds", &Autoplay::breakSeconds);
+    c.field("breakRest", &Autoplay::breakRest);
 }
 
 namespace {
@@ -176,6 +184,18 @@ void Autoplay::FindLevel() {
     ammoText_ = TaggedShown<platform::Text>(world(), "AmmoText");
     ammoImage_ = TaggedShown<platform::Image>(world(), "AmmoImage");
     pistolPicture_ = world().assets().Get<platform::Sprite>("ammo_pistol");
+    riflePicture_ = world().assets().Get<platform::Sprite>("ammo_rifle");
+    shotgunPicture_ = world().assets().Get<platform::Sprite>("ammo_shotgun");
+    for (float& d : dryFor_)
+        d = 0.0f;
+    for (int& n : nextOf_)
+        n = -1;
+    switchRest_ = 0.0f;
+    hurtLately_ = breakFor_ = breakRest_ = 0.0f;
+    lastHealth_ = 1.0f;
+    calmFor_ = 0.0f;
+    switchedFrom_ = -1;
+    lastInHand_ = -1;
     listsIn_ = 0.0f;
 }
 
@@ -229,8 +249,10 @@ bool Autoplay::ExplosiveNear(platform::Vec3 me, float* x) const {
         const BaseExplosives* e = ref.get();
         if (!e || !e->isActiveAndEnabled() || !OnScreen(e->gameObject())) continue;
         const platform::Vec3 p = e->transform().position();
-        // On the floor he stands on (it stands on its floor as he does); a step up is left to the shots.
-        if (std::fabs(p.y - me.y) > 0.4f || std::fabs(p.x - me.x) > blastClear) continue;
+        // On the floor he stands on; a step up is left to the shots. A barrel's position is its foot, a
+        // crate bomb's its middle, half a metre up.
+        const float up = p.y - me.y;
+        if (up < -0.4f || up > 0.75f || std::fabs(p.x - me.x) > blastClear) continue;
         *x = p.x;
         return true;
     }
@@ -364,6 +386,61 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
     if (walking && std::fabs(me.x - lastX_) >= 0.002f) stuckJumps_ = 0;
 }
 
+bool Autoplay::LoadedAfter(int from, bool pistolCounts) const {
+    int at = from;
+    for (int steps = 0; steps < 3; ++steps) {
+        const int next = nextOf_[at];
+        if (next < 0) return true;  // not tried yet: worth a try
+        if (next == from) return false;
+        if (next == 0 && !pistolCounts) return false;
+        if (dryFor_[next] <= 0.0f) return true;
+        at = next;
+    }
+    return false;
+}
+
+void Autoplay::ChooseWeapon(bool dry, int near, float dt) {
+    for (float& d : dryFor_)
+        d -= dt;
+    switchRest_ -= dt;
+    calmFor_ = near >= crowd ? 0.0f : calmFor_ + dt;
+    const platform::Image* image = ammoImage_.get();
+    const platform::Sprite* picture = image ? image->sprite : nullptr;
+    const int inHand = !picture                     ? -1
+                       : picture == pistolPicture_  ? 0
+                       : picture == riflePicture_   ? 1
+                       : picture == shotgunPicture_ ? 2
+                                                    : -1;
+    if (inHand < 0) return;
+    if (switchRest_ > 0.0f) return;
+    if (switchedFrom_ >= 0) {
+        nextOf_[switchedFrom_] = inHand;
+        switchedFrom_ = -1;
+    } else if (lastInHand_ >= 0 && inHand != lastInHand_) {
+        // A weapon picked up went into his hand: the order of the switch key is to be learnt again.
+        for (int& n : nextOf_)
+            n = -1;
+    }
+    lastInHand_ = inHand;
+    bool change = false;
+    if (dry) {
+        dryFor_[inHand] = dryMemory;
+        // Every weapon he carries read empty lately: switching on finds nothing; he waits for a drop.
+        change = LoadedAfter(inHand, true);
+    } else if (inHand == 0) {
+        // A crowd: a quicker weapon, unless he has seen that he carries none with ammunition left.
+        change = near >= crowd && LoadedAfter(0, false);
+    } else {
+        // The crowd is over: the pistol again, its reserve refilled by its airdrops; the other weapons'
+        // ammunition is kept for the next crowd.
+        change = calmFor_ > calmSeconds && dryFor_[0] <= 0.0f;
+    }
+    if (!change) return;
+    Hold("q", true);
+    switchRest_ = switchGap;
+    switchedFrom_ = inHand;
+}
+
 void Autoplay::OnFrame() {
     Decide();
     Flush();
@@ -432,7 +509,8 @@ void Autoplay::Decide() {
     const BaseZombieController* below = nullptr;
     float bestBelow = 1e9f;
     zombiesSeen_ = 0;
-    float nearestLeft = 1e9f, nearestRight = 1e9f;  // zombies on his floor, each side
+    float nearestLeft = 1e9f, nearestRight = 1e9f;   // zombies on his floor, each side
+    int nearCount = 0, nearLeft = 0, nearRight = 0;  // zombies on his floor within fire range, each side
     for (const auto& ref : zombies_) {
         const BaseZombieController* z = ref.get();
         if (!z || !z->isActiveAndEnabled() || z->Health() <= 0 || !OnScreen(z->gameObject())) continue;
@@ -457,6 +535,10 @@ void Autoplay::Decide() {
         if (std::fabs(p.y - me.y) > sameFloorHeight) continue;
         float& side = p.x > me.x ? nearestRight : nearestLeft;
         side = std::min(side, d);
+        if (d < fireRange) {
+            ++nearCount;
+            ++(p.x > me.x ? nearRight : nearLeft);
+        }
         if (d < best) {
             best = d;
             target = z;
@@ -468,10 +550,7 @@ void Autoplay::Decide() {
     const bool dry = ammo && ammo->text.size() >= 4 && ammo->text[0] == u'0' && ammo->text[1] == u'/' &&
                      ammo->text.back() == u'0' && ammo->text[ammo->text.size() - 2] == u' ';
 
-    // Dry with another weapon than the pistol in hand (its picture on the HUD): back to the pistol, whose
-    // airdrops never run out.
-    const platform::Image* picture = ammoImage_.get();
-    if (dry && picture && picture->sprite && picture->sprite != pistolPicture_) Hold("q", true);
+    ChooseWeapon(dry, nearCount, dt);
     // Both counters read "Complete": nothing left to fight for; straight to the helicopter.
     const bool allDone = mission && killCounter_->text == u"Complete" && sampleCounter_->text == u"Complete";
     // Samples still ahead where the arrow points: zombies following from behind are left to follow
@@ -485,6 +564,46 @@ void Autoplay::Decide() {
     if (mission && killCounter_->text == u"Complete") {
         target = nullptr;
         below = nullptr;
+    }
+    // Bitten again and again in a crowd: standing to shoot loses; he runs out of it (zombies pass through
+    // him) to the side where fewer stand, then turns to fight again.
+    const float healthNow = healthBar_ ? healthBar_->fillAmount : 1.0f;
+    hurtLately_ = hurtLately_ * std::exp(-dt / hurtFade) + std::max(0.0f, lastHealth_ - healthNow);
+    lastHealth_ = healthNow;
+    breakRest_ -= dt;
+    if (breakFor_ <= 0.0f && breakRest_ <= 0.0f && hurtLately_ > breakHurt && nearCount >= 2 && mission &&
+        !allDone) {
+        breakFor_ = breakSeconds;
+        breakDir_ =
+            nearRight == nearLeft ? (nearestRight > nearestLeft ? 1 : -1) : (nearRight < nearLeft ? 1 : -1);
+        hurtLately_ = 0.0f;
+        breakTurned_ = false;
+    }
+    if (breakFor_ > 0.0f) {
+        breakFor_ -= dt;
+        if (breakFor_ <= 0.0f) breakRest_ = breakRest;
+        doing_ = "break_out";
+        Hold("lctrl", false);
+        if (!JumpAhead(me, breakDir_)) {
+            const float before = stuckFor_;
+            WalkTo(me, {me.x + 3.0f * static_cast<float>(breakDir_), me.y, me.z}, facingRight, dt);
+            // Against the level's end or a wall: out the other way, through them; stuck again, he fights
+            // where he stands.
+            if (stuckFor_ > before && stuckFor_ > 0.2f) {
+                stuckFor_ = 0.0f;
+                if (!breakTurned_) {
+                    breakTurned_ = true;
+                    breakDir_ = -breakDir_;
+                    breakFor_ = breakSeconds;
+                } else {
+                    breakFor_ = 0.0f;
+                    breakRest_ = breakRest;
+                }
+            }
+        }
+        lastX_ = me.x;
+        lastY_ = me.y;
+        return;
     }
     if (retreatFor_ > 0.0f) retreatFor_ -= dt;
     const bool zombieRight = target && target->transform().position().x > me.x;

@@ -70,6 +70,14 @@ class Autoplay : public platform::Component {
     float climbSeconds = 8.0f;     // seconds of trying to get up to it before moving on
     float lonely = 6.0f;           // seconds without a zombie in view, kills still wanted, before searching
     float searchSeconds = 8.0f;    // seconds of each leg of the search, back along the level and forth
+    int crowd = 3;                 // zombies on his floor within fire range that call for the quick weapon
+    float calmSeconds = 2.5f;      // seconds without a crowd before the pistol is taken again
+    float dryMemory = 20.0f;       // seconds a weapon seen empty is remembered empty
+    float switchGap = 0.4f;        // seconds between weapon switches (the HUD's picture changes meanwhile)
+    float breakHurt = 0.15f;       // health bar lost lately (see hurtFade) that calls for a break out
+    float hurtFade = 1.5f;         // seconds over which health lost counts as lately
+    float breakSeconds = 1.0f;     // seconds of running out of a crowd, through it if need be
+    float breakRest = 2.5f;        // seconds of fighting after a break out before the next
 
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
@@ -101,6 +109,12 @@ class Autoplay : public platform::Component {
     // (+1 right, -1 left): starts a crossing, or stops him short of it while he is off his feet, and
     // returns true; it holds the keys for that itself.
     bool JumpAhead(platform::Vec3 me, int dir);
+    // Picks the weapon by the HUD alone: the quick one against a crowd, the pistol otherwise, and the
+    // next one whenever the one in hand reads empty. `near` counts zombies on his floor in fire range.
+    void ChooseWeapon(bool dry, int near, float dt);
+    // Going on through the switch order from weapon `from`, one he may carry that is not known empty
+    // comes before the pistol comes round again (`pistolCounts`: the pistol itself will do).
+    bool LoadedAfter(int from, bool pistolCounts) const;
     // Something to jump on his floor within reach ahead (or under him) when walking `dir`.
     bool HazardAhead(platform::Vec3 me, int dir, float reach) const;
     // A standing barricade between the soldier and x, on his floor and within fire range.
@@ -159,6 +173,15 @@ class Autoplay : public platform::Component {
     platform::Ref<platform::Text> ammoText_;
     platform::Ref<platform::Image> ammoImage_;
     const platform::Sprite* pistolPicture_ = nullptr;
+    const platform::Sprite* riflePicture_ = nullptr;
+    const platform::Sprite* shotgunPicture_ = nullptr;
+    float dryFor_[3] = {};     // per weapon (pistol, rifle, shotgun): seconds left it counts as empty
+    float switchRest_ = 0.0f;  // seconds before the next weapon switch
+    float calmFor_ = 0.0f;     // seconds without a crowd
+    // The order the switch key goes through, as seen: the weapon that came after each (-1: not yet seen).
+    int nextOf_[3] = {-1, -1, -1};
+    int switchedFrom_ = -1;       // the weapon in hand when the last switch was made, until its result shows
+    int lastInHand_ = -1;         // the weapon in hand last frame
     float unseenFor_ = 0.0f;      // seconds without a zombie in view
     float searchFor_ = 0.0f;      // seconds left of this leg of the search
     int searchDir_ = 1;           // the leg's direction: +1 right, -1 left
@@ -170,6 +193,12 @@ class Autoplay : public platform::Component {
     float blastRest_ = 0.0f;      // seconds left of fighting regardless of barrels near
     float retreatFor_ = 0.0f;     // seconds of backing off left
     float retreatRest_ = 0.0f;    // seconds before backing off is tried again
+    float hurtLately_ = 0.0f;     // health bar lost lately, fading
+    float lastHealth_ = 1.0f;     // the health bar's fill last frame
+    float breakFor_ = 0.0f;       // seconds of breaking out left
+    float breakRest_ = 0.0f;      // seconds before the next break out
+    int breakDir_ = 1;            // the break out's direction: +1 right, -1 left
+    bool breakTurned_ = false;    // the break out met a wall and turned
     // What can show up (pooled objects included), taken once a second; reused.
     float listsIn_ = 0.0f;
     std::vector<platform::Ref<BaseZombieController>> zombies_;

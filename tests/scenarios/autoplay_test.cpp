@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "camera/player_position.hpp"
 #include "game/autoplay.hpp"
@@ -185,6 +186,71 @@ TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
     EXPECT_EQ(level.world().trace().Last("player_dead"), nullptr);
 }
 
+// Shots fired with a weapon, as the trace tells them (0 pistol, 1 shotgun, 2 rifle).
+int ShotsWith(platform::World& world, int weapon) {
+    const auto& lines = world.trace().captured();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [weapon](const nlohmann::json& e) {
+        return e.value("event", "") == "shot" && e.value("weapon", -1) == weapon;
+    }));
+}
+
+// A crowd on his floor is met with the rifle, which fires fastest; once it is down and all is calm the
+// pistol is in his hand again, the rifle's ammunition kept for the next crowd.
+TEST(AutoplayWeapons, TakesTheRifleAgainstACrowdAndThePistolAfter) {
+    AutoplayLevel level(2, 0, 1);  // level 3 starts with the pistol, the rifle and the shotgun
+    ASSERT_TRUE(level.loaded());
+    level.world().Step(1.0f / 60.0f);
+    level.StopSpawning();
+    MyPlayerController* soldier = level.Soldier();
+    ASSERT_NE(soldier, nullptr);
+    level.Play();
+    level.Run(0.5f);
+    const platform::Vec3 me = soldier->transform().position();
+    std::vector<ZombieController*> crowd;
+    for (const float dx : {4.0f, 4.8f, 5.6f, 6.4f}) {
+        crowd.push_back(
+            level.Zombie({me.x + dx, me.y + 0.5f, 0.0f}, EnemySpawnController::SpawnPosType::down));
+        ASSERT_NE(crowd.back(), nullptr);
+    }
+    for (int second = 0; second < 20; ++second) {
+        level.Run(1.0f);
+        if (std::all_of(crowd.begin(), crowd.end(),
+                        [](const ZombieController* z) { return z->Health() <= 0; }))
+            break;
+    }
+    for (const ZombieController* z : crowd)
+        EXPECT_LE(z->Health(), 0) << "the crowd should be shot down within 20 s";
+    EXPECT_GT(ShotsWith(level.world(), 2), 0) << "the rifle should have been fired at the crowd";
+    level.Run(5.0f);
+    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol) << "the pistol in hand once it is calm";
+    EXPECT_FALSE(soldier->dead);
+}
+
+// The pistol empty, cartridge and reserve: the weapon in hand reads "0/ 0" and he switches on to one
+// that can still shoot, rather than keeping away from the zombie for good.
+TEST(AutoplayWeapons, SwitchesOnWhenThePistolIsEmpty) {
+    AutoplayLevel level(2, 0, 1);
+    ASSERT_TRUE(level.loaded());
+    level.world().Step(1.0f / 60.0f);
+    level.StopSpawning();
+    MyPlayerController* soldier = level.Soldier();
+    ASSERT_NE(soldier, nullptr);
+    soldier->_weapon.bulletsInCartridge = 0;
+    soldier->_weapon.bulletsInBuffel = 0;
+    SceneController::Instance().UpdateUI();
+    level.Play();
+    level.Run(0.5f);
+    const platform::Vec3 me = soldier->transform().position();
+    ZombieController* zombie =
+        level.Zombie({me.x + 5.0f, me.y + 0.5f, 0.0f}, EnemySpawnController::SpawnPosType::down);
+    ASSERT_NE(zombie, nullptr);
+    for (int second = 0; second < 20 && zombie->Health() > 0; ++second)
+        level.Run(1.0f);
+    EXPECT_LE(zombie->Health(), 0) << "the zombie should be shot within 20 s";
+    EXPECT_EQ(ShotsWith(level.world(), 0), 0) << "an empty pistol fires nothing";
+    EXPECT_GT(ShotsWith(level.world(), 1) + ShotsWith(level.world(), 2), 0);
+}
+
 struct HarderCase {
     int level;
     int difficulty;  // 1 Hard, 2 Legend
@@ -192,7 +258,7 @@ struct HarderCase {
 
 class AutoplayOnHarderDifficulty : public ::testing::TestWithParam<HarderCase> {};
 
-// The built-in player wins the early levels on Hard and Legend too, seed 1, from a fresh store.
+// The built-in player wins the levels on Hard and Legend too, seed 1, from a fresh store.
 TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
     const HarderCase c = GetParam();
     AutoplayLevel level(c.level, c.difficulty, 1);
@@ -207,14 +273,16 @@ TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
     EXPECT_EQ((*won)["level"], c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutoplayOnHarderDifficulty,
-                         ::testing::Values(HarderCase{0, 1}, HarderCase{1, 1}, HarderCase{2, 1},
-                                           HarderCase{3, 1}, HarderCase{4, 1}, HarderCase{5, 1},
-                                           HarderCase{0, 2}, HarderCase{2, 2}, HarderCase{3, 2},
-                                           HarderCase{4, 2}, HarderCase{5, 2}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) +
-                                    (info.param.difficulty == 1 ? "Hard" : "Legend");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, AutoplayOnHarderDifficulty,
+    ::testing::Values(HarderCase{0, 1}, HarderCase{1, 1}, HarderCase{2, 1}, HarderCase{3, 1},
+                      HarderCase{4, 1}, HarderCase{5, 1}, HarderCase{6, 1}, HarderCase{7, 1},
+                      HarderCase{8, 1}, HarderCase{9, 1}, HarderCase{10, 1}, HarderCase{11, 1},
+                      HarderCase{0, 2}, HarderCase{1, 2}, HarderCase{2, 2}, HarderCase{3, 2},
+                      HarderCase{4, 2}, HarderCase{5, 2}, HarderCase{6, 2}, HarderCase{8, 2},
+                      HarderCase{9, 2}, HarderCase{10, 2}, HarderCase{11, 2}),
+    [](const auto& info) {
+        return "Level" + std::to_string(info.param.level) + (info.param.difficulty == 1 ? "Hard" : "Legend");
+    });
 
 }  // namespace
