@@ -39,7 +39,7 @@ void MoveOnTheWalls::SetVelocity(Vec2 v) {
 
 void MoveOnTheWalls::OnActivate() {
     // Room for the query results, made when the pool makes the zombie rather than in play.
-    hits_.reserve(4);
+    hits_.reserve(16);   // a ray down through a level of several storeys crosses every floor
     found_.reserve(16);  // a climber among a crowd finds many shapes in its circle
     const ResourcesController& res = ResourcesController::_Instance();
     MinSpeedY = res.enemyMinSpeedY;
