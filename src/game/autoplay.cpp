@@ -80,13 +80,8 @@ T* TaggedShown(const platform::World& world, const char* tag) {
 }
 }  // namespace
 
-void Autoplay::Hold(const char* key, bool down) {
-    const std::string_view k(key);
-    if (k == "right") holdingRight_ = down;
-    if (k == "left") holdingLeft_ = down;
-    if (k == "lctrl") holdingFire_ = down;
-    if (k == "space") holdingJump_ = down;
-    if (k == "q") holdingSwitch_ = down;
+void Autoplay::Hold(platform::Key key, bool down) {
+    holding_[Slot(key)] = down;
 }
 
 void Autoplay::Flush() {
@@ -94,35 +89,22 @@ void Autoplay::Flush() {
     // one decision stays held instead of flickering unseen.
     const float dt = world().time().deltaTime;
     // The trigger is pulled afresh now and then: a hurt soldier lets go of it.
-    firingFor_ = holdingFire_ && sentFire_ ? firingFor_ + dt : 0.0f;
-    bool fire = holdingFire_;
+    bool& fire = holding_[Slot(platform::Key::lctrl)];
+    firingFor_ = fire && sent_[Slot(platform::Key::lctrl)] ? firingFor_ + dt : 0.0f;
     if (fire && firingFor_ > 0.5f) {
         firingFor_ = 0.0f;
         fire = false;
     }
-    const struct {
-        const char* name;
-        bool want;
-        bool* sent;
-    } keys[] = {{"right", holdingRight_, &sentRight_},
-                {"left", holdingLeft_, &sentLeft_},
-                {"lctrl", fire, &sentFire_},
-                {"space", holdingJump_, &sentJump_},
-                {"q", holdingSwitch_, &sentSwitch_}};
-    for (const auto& key : keys) {
-        if (*key.sent == key.want) continue;
-        *key.sent = key.want;
-        platform::Input::Of(world()).SetKey(*platform::KeyFromName(key.name), key.want);
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (sent_[i] == holding_[i]) continue;
+        sent_[i] = holding_[i];
+        platform::Input::Of(world()).SetKey(kKeys[i], holding_[i]);
     }
-    holdingFire_ = fire;
 }
 
 void Autoplay::Release() {
-    Hold("right", false);
-    Hold("left", false);
-    Hold("lctrl", false);
-    Hold("space", false);
-    Hold("q", false);
+    for (const platform::Key key : kKeys)
+        Hold(key, false);
 }
 
 void Autoplay::FindLevel() {
@@ -288,17 +270,17 @@ bool Autoplay::JumpAhead(platform::Vec3 me, int dir) {
         if (ahead < 0.0f || ahead > lead + (standing ? 0.0f : 0.5f)) continue;
         if (!standing) {
             // Not on his feet: no jump to be had; come down short of it first.
-            Hold("right", false);
-            Hold("left", false);
+            Hold(platform::Key::right, false);
+            Hold(platform::Key::left, false);
             return true;
         }
         if (ahead > lead) continue;
         crossing_ = dir;
         crossingFor_ = 0.0f;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
-        Hold("space", true);
-        Hold("right", dir > 0);
-        Hold("left", dir < 0);
+        Hold(platform::Key::space, true);
+        Hold(platform::Key::right, dir > 0);
+        Hold(platform::Key::left, dir < 0);
         return true;
     }
     return false;
@@ -368,15 +350,16 @@ void Autoplay::WalkTo(platform::Vec3 me, platform::Vec3 target, bool facingRight
         reverseFor_ -= dt;
         right = !right;
     }
-    Hold("right", !close && right);
-    Hold("left", !close && !right);
+    Hold(platform::Key::right, !close && right);
+    Hold(platform::Key::left, !close && !right);
     (void)facingRight;
     // A target on a ledge above: jump when near it in x.
-    if (target.y > me.y + 0.8f && std::fabs(dx) < ledgeReach && !holdingJump_) Hold("space", true);
+    if (target.y > me.y + 0.8f && std::fabs(dx) < ledgeReach && !Holding(platform::Key::space))
+        Hold(platform::Key::space, true);
     const bool walking = !close;
     stuckFor_ = walking && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
     if (stuckFor_ > stuckSeconds) {
-        Hold("space", true);
+        Hold(platform::Key::space, true);
         stuckFor_ = 0.0f;
         if (++stuckJumps_ >= 2) {
             stuckJumps_ = 0;
@@ -436,7 +419,7 @@ void Autoplay::ChooseWeapon(bool dry, int near, float dt) {
         change = calmFor_ > calmSeconds && dryFor_[0] <= 0.0f;
     }
     if (!change) return;
-    Hold("q", true);
+    Hold(platform::Key::q, true);
     switchRest_ = switchGap;
     switchedFrom_ = inHand;
 }
@@ -479,8 +462,9 @@ void Autoplay::Decide() {
     const bool facingRight = soldier->transform().localScale().x > 0.0f;
     settled_ = std::fabs(me.y - lastY_) < 0.002f ? settled_ + 1 : 0;
     if (leavingStep_ && StepUnder(me) != leavingStep_) leavingStep_ = nullptr;
-    if (holdingJump_) Hold("space", false);  // a jump and a weapon switch are taps
-    if (holdingSwitch_) Hold("q", false);
+    if (Holding(platform::Key::space))
+        Hold(platform::Key::space, false);  // a jump and a weapon switch are taps
+    if (Holding(platform::Key::q)) Hold(platform::Key::q, false);
     if (crossing_ != 0) {
         // In the air over a gap: keep going until past it and down.
         const bool past = (me.x - crossUntil_) * static_cast<float>(crossing_) > 0.0f;
@@ -491,9 +475,9 @@ void Autoplay::Decide() {
             crossing_ = 0;
         } else {
             doing_ = "cross";
-            Hold("lctrl", false);
-            Hold("right", crossing_ > 0);
-            Hold("left", crossing_ < 0);
+            Hold(platform::Key::lctrl, false);
+            Hold(platform::Key::right, crossing_ > 0);
+            Hold(platform::Key::left, crossing_ < 0);
             lastX_ = me.x;
             lastY_ = me.y;
             return;
@@ -583,7 +567,7 @@ void Autoplay::Decide() {
         breakFor_ -= dt;
         if (breakFor_ <= 0.0f) breakRest_ = breakRest;
         doing_ = "break_out";
-        Hold("lctrl", false);
+        Hold(platform::Key::lctrl, false);
         if (!JumpAhead(me, breakDir_)) {
             const float before = stuckFor_;
             WalkTo(me, {me.x + 3.0f * static_cast<float>(breakDir_), me.y, me.z}, facingRight, dt);
@@ -620,7 +604,7 @@ void Autoplay::Decide() {
         // turn and fire. Stuck against something: give up and fight.
         doing_ = "back_off";
         const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
-        Hold("lctrl", false);
+        Hold(platform::Key::lctrl, false);
         const float before = stuckFor_;
         WalkTo(me, away, facingRight, dt);
         if (stuckFor_ > before && stuckFor_ > 0.2f) retreatFor_ = 0.0f;
@@ -647,7 +631,7 @@ void Autoplay::Decide() {
         if (ExplosiveNear(me, &at)) {
             doing_ = kAwayFromBlast;
             const platform::Vec3 away{me.x + (at > me.x ? -3.0f : 3.0f), me.y, me.z};
-            Hold("lctrl", false);
+            Hold(platform::Key::lctrl, false);
             if (!JumpAhead(me, at > me.x ? -1 : 1)) WalkTo(me, away, facingRight, dt);
             lastX_ = me.x;
             lastY_ = me.y;
@@ -659,7 +643,7 @@ void Autoplay::Decide() {
         // A barrel or crate bomb close by in the line of fire: back off before shooting near it.
         doing_ = kClearOfBlast;
         const platform::Vec3 away{me.x + (zombieRight ? -3.0f : 3.0f), me.y, me.z};
-        Hold("lctrl", false);
+        Hold(platform::Key::lctrl, false);
         if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
         lastX_ = me.x;
         lastY_ = me.y;
@@ -686,7 +670,7 @@ void Autoplay::Decide() {
         // Hurt and a drop in sight: it may be the health he needs; zombies pass through him on the way.
         // Under a crate still coming down he fights while he waits.
         doing_ = kDropHurt;
-        Hold("lctrl", false);
+        Hold(platform::Key::lctrl, false);
         const float dx = drop.at.x - me.x;
         if (!JumpAhead(me, dx > 0.0f ? 1 : -1)) WalkTo(me, drop.at, facingRight, dt);
         lastX_ = me.x;
@@ -697,14 +681,14 @@ void Autoplay::Decide() {
         // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up; step away
         // from it meanwhile when it is close and the way back is clear.
         doing_ = "hold_fire";
-        Hold("lctrl", false);
+        Hold(platform::Key::lctrl, false);
         if (best < backOff && behind > clearBehind) {
             const platform::Vec3 away{me.x + (zombieRight ? -2.0f : 2.0f), me.y, me.z};
             if (!JumpAhead(me, zombieRight ? -1 : 1)) WalkTo(me, away, facingRight, dt);
         } else {
             const bool turn = zombieRight != facingRight;
-            Hold("right", turn && zombieRight);
-            Hold("left", turn && !zombieRight);
+            Hold(platform::Key::right, turn && zombieRight);
+            Hold(platform::Key::left, turn && !zombieRight);
             stuckFor_ = 0.0f;
         }
         lastX_ = me.x;
@@ -715,15 +699,15 @@ void Autoplay::Decide() {
         // Turn towards it with a short step, then stand and shoot.
         doing_ = "shoot";
         const bool turn = zombieRight != facingRight;
-        Hold("right", turn && zombieRight);
-        Hold("left", turn && !zombieRight);
-        Hold("lctrl", !turn);
+        Hold(platform::Key::right, turn && zombieRight);
+        Hold(platform::Key::left, turn && !zombieRight);
+        Hold(platform::Key::lctrl, !turn);
         stuckFor_ = 0.0f;
         lastX_ = me.x;
         lastY_ = me.y;
         return;
     }
-    Hold("lctrl", false);
+    Hold(platform::Key::lctrl, false);
     if (below && bestBelow < fireRange && !dry && mission) {
         doing_ = "to_below";
         const platform::Vec3 p = below->transform().position();
@@ -751,11 +735,11 @@ void Autoplay::Decide() {
         doing_ = "hold";
         const BaseZombieController* watch = target ? target : seen;
         const bool turn = watch && (watch->transform().position().x > me.x) != facingRight;
-        Hold("right", turn && watch->transform().position().x > me.x);
-        Hold("left", turn && watch->transform().position().x <= me.x);
+        Hold(platform::Key::right, turn && watch->transform().position().x > me.x);
+        Hold(platform::Key::left, turn && watch->transform().position().x <= me.x);
         stuckFor_ = turn && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
         if (stuckFor_ > stuckSeconds) {
-            Hold("space", true);
+            Hold(platform::Key::space, true);
             stuckFor_ = 0.0f;
         }
         lastX_ = me.x;
@@ -853,18 +837,18 @@ void Autoplay::Decide() {
             if (gap < 3.0f) {
                 if (!JumpAhead(me, blockRight ? -1 : 1)) WalkTo(me, back, facingRight, dt);
             } else {
-                Hold("right", false);
-                Hold("left", false);
+                Hold(platform::Key::right, false);
+                Hold(platform::Key::left, false);
             }
-            Hold("lctrl", false);
+            Hold(platform::Key::lctrl, false);
             lastX_ = me.x;
             lastY_ = me.y;
             return;
         }
         const bool turn = blockRight != facingRight;
-        Hold("right", turn && blockRight);
-        Hold("left", turn && !blockRight);
-        Hold("lctrl", !turn);
+        Hold(platform::Key::right, turn && blockRight);
+        Hold(platform::Key::left, turn && !blockRight);
+        Hold(platform::Key::lctrl, !turn);
         stuckFor_ = 0.0f;
         lastX_ = me.x;
         lastY_ = me.y;

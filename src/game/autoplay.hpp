@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
+#include "platform/input/key.hpp"
 
 // The built-in player of --autoplay. It plays through the keyboard a person would use and judges only
 // what a person sees: the soldier, zombies, samples, airdrops and the helicopter where they are drawn on
@@ -89,7 +92,8 @@ class Autoplay : public platform::Component {
         bool found = false;
     };
     // Hold sets what the frame's decision wants of a key; Flush sends what changed, once a frame.
-    void Hold(const char* key, bool down);
+    void Hold(platform::Key key, bool down);
+    bool Holding(platform::Key key) const { return holding_[Slot(key)]; }
     void Flush();
     void Decide();
     void Release();
@@ -142,9 +146,17 @@ class Autoplay : public platform::Component {
     // The step the soldier stands on, if any.
     const Step* StepUnder(platform::Vec3 me) const;
 
-    bool sentRight_ = false, sentLeft_ = false, sentFire_ = false, sentJump_ = false, sentSwitch_ = false;
-    bool holdingRight_ = false, holdingLeft_ = false, holdingFire_ = false, holdingJump_ = false,
-         holdingSwitch_ = false;
+    // The keys it plays with, and for each what the decision wants and what was last sent.
+    static constexpr platform::Key kKeys[] = {platform::Key::right, platform::Key::left, platform::Key::lctrl,
+                                              platform::Key::space, platform::Key::q};
+    static constexpr std::size_t kKeyCount = std::size(kKeys);
+    static constexpr std::size_t Slot(platform::Key key) {
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            if (kKeys[i] == key) return i;
+        return 0;
+    }
+    bool holding_[kKeyCount] = {};
+    bool sent_[kKeyCount] = {};
     float stuckFor_ = 0.0f;
     int stuckJumps_ = 0;       // jumps in a row that did not get him moving
     float reverseFor_ = 0.0f;  // seconds left of walking the other way to get free
