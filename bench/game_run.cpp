@@ -8,22 +8,14 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "game/autoplay.hpp"
-#include "platform/app/standard_systems.hpp"
-#include "platform/core/world.hpp"
-#include "platform/scenes/template_library.hpp"
-#include "platform/store/settings_store.hpp"
-#include "player/my_player_controller.hpp"
+#include "game_session.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevelFrames = 60 * 90;  // the autoplay's level ends before; a minute and a half at most
 
 std::string Scene() {
@@ -31,58 +23,15 @@ std::string Scene() {
     return scene && *scene ? scene : "ZombieTest";
 }
 
-// A world as the program makes it, with the scene loaded; null when the scene does not load.
-struct Game {
-    platform::SettingsStore store;
-    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
-    bool ok = false;
-    Game() {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
-        MyPlayerController::weaponType = WeaponType::pistol;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        ok = !world.LoadSceneNow(Scene());
-    }
-};
-
 double speedUp = 0.0;
 double startMs = 0.0;
 
 void StartToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        auto game = std::make_unique<Game>();
-        if (!game->ok) {
-            state.SkipWithError("the scene did not load");
-            return;
-        }
-        game->world.Step(kFrame);
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
-    }
+    bench::TimeStartToFirstFrame(state, Scene());
 }
 
 void AutoplayLevel(benchmark::State& state) {
-    double gameSeconds = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<Game>();
-        if (!game->ok) {
-            state.SkipWithError("the scene did not load");
-            return;
-        }
-        auto* player = game->world.CreateObject("Autoplay")->AddComponent<Autoplay>();
-        state.ResumeTiming();
-        int frames = 0;
-        for (; frames < kLevelFrames && !player->finished(); ++frames)
-            game->world.Step(kFrame);
-        state.PauseTiming();
-        gameSeconds += frames * static_cast<double>(kFrame);
-        game.reset();
-        state.ResumeTiming();
-    }
-    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    bench::TimeAutoplay(state, Scene(), -1, kLevelFrames);
 }
 
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);

@@ -20,24 +20,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "alloc_counter.hpp"
 #include "combat/pool_object.hpp"
 #include "game/autoplay.hpp"
-#include "game/launch_options.hpp"
 #include "game/scene_controller.hpp"
-#include "platform/app/standard_systems.hpp"
+#include "game_session.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scenes/template_library.hpp"
-#include "platform/store/settings_store.hpp"
-#include "player/my_player_controller.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr int kLevelFrames = 60 * 300;  // a level the player has not finished in five minutes is cut
 constexpr int kWarmUpFrames = 60 * 20;  // the first seconds: the zombie pool's copies out, effect pools grown
 
@@ -51,25 +46,6 @@ std::vector<int> Levels() {
         levels.push_back(n);
     return levels;
 }
-
-// A world as the program makes it for --level N --difficulty 0, with the level's scene loaded.
-struct Game {
-    platform::SettingsStore store;
-    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
-    bool ok = false;
-    explicit Game(int level) {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
-        MyPlayerController::weaponType = WeaponType::pistol;
-        platform::GameObject* holder = world.CreateObject("LaunchOptions");
-        world.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = level;
-        launch->difficulty = 0;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        ok = !world.LoadSceneNow(std::to_string(level));
-    }
-};
 
 // Stop and start the count around the built-in player's frame hook, as its neighbours in the hook order.
 class PauseCounting : public platform::Component {
@@ -95,7 +71,7 @@ struct Play {
 
 Play PlayOnce(int level) {
     Play play;
-    Game game(level);
+    bench::GameSession game(std::to_string(level), level);
     if (!game.ok) return play;
     play.ok = true;
     game.world.CreateObject("PauseCounting")->AddComponent<PauseCounting>();
@@ -161,43 +137,6 @@ Play PlayInChild(int level) {
 std::map<int, double> startMs;
 std::map<int, double> speedUp;
 
-void StartToFirstFrame(benchmark::State& state, int level) {
-    for (auto _ : state) {
-        auto game = std::make_unique<Game>(level);
-        if (!game->ok) {
-            state.SkipWithError("the level did not load");
-            return;
-        }
-        game->world.Step(kFrame);
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
-    }
-}
-
-void AutoplayLevel(benchmark::State& state, int level) {
-    double gameSeconds = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<Game>(level);
-        if (!game->ok) {
-            state.SkipWithError("the level did not load");
-            return;
-        }
-        auto* player = game->world.CreateObject("Autoplay")->AddComponent<Autoplay>();
-        state.ResumeTiming();
-        int frames = 0;
-        for (; frames < kLevelFrames && !player->finished(); ++frames)
-            game->world.Step(kFrame);
-        state.PauseTiming();
-        gameSeconds += frames * static_cast<double>(kFrame);
-        game.reset();
-        state.ResumeTiming();
-    }
-    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-}
-
 // Reads the medians (or the single runs) back for the table at the end.
 class GoalReporter : public benchmark::ConsoleReporter {
   public:
@@ -229,10 +168,10 @@ int main(int argc, char** argv) {
     for (int level : levels) {
         const std::string suffix = "/level:" + std::to_string(level);
         benchmark::RegisterBenchmark(("StartToFirstFrame" + suffix).c_str(), [level](benchmark::State& s) {
-            StartToFirstFrame(s, level);
+            bench::TimeStartToFirstFrame(s, std::to_string(level), level);
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("AutoplayLevel" + suffix).c_str(), [level](benchmark::State& s) {
-            AutoplayLevel(s, level);
+            bench::TimeAutoplay(s, std::to_string(level), level, kLevelFrames);
         })->Unit(benchmark::kMillisecond);
     }
     GoalReporter reporter;

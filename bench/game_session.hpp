@@ -1,0 +1,83 @@
+#pragma once
+// A world as the program makes it, with a scene loaded, and the two whole-game timings the game-run
+// programs share: start to first frame, and the built-in player's play against real time.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "game/autoplay.hpp"
+#include "game/launch_options.hpp"
+#include "platform/app/standard_systems.hpp"
+#include "platform/core/world.hpp"
+#include "platform/scenes/template_library.hpp"
+#include "platform/store/settings_store.hpp"
+#include "player/my_player_controller.hpp"
+
+namespace bench {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// The scene loaded over the game-wide objects; a level (as --level N --difficulty 0 chooses it before
+// the scene starts) when `level` is 0 or more. `ok` is false when the scene does not load.
+struct GameSession {
+    platform::SettingsStore store;
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+    bool ok = false;
+    explicit GameSession(const std::string& scene, int level = -1) {
+        world.setStore(&store);
+        platform::InstallStandardSystems(world);
+        MyPlayerController::weaponType = WeaponType::pistol;
+        if (level >= 0) {
+            platform::GameObject* holder = world.CreateObject("LaunchOptions");
+            world.KeepAcrossLoads(holder);
+            auto* launch = holder->AddComponent<LaunchOptions>();
+            launch->level = level;
+            launch->difficulty = 0;
+        }
+        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
+        ok = !world.LoadSceneNow(scene);
+    }
+};
+
+// World, systems, persistent objects, the scene and its first frame; the teardown is not timed.
+inline void TimeStartToFirstFrame(benchmark::State& state, const std::string& scene, int level = -1) {
+    for (auto _ : state) {
+        auto game = std::make_unique<GameSession>(scene, level);
+        if (!game->ok) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        game->world.Step(kFrame);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The built-in player plays the scene until it is done or `maxFrames` have run; only the play is timed.
+// Counters: game_s (game seconds a play) and x_real_time (game seconds per second of wall time).
+inline void TimeAutoplay(benchmark::State& state, const std::string& scene, int level, int maxFrames) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameSession>(scene, level);
+        if (!game->ok) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        auto* player = game->world.CreateObject("Autoplay")->AddComponent<Autoplay>();
+        state.ResumeTiming();
+        int frames = 0;
+        for (; frames < maxFrames && !player->finished(); ++frames)
+            game->world.Step(kFrame);
+        state.PauseTiming();
+        gameSeconds += frames * static_cast<double>(kFrame);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
+}  // namespace bench
