@@ -7,11 +7,9 @@
 
 #include "camera/player_position.hpp"
 #include "game/autoplay.hpp"
-#include "game/game_manager.hpp"
-#include "game/launch_options.hpp"
-#include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level_start.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
@@ -51,21 +49,8 @@ TEST(Autoplay, FightsTheZombiesUntilTheRunIsOver) {
 class AutoplayLevel {
   public:
     AutoplayLevel(int level, int difficulty, std::uint64_t seed) : world_(EVAC_SOURCE_DATA_DIR, seed) {
-        world_.setStore(&store_);
-        platform::InstallStandardSystems(world_);
         world_.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
-        platform::GameObject* holder = world_.CreateObject("LaunchOptions");
-        world_.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = level;
-        launch->difficulty = difficulty;
-        world_.Instantiate(platform::Template{world_.templates().Get("Persistent"), "Persistent"}, {});
-        GameManager& gm = GameManager::Instance();
-        for (int n = static_cast<int>(gm._missionList.size()); n <= level; ++n)
-            gm._missionList.push_back(world_.assets().Get<Mission>(std::to_string(n)));
-        gm.LevelCount = std::max(gm.LevelCount, level);
-        loadError_ = world_.LoadSceneNow(std::to_string(level));
+        loadError_ = test_support::StartLevel(world_, store_, level, difficulty);
     }
     ~AutoplayLevel() { PlayerPosition::position = {}; }
     AutoplayLevel(const AutoplayLevel&) = delete;

@@ -3,23 +3,18 @@
 // fresh store.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "camera/player_position.hpp"
 #include "game/autoplay.hpp"
-#include "game/game_manager.hpp"
-#include "game/launch_options.hpp"
-#include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level_start.hpp"
 #include "pickups/collectible_controller.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
@@ -42,23 +37,8 @@ std::u16string Counter(int goal) {
 class DrawnLevel : public ::testing::TestWithParam<Case> {
   protected:
     void Start(bool autoplay) {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
-        // As --level N --difficulty 0 do: the level and Normal are chosen before the scene starts.
-        platform::GameObject* holder = world.CreateObject("LaunchOptions");
-        world.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = GetParam().level;
-        launch->difficulty = 0;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        // Levels drawn after the game manager's list was last extended bring their own mission here.
-        GameManager& gm = GameManager::Instance();
-        for (int n = static_cast<int>(gm._missionList.size()); n <= GetParam().level; ++n)
-            gm._missionList.push_back(world.assets().Get<Mission>(std::to_string(n)));
-        gm.LevelCount = std::max(gm.LevelCount, GetParam().level);
-        const auto error = world.LoadSceneNow(std::to_string(GetParam().level));
+        const auto error = test_support::StartLevel(world, store, GetParam().level, 0);
         ASSERT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     }

@@ -14,9 +14,9 @@
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/autoplay.hpp"
-#include "game/launch_options.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level_start.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"
 #include "platform/app/standard_systems.hpp"
@@ -170,19 +170,7 @@ class LevelAllocations : public ::testing::TestWithParam<PlayedLevel> {
 
 TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     const PlayedLevel c = GetParam();
-    world.setStore(&store);
-    platform::InstallStandardSystems(world);
-    MyPlayerController::weaponType = WeaponType::pistol;
-    if (c.level >= 0) {
-        // As --level N --difficulty 0 do: the level and Normal are chosen before the scene starts.
-        platform::GameObject* holder = world.CreateObject("LaunchOptions");
-        world.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = c.level;
-        launch->difficulty = 0;
-    }
-    world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-    const auto error = world.LoadSceneNow(c.scene);
+    const auto error = test_support::StartLevel(world, store, c.level, 0, c.scene);
     ASSERT_FALSE(error) << (error ? error->what() : "");
     auto* pause = world.CreateObject("PauseCounting")->AddComponent<PauseCounting>();
     world.CreateObject("Autoplay")->AddComponent<Autoplay>();

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "camera/player_position.hpp"
-#include "game/game_manager.hpp"
-#include "game/launch_options.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level_start.hpp"
 #include "pickups/ammo_controller.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 
@@ -29,17 +26,8 @@ constexpr int kLevel = 3;
 class LevelEnds : public ::testing::Test {
   protected:
     LevelEnds() {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
-        platform::GameObject* holder = world.CreateObject("LaunchOptions");
-        world.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = kLevel;
-        launch->difficulty = 0;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        const auto error = world.LoadSceneNow(std::to_string(kLevel));
+        const auto error = test_support::StartLevel(world, store, kLevel, 0);
         EXPECT_FALSE(error) << (error ? error->what() : "");
         world.Step(kFrame);
     }
