@@ -20,13 +20,7 @@ namespace {
 class HelicopterTest : public LevelFlowFixture {
   protected:
     HelicopterTest() {
-        platform::PhysicsWorld::Of(world);
-        platform::RenderSystem::Of(world);
-        world.trace().Capture();
-        platform::GameObject* cam = world.CreateObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->transform().setPosition({0.0f, 0.0f, -10.0f});
-        cam->AddComponent<platform::Camera>();
+        AddMainCamera();
 
         soldierObject = world.CreateObject("soldier");
         soldierObject->setTag("Player");

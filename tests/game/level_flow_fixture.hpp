@@ -10,6 +10,9 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/log.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/render_system.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -58,6 +61,17 @@ class LevelFlowFixture : public GameFixture {
         voices->AddComponent<SoundManager>()->efxSource = sound;
         controller->_missionManager = missions;
         world.CreateObject("LootPool")->AddComponent<LootPool>();
+    }
+    // The physics and drawing systems, the trace captured, and a main camera looking at the origin: for
+    // tests whose objects move or must be on screen.
+    void AddMainCamera() {
+        platform::PhysicsWorld::Of(world);
+        platform::RenderSystem::Of(world);
+        world.trace().Capture();
+        platform::GameObject* cam = world.CreateObject("Main Camera");
+        cam->setTag("MainCamera");
+        cam->transform().setPosition({0.0f, 0.0f, -10.0f});
+        cam->AddComponent<platform::Camera>();
     }
     // Starts the level with the mission's goals set to these values.
     void Start(int killGoal, int sampleGoal) {

@@ -22,13 +22,7 @@ namespace {
 class PickupsTest : public LevelFlowFixture {
   protected:
     PickupsTest() {
-        platform::PhysicsWorld::Of(world);
-        platform::RenderSystem::Of(world);
-        world.trace().Capture();
-        platform::GameObject* cam = world.CreateObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->transform().setPosition({0.0f, 0.0f, -10.0f});
-        cam->AddComponent<platform::Camera>();
+        AddMainCamera();
         pool = world.FindObjectOfType<LootPool>();
         pool->itemCount = 2;
         pool->AmmoParachute = Prefab("ammo_parachute");
