@@ -4,6 +4,7 @@
 
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/trace.hpp"
 #include "platform/core/world.hpp"
 
 EVAC_DESCRIBE(PoolObject) {
@@ -16,8 +17,10 @@ platform::GameObject* PoolObject::MakeCopy() {
         platform::Log::Error("PoolObject on '" + gameObject().path() + "' has no objectPrefab");
         return nullptr;
     }
+    // Dormant: a copy made (at load or when the pool runs dry) runs no activation hook, so how many
+    // copies a scene asks for never changes what a seeded run draws.
     platform::GameObject* copy =
-        world().Instantiate(objectPrefab, transform().position(), 0.0f, &transform());
+        world().InstantiateDormant(objectPrefab, transform().position(), &transform());
     if (copy) ++made_;
     return copy;
 }
@@ -26,11 +29,13 @@ platform::GameObject* PoolObject::MakeCopy() {
 // handing them back never reallocates the list.
 void PoolObject::Grow() {
     const int add = std::max(1, made_ / 2);
+    // A pool that runs dry in play is data short of the level's demand: the trace says by how much.
+    platform::Trace& trace = world().trace();
+    if (trace.enabled()) trace.Emit("pool_grew", {{"pool", gameObject().name()}, {"copies", made_ + add}});
     objectList.reserve(static_cast<std::size_t>(made_ + add));
     for (int i = 0; i < add; ++i) {
         platform::GameObject* copy = MakeCopy();
         if (!copy) return;
-        copy->SetActive(false);
         objectList.push_back(copy);
     }
 }
@@ -40,7 +45,6 @@ void PoolObject::OnStart() {
     for (int i = 0; i < poolCount; ++i) {
         platform::GameObject* copy = MakeCopy();
         if (!copy) return;
-        copy->SetActive(false);
         objectList.push_back(copy);
     }
 }

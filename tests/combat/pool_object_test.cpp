@@ -109,4 +109,29 @@ TEST_F(PoolTest, AReturnedItemKeepsItsParent) {
     EXPECT_EQ(again->transform().parent(), &elsewhere->transform());
 }
 
+// Copies are made dormant, at the start and when the pool runs dry: no activation hook runs (none can
+// draw a random number or start a timer), so the number of copies a scene asks for never changes a
+// seeded run.
+TEST_F(PoolTest, MakingCopiesActivatesNothingAndDrawsNoRandomNumber) {
+    auto* holder = world->CreateObject("big pool");
+    holder->SetActive(false);
+    auto* big = holder->AddComponent<PoolObject>();
+    big->poolCount = 5;
+    big->objectPrefab = {world->templates().Get("puff"), "puff"};
+    platform::Random before = world->random();
+    Journal journal;
+    CurrentJournal() = &journal;
+    holder->SetActive(true);
+    world->Step(1.0f / 60);
+    for (int i = 0; i < 5; ++i)
+        big->getPoolItem();
+    journal.lines.clear();
+    big->getPoolItem();  // dry: grows
+    CurrentJournal() = nullptr;
+    EXPECT_EQ(big->madeCount(), 7);
+    EXPECT_EQ(journal.Count("puff:activate"), 1) << "only the copy handed out";
+    EXPECT_EQ(journal.Count("puff:deactivate"), 0);
+    EXPECT_EQ(world->random().NextU32(), before.NextU32());
+}
+
 }  // namespace

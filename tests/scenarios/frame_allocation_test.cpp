@@ -128,10 +128,10 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
 // its tree on its first outing), and the effect pools have met the level's usual demand. The built-in
 // player's own update is left out of the count: it is a tester's tool, not the game a person plays.
 //
-// A frame in which an effect pool made a copy beyond its `poolCount` is counted apart: such a pool is
-// sized below what the level asks of it, which its scene's data sets. So is one in which Box2D's broad
-// phase passed its peak of shapes (see below). Both are printed as a report; every other frame must
-// allocate nothing.
+// An effect pool that makes a copy beyond its `poolCount` is a fault of the scene's data (sized below
+// what the level asks of it): the test names the pools that grew. A frame in which Box2D's broad phase
+// or block allocator, or the routines' frames, passed an earlier peak is counted apart and printed as a
+// report (see below); every other frame must allocate nothing.
 struct PlayedLevel {
     const char* scene;
     int level;            // the level the scene plays (-1: a test scene without a mission)
@@ -232,11 +232,11 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
 
-    // The frames that allocated, as (frame, allocations, a pool grew); room made before counting.
+    // The frames that allocated, as (frame, allocations, storage passed a peak); room made before counting.
     struct Allocating {
         int frame;
         long long count;
-        bool poolGrew;
+        bool passedPeak;
     };
     std::vector<Allocating> allocating;
     allocating.reserve(static_cast<std::size_t>(counted));
@@ -268,7 +268,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
                 passes(now.shapes[k], peak.shapes[k]);
             for (std::size_t k = 0; k < now.contacts.size(); ++k)
                 passes(now.contacts[k], peak.contacts[k]);
-            const bool grew = copiesMade() != madeBefore || newPeak;
+            const bool grew = newPeak && copiesMade() == madeBefore;
             if (n > 0) allocating.push_back({warmUp + frames, n, grew});
             (grew ? inPoolGrowth : total) += n;
         }
@@ -280,13 +280,14 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     std::string where;
     int listed = 0;
     for (const Allocating& a : allocating)
-        if (!a.poolGrew && listed++ < 12)
+        if (!a.passedPeak && listed++ < 12)
             where += " frame " + std::to_string(a.frame) + ": " + std::to_string(a.count) + ";";
     std::string grown;
     for (const PoolObject* pool : pools)
         if (pool->madeCount() > pool->poolCount)
             grown += " " + pool->gameObject().name() + " " + std::to_string(pool->poolCount) + " -> " +
                      std::to_string(pool->madeCount()) + ";";
+    EXPECT_EQ(grown, "") << "these pools ran dry in play; their scene should make more copies at the start";
     EXPECT_EQ(total, 0) << "over " << frames << " frames of " << c.scene << " after a warm-up of " << warmUp
                         << " frames"
                         << (AllocationCounter::countsMalloc() ? " (malloc and operator new)"
@@ -294,9 +295,9 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
                         << ", allocating in:" << where << " (EVAC_ALLOC_BACKTRACE=1 prints the stacks)";
     if (inPoolGrowth > 0)
         std::printf(
-            "[ growth   ] %s: %lld allocations in frames where a pool grew beyond its poolCount or "
-            "Box2D's or the routines' storage passed its peak; pools grown:%s\n",
-            c.scene, inPoolGrowth, grown.c_str());
+            "[ growth   ] %s: %lld allocations in frames where Box2D's or the routines' storage passed its "
+            "peak\n",
+            c.scene, inPoolGrowth);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -149,7 +149,7 @@ void World::RegisterComponent(Component& c) {
     byClass_[at->second].components.push_back(&c);
 }
 
-void World::Commit(SceneBuild& build) {
+void World::Commit(SceneBuild& build, bool createInactive) {
     std::vector<GameObject*> all;
     all.reserve(build.objects.size());
     for (auto& o : build.objects) {
@@ -168,17 +168,17 @@ void World::Commit(SceneBuild& build) {
     for (GameObject* o : all)
         for (auto& c : o->components_)
             batch.push_back(c.get());
-    RunCreation(batch);
+    RunCreation(batch, createInactive);
     // An object destroyed during its own creation never counts as created: it gets no destruction hook.
     for (GameObject* o : all)
         if (o->alive()) o->creationDone_ = true;
 }
 
-void World::RunCreation(std::vector<Component*>& batch) {
+void World::RunCreation(std::vector<Component*>& batch, bool createInactive) {
     StableSortByOrder(batch, sortScratch_);
     for (Component* c : batch) {
         GameObject& o = *c->object_;
-        if (!o.alive() || !o.activeInHierarchy_ || c->created_) continue;
+        if (!o.alive() || (!o.activeInHierarchy_ && !createInactive) || c->created_) continue;
         c->created_ = true;
         c->OnCreate();
         if (!o.alive() || !o.activeInHierarchy_) continue;
@@ -259,7 +259,7 @@ void World::Deactivate(GameObject& root) {
 }
 
 GameObject* World::CloneTree(const GameObject& original, Transform* parent, Vec3 position, float rotation,
-                             bool placeAtPosition) {
+                             bool placeAtPosition, bool dormant) {
     SceneBuild build;
     CloneMap map;
     GameObject* root = CloneIntoBuild(*this, original, build, map);
@@ -269,8 +269,17 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Vec3
         root->transform().setPosition(position);
         root->transform().setRotation(rotation);
     }
-    Commit(build);
+    if (dormant) root->activeSelf_ = false;
+    Commit(build, dormant);
     return root;
+}
+
+GameObject* World::InstantiateDormant(const Template& original, Vec3 position, Transform* parent) {
+    if (!original.root) {
+        Log::Error("Instantiate: the template is not set");
+        return nullptr;
+    }
+    return CloneTree(*original.root, parent, position, 0.0f, true, true);
 }
 
 GameObject* World::Instantiate(const Template& original, Vec3 position, float rotation, Transform* parent) {

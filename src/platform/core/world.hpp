@@ -75,6 +75,11 @@ class World {
     GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation = 0.0f,
                             Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // A copy that starts inactive: the creation hooks of its whole tree run now, so that its first
+    // activation builds nothing, and its activation hooks only when it is first activated. Making such
+    // a copy has no effect on play (no activation hook draws a random number or starts anything), so
+    // a pool can make as many as its level needs without changing a seeded run.
+    GameObject* InstantiateDormant(const Template& original, Vec3 position, Transform* parent = nullptr);
     // Marks the object and its tree destroyed now (handles read absent, lookups skip it); the
     // deactivation and destruction hooks run and memory is freed at the end of the frame.
     void Destroy(GameObject* object);
@@ -167,7 +172,7 @@ class World {
     CastCache& casts() { return casts_; }
 
     // Scene loaders hand over a fully built tree here (not for game code).
-    void Commit(SceneBuild& build);
+    void Commit(SceneBuild& build, bool createInactive = false);
 
   private:
     friend class GameObject;
@@ -175,7 +180,7 @@ class World {
 
     void Register(GameObject& object, GameObject* parent);
     void RegisterComponent(Component& c);
-    void RunCreation(std::vector<Component*>& batch);
+    void RunCreation(std::vector<Component*>& batch, bool createInactive);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void ActivateComponent(Component& c);
@@ -190,7 +195,7 @@ class World {
     void PurgeDeadPointers();
     void TearDownScene();
     GameObject* CloneTree(const GameObject& original, Transform* parent, Vec3 position, float rotation,
-                          bool placeAtPosition);
+                          bool placeAtPosition, bool dormant = false);
     void NotifyLayerChanged(GameObject& object);
 
     std::filesystem::path dataDir_;

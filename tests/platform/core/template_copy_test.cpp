@@ -3,6 +3,7 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/template_library.hpp"
+#include "support/recorder.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace {
@@ -80,6 +81,36 @@ TEST(TemplateCopy, AnInactiveTemplateGivesAnInactiveCopy) {
     platform::GameObject* copy = world.Instantiate(*root);
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_FALSE(copy->activeInHierarchy());
+}
+
+// A dormant copy (what pools make) has run the creation hooks of its whole tree and nothing else; its
+// first activation runs the activation and start hooks once, and never creation again.
+TEST(TemplateCopy, ADormantCopyIsCreatedButNotActivatedUntilFirstShown) {
+    TempDataDir data;
+    data.Write("templates/pair.json", R"({"object":{"name":"pair",
+        "components":[{"type":"Recorder","label":"root"}],
+        "children":[{"name":"child","components":[{"type":"Recorder","label":"child"}]}]}})");
+    platform::World world(data.path());
+    const platform::Template pair{world.templates().Get("pair"), "pair"};
+    Journal journal;
+    CurrentJournal() = &journal;
+    platform::GameObject* copy = world.InstantiateDormant(pair, {2.0f, 3.0f, 0.0f});
+    world.Step(1.0f / 60);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_FALSE(copy->transform().children().front()->activeInHierarchy());
+    EXPECT_EQ(copy->transform().position().x, 2.0f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"root:create", "child:create"}));
+
+    journal.lines.clear();
+    copy->SetActive(true);
+    world.Step(1.0f / 60);
+    CurrentJournal() = nullptr;
+    EXPECT_EQ(journal.Count("root:create") + journal.Count("child:create"), 0);
+    EXPECT_EQ(journal.Count("root:activate"), 1);
+    EXPECT_EQ(journal.Count("child:activate"), 1);
+    EXPECT_EQ(journal.Count("root:start"), 1);
+    EXPECT_EQ(journal.Count("child:start"), 1);
 }
 
 }  // namespace
