@@ -625,8 +625,9 @@ void Autoplay::Decide() {
     if (blastStuckFor_ > 0.4f) blastRest_ = 2.0f;
     blastRest_ -= dt;
     const bool mindBlasts = blastRest_ <= 0.0f && best > backOff;
-    if (zombiesSeen_ > 0 && !allDone && mindBlasts) {
-        // A fight is no place to stand by a barrel: whatever sets it off takes him too.
+    if ((nearCount > 0 || below) && !allDone && mindBlasts) {
+        // A fight is no place to stand by a barrel: whatever sets it off takes him too. Zombies on a
+        // floor above are no fight here: he walks on past it.
         float at = 0.0f;
         if (ExplosiveNear(me, &at)) {
             doing_ = kAwayFromBlast;
