@@ -10,6 +10,7 @@
 #include "game/launch_options.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/render_system.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
@@ -27,6 +28,7 @@ struct GameSession {
     explicit GameSession(const std::string& scene, int level = -1) {
         world.setStore(&store);
         platform::InstallStandardSystems(world);
+        platform::RenderSystem::Of(world).setDrawListWanted(false);  // as `--headless` runs
         MyPlayerController::weaponType = WeaponType::pistol;
         if (level >= 0) {
             platform::GameObject* holder = world.CreateObject("LaunchOptions");

@@ -154,6 +154,8 @@ int App::Run() {
     RenderSystem& render = RenderSystem::Of(world);
     long frames = 0;
     if (!options_.screenshot.empty()) render.CaptureAt(options_.screenshot, options_.screenshotAt);
+    // Headless, nothing draws the frame: only what is in view is worked out.
+    if (options_.headless) render.setDrawListWanted(false);
     const int status = options_.headless || !options_.screenshot.empty() ? RunFixedFrames(world, frames)
                                                                          : RunWindow(world, frames);
     if (status >= 0) return status;

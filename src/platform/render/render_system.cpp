@@ -116,7 +116,7 @@ View RenderSystem::mainView() const {
     return v;
 }
 
-void RenderSystem::CollectSprites(const Camera* camera) {
+void RenderSystem::CollectSprites(const Camera* camera, bool listed) {
     drawList_.sprites.clear();
     changes_.clear();
     const View view = camera ? camera->view() : View{};
@@ -152,11 +152,11 @@ void RenderSystem::CollectSprites(const Camera* camera) {
                 const Vec2 half{(std::fabs(size.x * cs) + std::fabs(size.y * sn)) * 0.5f,
                                 (std::fabs(size.x * sn) + std::fabs(size.y * cs)) * 0.5f};
                 visible = view.Overlaps(center, half);
-                if (visible && r->tiled && r->sprite && degrees == 0.0f) {
+                if (visible && listed && r->tiled && r->sprite && degrees == 0.0f) {
                     const Vec2 own = r->sprite->worldSize();
                     const Vec2 tile{std::fabs(own.x * scale.x), std::fabs(own.y * scale.y)};
                     EmitTiles(*r, view, center, size, tile, flipX, flipY, layer);
-                } else if (visible) {
+                } else if (visible && listed) {
                     WorldSpriteDraw& d = drawList_.sprites.emplace_back();
                     d.sprite = r->sprite;
                     d.center = center;
@@ -252,10 +252,11 @@ void RenderSystem::Present(World& world) {
     }
     const Camera* camera = mainCamera();
     drawList_.clear = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
-    CollectSprites(camera);
+    const bool listed = (target_ && painter_) || captureState_ == CaptureState::pending || drawListWanted_;
+    CollectSprites(camera, listed);
     NotifyVisibility();
     world.RunDrawingHooks();
-    SortSprites();
+    if (listed) SortSprites();
 
     const View view = mainView();
     if (target_ && painter_) {

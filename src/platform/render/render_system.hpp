@@ -70,13 +70,19 @@ class RenderSystem : public System {
     void Track(Camera& camera);
     void Forget(Camera& camera);
 
+    // Whether the frame's list of world sprites is built when nothing draws it (no window and no
+    // picture to take). Visibility is found either way; a headless run of the game turns it off,
+    // tests that read the list keep it on.
+    void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
+
   private:
-    void CollectSprites(const Camera* camera);
+    void CollectSprites(const Camera* camera, bool listed);
     void NotifyVisibility();
     void SortSprites();
     bool WriteCapture(World& world);
 
     DrawList drawList_;
+    bool drawListWanted_ = true;
     int outputWidth_ = 1280;
     int outputHeight_ = 720;
     SortingLayers sortingLayers_;

@@ -112,4 +112,22 @@ TEST(RenderVisibility, NothingIsVisibleWithoutACamera) {
     EXPECT_FALSE(s.renderer->isVisible());
 }
 
+// Headless runs build no list of sprites to draw, but what is in view, and its hooks, are the same.
+TEST(RenderVisibility, IsTheSameWhenNoListOfSpritesIsBuilt) {
+    for (const bool wanted : {true, false}) {
+        Scene s(20.0f);
+        platform::RenderSystem& render = platform::RenderSystem::Of(s.world);
+        render.setDrawListWanted(wanted);
+        s.world.Step(kFrame);
+        s.MoveTo(3.0f);
+        s.world.Step(kFrame);
+        EXPECT_TRUE(s.renderer->isVisible()) << "wanted " << wanted;
+        EXPECT_EQ(render.drawList().sprites.size(), wanted ? 1u : 0u);
+        s.MoveTo(-20.0f);
+        s.world.Step(kFrame);
+        EXPECT_FALSE(s.renderer->isVisible());
+        EXPECT_EQ(s.log, (std::vector<std::string>{"visible", "invisible"})) << "wanted " << wanted;
+    }
+}
+
 }  // namespace
