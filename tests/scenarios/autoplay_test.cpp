@@ -243,19 +243,29 @@ struct HarderCase {
 
 class AutoplayOnHarderDifficulty : public ::testing::TestWithParam<HarderCase> {};
 
-// The built-in player wins the levels on Hard and Legend too, seed 1, from a fresh store.
-TEST_P(AutoplayOnHarderDifficulty, WinsWithinFiveMinutes) {
+// The built-in player wins the levels on Hard and Legend too, from a fresh store: at least two of seeds
+// 1, 2 and 3 each (one seed alone says more about that seed's sequence of spawns than about the level).
+TEST_P(AutoplayOnHarderDifficulty, WinsTwoOfThreeSeedsWithinFiveMinutes) {
     const HarderCase c = GetParam();
-    AutoplayLevel level(c.level, c.difficulty, 1);
-    ASSERT_TRUE(level.loaded());
-    level.Play();
-    level.Run(300.0f);
-    const nlohmann::json* started = level.world().trace().Last("level_started");
-    ASSERT_NE(started, nullptr);
-    EXPECT_EQ((*started)["difficulty"], c.difficulty);
-    const nlohmann::json* won = level.world().trace().Last("level_won");
-    ASSERT_NE(won, nullptr) << "level " << c.level << " on difficulty " << c.difficulty;
-    EXPECT_EQ((*won)["level"], c.level);
+    int wins = 0;
+    std::string lost;
+    for (const int seed : {1, 2, 3}) {
+        AutoplayLevel level(c.level, c.difficulty, static_cast<std::uint64_t>(seed));
+        ASSERT_TRUE(level.loaded());
+        level.Play();
+        level.Run(300.0f);
+        const nlohmann::json* started = level.world().trace().Last("level_started");
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ((*started)["difficulty"], c.difficulty);
+        const nlohmann::json* won = level.world().trace().Last("level_won");
+        if (won && (*won)["level"] == c.level) {
+            ++wins;
+        } else {
+            lost += " " + std::to_string(seed);
+        }
+    }
+    EXPECT_GE(wins, 2) << "level " << c.level << " on difficulty " << c.difficulty << ", lost on seeds"
+                       << lost;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HarderCase{4, 1}, HarderCase{5, 1}, HarderCase{6, 1}, HarderCase{7, 1},
                       HarderCase{8, 1}, HarderCase{9, 1}, HarderCase{10, 1}, HarderCase{11, 1},
                       HarderCase{0, 2}, HarderCase{1, 2}, HarderCase{2, 2}, HarderCase{3, 2},
-                      HarderCase{4, 2}, HarderCase{5, 2}, HarderCase{6, 2}, HarderCase{8, 2},
-                      HarderCase{9, 2}, HarderCase{10, 2}, HarderCase{11, 2}),
+                      HarderCase{4, 2}, HarderCase{5, 2}, HarderCase{6, 2}, HarderCase{7, 2},
+                      HarderCase{8, 2}, HarderCase{9, 2}, HarderCase{10, 2}, HarderCase{11, 2}),
     [](const auto& info) {
         return "Level" + std::to_string(info.param.level) + (info.param.difficulty == 1 ? "Hard" : "Legend");
     });
