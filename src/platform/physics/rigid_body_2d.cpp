@@ -150,6 +150,13 @@ void RigidBody2D::DestroyBody() {
 
 void RigidBody2D::ApplyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    // Box2D leaves shapes of density 0 out of the mass: triggers do not weigh while a solid shape does.
+    bool anySolid = false;
+    for (const Collider* c : colliders_)
+        anySolid = anySolid || (c->fixtureCount_ > 0 && !c->builtTrigger_);
+    for (const Collider* c : colliders_)
+        for (int i = 0; i < c->fixtureCount_; ++i)
+            c->fixtures_[static_cast<std::size_t>(i)]->SetDensity(anySolid && c->builtTrigger_ ? 0.0f : 1.0f);
     body_->ResetMassData();
     if (mass <= 0.0f) return;
     b2MassData data;
@@ -191,6 +198,11 @@ void RigidBody2D::Sync(bool transformsChanged) {
 
 bool RigidBody2D::WriteBack() {
     if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return false;
+    // A kinematic body without speed did not move in the step: it is where its transform put it, unless
+    // a body above has moved that transform since (a sense on a walker), and then the transform is right.
+    if (body_->GetType() == b2_kinematicBody && body_->GetAngularVelocity() == 0.0f &&
+        body_->GetLinearVelocity().LengthSquared() == 0.0f)
+        return false;
     Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
     const Vec3 current = t.position();
