@@ -11,8 +11,8 @@ EVAC_DESCRIBE(TrackPlayersBullets) {
 }
 
 void TrackPlayersBullets::OnStart() {
-    // The owner sits on this object or, when the sensing collider sits on a child object that keeps its
-    // contacts to itself so that the owner does not feel them, on the nearest ancestor.
+    // The owner sits on this object or, when the sensing collider has a child object (and body) of its
+    // own so that the owner does not feel its contacts, on the nearest ancestor.
     _enemy = nullptr;
     for (const platform::Transform* t = &transform(); t && !_enemy; t = t->parent())
         for (const auto& c : t->gameObject().components())

@@ -198,11 +198,6 @@ void RigidBody2D::Sync(bool transformsChanged) {
 
 bool RigidBody2D::WriteBack() {
     if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return false;
-    // A kinematic body without speed did not move in the step: it is where its transform put it, unless
-    // a body above has moved that transform since (a sense on a walker), and then the transform is right.
-    if (body_->GetType() == b2_kinematicBody && body_->GetAngularVelocity() == 0.0f &&
-        body_->GetLinearVelocity().LengthSquared() == 0.0f)
-        return false;
     Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
     const Vec3 current = t.position();

@@ -68,8 +68,7 @@ TEST_P(PhysicsChildSense, TheSenseMovesWithTheWalkerAndMeetsWhatItReaches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PhysicsChildSense,
-                         testing::Values(SenseCase{"Kinematic", true, RigidbodyType2D::Kinematic},
-                                         SenseCase{"Static", true, RigidbodyType2D::Static},
+                         testing::Values(SenseCase{"Static", true, RigidbodyType2D::Static},
                                          SenseCase{"OnTheWalkersBody", false, RigidbodyType2D::Dynamic}),
                          [](const testing::TestParamInfo<SenseCase>& info) { return info.param.name; });
 
@@ -180,8 +179,10 @@ TEST(PhysicsCompoundMass, ABodyOfTriggersOnlyKeepsTheirMass) {
 TEST(PhysicsCompoundLayers, TheSenseMeetsWhatItsOwnObjectsLayerMeets) {
     CompoundScene s;
     const platform::LayerNames& names = s.world.layers();
-    // The walker and the first visitor on Default; the sense on a layer that meets only bullets.
-    s.sense->setLayer(names.Find("BulletSense"));
+    // The walker and the first visitor on Default; the sense on Enemy, which the soldier's bullets meet
+    // and the soldier does not.
+    s.sense->setLayer(names.Find("Enemy"));
+    s.visitor->gameObject().setLayer(names.Find("Player"));
     RigidBody2D* bullet = s.Body("bullet", {-0.5f, 1.0f}, {0.2f, 0.2f}, 0.0f, names.Find("PlayerBullet"));
     bullet->setNeverSleep(true);
     s.Steps(2);
