@@ -43,7 +43,9 @@ class Collider : public Component {
   public:
     bool isTrigger = false;  // a sensor: reports trigger hooks, never pushes; write with setIsTrigger
     Vec2 offset;             // metres along the object's own axes, before scale; write with setOffset
-    bool bodyHooks = true;   // contact hooks also go to the body's object when that is another one
+    // Contact hooks also go to the body's object when that is another one. Read at every dispatch, so a
+    // plain write counts from the next contact hook on.
+    bool bodyHooks = true;
 
     ~Collider() override;
 
