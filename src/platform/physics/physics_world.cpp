@@ -349,7 +349,8 @@ void PhysicsWorld::Dispatch() {
             const bool forB = &self == b;
             RigidBody2D* ownBody = self.attachedRigidbody();
             GameObject* receivers[2] = {&self.gameObject(), nullptr};
-            if (ownBody && self.bodyHooks && &ownBody->gameObject() != receivers[0])
+            // (The flag is read last: most colliders sit on their body's own object.)
+            if (ownBody && &ownBody->gameObject() != receivers[0] && self.bodyHooks)
                 receivers[1] = &ownBody->gameObject();
             for (GameObject* object : receivers) {
                 if (!object) continue;
