@@ -22,6 +22,7 @@ namespace platform {
 EVAC_DESCRIBE(Collider) {
     c.field("isTrigger", &Collider::isTrigger);
     c.field("offset", &Collider::offset);
+    c.field("bodyHooks", &Collider::bodyHooks);
 }
 
 namespace {
@@ -123,7 +124,7 @@ void Collider::BuildFixtures(const Placement& placement) {
     ShapeParts parts;
     MakeParts(placement.scale, parts);
     b2FixtureDef def;
-    def.density = 1.0f;  // RigidBody2D rescales to its mass
+    def.density = 1.0f;  // RigidBody2D rescales to its mass and sets its triggers' share
     def.friction = 0.4f;
     def.restitution = 0.0f;
     def.isSensor = isTrigger;
@@ -229,6 +230,7 @@ void Collider::Sync(bool transformsChanged) {
             fixtures_[static_cast<std::size_t>(i)]->SetSensor(isTrigger);
         physics_->tracker_->TriggerChanged(handle_);
         builtTrigger_ = isTrigger;
+        if (body_) body_->ApplyMass();  // a trigger's share of the mass differs
     }
     syncedVersion_ = version;
     if (teleported) WakeNeighbours();

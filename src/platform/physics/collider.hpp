@@ -21,21 +21,31 @@ class RigidBody2D;
 // without one it is static (it still follows its transform when moved). Shapes follow the transform's
 // lossy scale; a negative x scale mirrors the offset.
 //
-// Authored fields (all colliders): "isTrigger", "offset". The fields are public for reading and for data
-// loading before the collider goes live; at run time write them through the setters, which mark the
+// Authored fields (all colliders): "isTrigger", "offset", "bodyHooks". The fields are public for reading and
+// for data loading before the collider goes live; at run time write them through the setters, which mark the
 // collider for the check before the next physics step (a plain write to a live collider is only noticed
 // when a transform of the world moves, or when the collider is rebuilt). Changes made through the
 // setters, of the transform's scale or of a child collider's place under its body take effect before
 // the next physics step; a changed size or offset rebuilds the Box2D shapes but keeps what the collider
 // is touching.
 //
+// A collider on a child object without a body of its own is one more shape of the body above (no Box2D
+// body, no island of its own); its contacts are filtered by its own object's layer. A trigger on a body
+// that has a solid collider weighs nothing: the body's mass, centre and inertia are those of its solid
+// shapes. (A body of triggers only keeps their mass, spread over them as over solid shapes.)
+//
 // Disabling the collider or deactivating its object removes it from the simulation; the other side of
 // each contact then gets a trigger-exit after the next step. Contact hooks go to every component of the
-// collider's object, and of its body's object when that is another one.
+// collider's object, and of its body's object when that is another one, unless "bodyHooks" is false:
+// then only the collider's own object hears them (a sense on a child whose findings are its own
+// object's business, and which the body's own components must not take for contacts of the body).
 class Collider : public Component {
   public:
     bool isTrigger = false;  // a sensor: reports trigger hooks, never pushes; write with setIsTrigger
     Vec2 offset;             // metres along the object's own axes, before scale; write with setOffset
+    // Contact hooks also go to the body's object when that is another one. Read at every dispatch, so a
+    // plain write counts from the next contact hook on.
+    bool bodyHooks = true;
 
     ~Collider() override;
 

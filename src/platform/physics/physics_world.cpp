@@ -343,12 +343,15 @@ void PhysicsWorld::Dispatch() {
                                      : e.kind == EventKind::TriggerExit    ? Component::kTriggerExitHook
                                      : e.kind == EventKind::CollisionEnter ? Component::kCollisionEnterHook
                                                                            : Component::kCollisionStayHook;
-        // One side's receivers: the collider's object, then its body's object when that is another one.
+        // One side's receivers: the collider's object, then its body's object when that is another one
+        // and the collider lets its body hear.
         auto deliver = [&](Collider& self, Collider& other) {
             const bool forB = &self == b;
             RigidBody2D* ownBody = self.attachedRigidbody();
             GameObject* receivers[2] = {&self.gameObject(), nullptr};
-            if (ownBody && &ownBody->gameObject() != receivers[0]) receivers[1] = &ownBody->gameObject();
+            // (The flag is read last: most colliders sit on their body's own object.)
+            if (ownBody && &ownBody->gameObject() != receivers[0] && self.bodyHooks)
+                receivers[1] = &ownBody->gameObject();
             for (GameObject* object : receivers) {
                 if (!object) continue;
                 for (std::size_t k = 0; k < object->components().size(); ++k) {

@@ -150,6 +150,13 @@ void RigidBody2D::DestroyBody() {
 
 void RigidBody2D::ApplyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    // Box2D leaves shapes of density 0 out of the mass: triggers do not weigh while a solid shape does.
+    bool anySolid = false;
+    for (const Collider* c : colliders_)
+        anySolid = anySolid || (c->fixtureCount_ > 0 && !c->builtTrigger_);
+    for (const Collider* c : colliders_)
+        for (int i = 0; i < c->fixtureCount_; ++i)
+            c->fixtures_[static_cast<std::size_t>(i)]->SetDensity(anySolid && c->builtTrigger_ ? 0.0f : 1.0f);
     body_->ResetMassData();
     if (mass <= 0.0f) return;
     b2MassData data;
