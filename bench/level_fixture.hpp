@@ -13,6 +13,7 @@
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/render/render_system.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
@@ -38,6 +39,7 @@ class Level {
         : world(EVAC_SOURCE_DATA_DIR, seed) {
         world.setStore(&store);
         platform::InstallStandardSystems(world);
+        platform::RenderSystem::Of(world).setDrawListWanted(false);  // no drawing, as `--headless` runs
         MyPlayerController::weaponType = WeaponType::pistol;
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         if (world.LoadSceneNow("ZombieTest")) return;
@@ -81,9 +83,13 @@ class Level {
             if (soldier->Health() < 50) soldier->health = 100;
     }
 
+    // Frames of play, the soldier kept standing before each: a crowd of a thousand can bite him to
+    // death within a few frames, and a level that ends is no longer the frame being measured.
     void Frames(int n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            KeepSoldierAlive();
             world.Step(kFrame);
+        }
     }
 
     platform::PhysicsWorld& physics() { return platform::PhysicsWorld::Of(world); }

@@ -31,16 +31,11 @@ void LevelFrame(benchmark::State& state) {
         return;
     }
     level.Frames(kSettleFrames);
-    for (auto _ : state) {
+    for (auto _ : state)
         level.Frames(bench::kFramesPerIteration);
-        level.KeepSoldierAlive();
-    }
     // Allocations are counted outside the timed loop, over play that goes on from where it stopped.
     alloc_counter::Start();
-    for (int i = 0; i < kCountedFrames; ++i) {
-        level.world.Step(bench::kFrame);
-        if (i % bench::kFramesPerIteration == 0) level.KeepSoldierAlive();
-    }
+    level.Frames(kCountedFrames);
     const long long allocations = alloc_counter::Stop();
     allocationsPerFrame[n] = static_cast<double>(allocations) / kCountedFrames;
     state.counters["zombies"] = level.released;

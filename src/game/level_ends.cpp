@@ -10,8 +10,12 @@ bool DeadEndAlong(platform::World& world, platform::Vec2 from, float dx, float m
                   std::vector<platform::RaycastHit>& scratch) {
     if (dx == 0.0f) return false;
     const platform::Vec2 along{dx > 0.0f ? 1.0f : -1.0f, 0.0f};
-    platform::PhysicsWorld::Of(world).RaycastAll(from, along, std::fabs(dx) + margin,
-                                                 platform::PhysicsWorld::kAllLayers, scratch, false);
+    // What moves through a level is never its end or a barricade: a crowd in the way would fill the list
+    // with a hit a zombie.
+    const unsigned moving = world.layers().Mask(
+        {"Player", "PlayerCrawl", "Enemy", "EnemyCrawl", "DeadEnemy", "PlayerBullet", "Debris", "Pickup"});
+    platform::PhysicsWorld::Of(world).RaycastAll(
+        from, along, std::fabs(dx) + margin, platform::PhysicsWorld::kAllLayers & ~moving, scratch, false);
     for (const platform::RaycastHit& hit : scratch)
         if (const platform::GameObject* o = hit.gameObject.get(); o && o->CompareTag("DeadEnd")) return true;
     return false;

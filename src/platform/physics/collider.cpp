@@ -51,6 +51,15 @@ Collider::~Collider() {
     if (physics_ && handle_.valid()) physics_->tracker_->Remove(handle_);
 }
 
+void Collider::OnCreate() {
+    if (!physics_) physics_ = &PhysicsWorld::Of(world());
+    physics_->CountMade(1, 0);
+}
+
+void Collider::OnDestroyed() {
+    if (physics_) physics_->CountMade(-1, 0);
+}
+
 void Collider::OnActivate() {
     if (!simulated()) Attach();
 }

@@ -70,8 +70,10 @@ class Collider : public Component {
     // A collider with no rigid body holds its shapes on a static body of its own.
     bool HasOwnStaticBody() const { return ownStatic_ != nullptr; }
 
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnDestroyed() override;
 
     // The layer's own parts take no contact hooks; Dispatch relies on it to skip them.
     // (They are the base versions, which also take the part out of later contact dispatches.)

@@ -124,6 +124,25 @@ int PhysicsWorld::LayerOfFixture(const b2Fixture& fixture) const {
     return tracker_->Get(h) ? tracker_->LayerOf(h) : -1;
 }
 
+namespace {
+template <class T>
+void KeepRoomFor(std::vector<T>& list, int count) {
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    if (list.capacity() < wanted) list.reserve(std::max(wanted, list.capacity() * 2));
+}
+}  // namespace
+
+void PhysicsWorld::CountMade(int colliders, int bodies) {
+    collidersMade_ += colliders;
+    bodiesMade_ += bodies;
+    KeepRoomFor(colliders_, collidersMade_);
+    KeepRoomFor(dirtyColliders_, collidersMade_);
+    KeepRoomFor(bodies_, bodiesMade_);
+    KeepRoomFor(b2bodies_, bodiesMade_);
+    KeepRoomFor(awake_, bodiesMade_);
+    KeepRoomFor(dirtyBodies_, bodiesMade_);
+}
+
 void PhysicsWorld::AddBody(RigidBody2D& body) {
     body.listIndex_ = bodies_.size();
     bodies_.push_back(&body);

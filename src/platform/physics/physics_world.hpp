@@ -95,6 +95,11 @@ class PhysicsWorld : public System {
     friend class Collider;
     friend class RigidBody2D;
 
+    // Every collider and body that exists, active or not (a pool's dormant copies among them), is
+    // counted as it is made, and the lists that hold the active ones keep room for all of them: a copy
+    // taken out of a pool in the middle of a fight, or a collider switched on, adds to a list that
+    // does not grow.
+    void CountMade(int colliders, int bodies);
     void AddBody(RigidBody2D& body);
     void RemoveBody(RigidBody2D& body);
     void AddCollider(Collider& collider);
@@ -112,9 +117,10 @@ class PhysicsWorld : public System {
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<b2World> box2d_;
     // Removal swaps the last entry into the gap: the order is deterministic, not chronological.
-    std::vector<RigidBody2D*> bodies_;  // with a Box2D body
-    std::vector<b2Body*> b2bodies_;     // bodies_[i]->body_, kept side by side for the after-step walk
-    std::vector<Collider*> colliders_;  // with shapes
+    std::vector<RigidBody2D*> bodies_;        // with a Box2D body
+    std::vector<b2Body*> b2bodies_;           // bodies_[i]->body_, kept side by side for the after-step walk
+    std::vector<Collider*> colliders_;        // with shapes
+    int collidersMade_ = 0, bodiesMade_ = 0;  // that exist (see CountMade)
     // Marked by the setters of live ones: the only entries the pre-step walk checks when no transform
     // changed. Each holds an entry at most once (its dirty_ flag).
     std::vector<RigidBody2D*> dirtyBodies_;

@@ -60,6 +60,15 @@ void RigidBody2D::MarkDirty() {
     physics_->dirtyBodies_.push_back(this);
 }
 
+void RigidBody2D::OnCreate() {
+    if (!physics_) physics_ = &PhysicsWorld::Of(world());
+    physics_->CountMade(0, 1);
+}
+
+void RigidBody2D::OnDestroyed() {
+    if (physics_) physics_->CountMade(0, -1);
+}
+
 void RigidBody2D::OnActivate() {
     if (body_) {
         body_->SetEnabled(true);  // the component was only disabled

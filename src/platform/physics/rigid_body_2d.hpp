@@ -81,8 +81,10 @@ class RigidBody2D : public Component {
     Vec2 position() const;
     float rotation() const;
 
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnDestroyed() override;
     void ResetForActivation() override;
 
     // The layer's own parts take no contact hooks; Dispatch relies on it to skip them.
