@@ -32,6 +32,12 @@ void AnimationSystem::Add(Animator& animator) {
         animators_.push_back(&animator);
 }
 
+void AnimationSystem::CountMade(int delta) {
+    made_ += delta;
+    const auto wanted = static_cast<std::size_t>(std::max(made_, 0));
+    if (animators_.capacity() < wanted) animators_.reserve(std::max(wanted, animators_.capacity() * 2));
+}
+
 void AnimationSystem::Remove(Animator& animator) {
     auto it = std::find(animators_.begin(), animators_.end(), &animator);
     if (it == animators_.end()) return;

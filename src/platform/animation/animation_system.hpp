@@ -24,10 +24,14 @@ class AnimationSystem : public System {
     // the next frame; one removed is skipped.
     void Add(Animator& animator);
     void Remove(Animator& animator);
+    // Every animator that exists, active or not (a pool's dormant copies among them), counted as it is
+    // made and destroyed: the list of active ones keeps room for all of them.
+    void CountMade(int delta);
     std::size_t animatorCount() const;
 
   private:
     std::vector<Animator*> animators_;
+    int made_ = 0;
     bool animating_ = false;
     bool holes_ = false;  // removals during Animate left null slots
 };

@@ -89,7 +89,13 @@ void Animator::ResetForActivation() {
 }
 
 void Animator::OnCreate() {
+    madeIn_ = &AnimationSystem::Of(world());
+    madeIn_->CountMade(1);
     Sync();
+}
+
+void Animator::OnDestroyed() {
+    if (madeIn_) madeIn_->CountMade(-1);
 }
 
 void Animator::OnActivate() {

@@ -97,6 +97,7 @@ class Animator : public Component {
     // Builds the run-time state as the object is made, so that a pooled copy's first outing (made and
     // put away inactive while the level loads) builds nothing.
     void OnCreate() override;
+    void OnDestroyed() override;
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -129,6 +130,7 @@ class Animator : public Component {
     const AnimatorController* playing_ = nullptr;               // playback_'s controller, or null
     std::uint32_t generation_ = 0;       // bumped by restarts and swaps, so a pass stops when one happens
     AnimationSystem* system_ = nullptr;  // while registered
+    AnimationSystem* madeIn_ = nullptr;  // counted in since creation
 };
 
 }  // namespace platform
