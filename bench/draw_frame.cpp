@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "figure_runs.hpp"
 #include "level_fixture.hpp"
 #include "platform/render/offscreen_target.hpp"
 #include "platform/render/render_system.hpp"
@@ -93,9 +94,8 @@ class FrameReporter : public benchmark::ConsoleReporter {
     std::map<std::string, bool> median;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const bool isMedian = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!isMedian && (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred))
-                continue;
+            if (!bench::IsFigure(r)) continue;
+            const bool isMedian = bench::IsMedian(r);
             const std::string name = r.run_name.str();
             if (median[name] && !isMedian) continue;
             ms[name] = r.GetAdjustedRealTime();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "figure_runs.hpp"
 #include "game_session.hpp"
 
 namespace {
@@ -41,8 +42,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!median && r.run_type != Run::RT_Iteration) continue;
+            if (!bench::IsFigure(r)) continue;
             const std::string name = r.run_name.str();
             if (name.rfind("StartToFirstFrame", 0) == 0) startMs = r.GetAdjustedRealTime();
             if (name.rfind("AutoplayLevel", 0) == 0)

@@ -7,13 +7,11 @@
 #include <string>
 
 #include "game/autoplay.hpp"
-#include "game/launch_options.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
+#include "scenarios/level_start.hpp"
 
 namespace bench {
 
@@ -26,19 +24,8 @@ struct GameSession {
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
     bool ok = false;
     explicit GameSession(const std::string& scene, int level = -1) {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
         platform::RenderSystem::Of(world).setDrawListWanted(false);  // as `--headless` runs
-        MyPlayerController::weaponType = WeaponType::pistol;
-        if (level >= 0) {
-            platform::GameObject* holder = world.CreateObject("LaunchOptions");
-            world.KeepAcrossLoads(holder);
-            auto* launch = holder->AddComponent<LaunchOptions>();
-            launch->level = level;
-            launch->difficulty = 0;
-        }
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        ok = !world.LoadSceneNow(scene);
+        ok = !test_support::StartLevel(world, store, level, 0, scene);
     }
 };
 

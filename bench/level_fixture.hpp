@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "game/scene_controller.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/render_system.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
+#include "scenarios/level_start.hpp"
 #include "zombies/enemy_pool.hpp"
 #include "zombies/enemy_spawn_controller.hpp"
 #include "zombies/move_on_the_walls.hpp"
@@ -37,12 +36,8 @@ class Level {
 
     explicit Level(int zombies, Placement placement = Placement::afield, std::uint64_t seed = 2)
         : world(EVAC_SOURCE_DATA_DIR, seed) {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
         platform::RenderSystem::Of(world).setDrawListWanted(false);  // no drawing, as `--headless` runs
-        MyPlayerController::weaponType = WeaponType::pistol;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        if (world.LoadSceneNow("ZombieTest")) return;
+        if (test_support::StartLevel(world, store, -1, 0, "ZombieTest")) return;
         world.Step(kFrame);  // start hooks: pool filled, spawner armed
         SceneController& level = SceneController::Instance();
         EnemySpawnController* spawner = level._enemySpawnController.get();

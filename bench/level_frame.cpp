@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "figure_runs.hpp"
 #include "level_fixture.hpp"
 
 namespace {
@@ -80,9 +81,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, Times> perIteration;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred))
-                continue;
+            if (!bench::IsFigure(r)) continue;
+            const bool median = bench::IsMedian(r);
             Times& t = perIteration[r.run_name.str()];
             if (t.median && !median) continue;
             // Reported in microseconds.

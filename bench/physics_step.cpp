@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "figure_runs.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -121,8 +122,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, Times> perStep;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
+            if (!bench::IsFigure(r)) continue;
+            const bool median = bench::IsMedian(r);
             Times& t = perStep[r.run_name.str()];
             if (t.median && !median) continue;
             // Reported in microseconds.

@@ -25,6 +25,7 @@
 
 #include "alloc_counter.hpp"
 #include "combat/pool_object.hpp"
+#include "figure_runs.hpp"
 #include "game/autoplay.hpp"
 #include "game/scene_controller.hpp"
 #include "game_session.hpp"
@@ -142,8 +143,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!median && r.run_type != Run::RT_Iteration) continue;
+            if (!bench::IsFigure(r)) continue;
             const std::string name = r.run_name.str();
             int level = -1;
             if (std::sscanf(name.c_str(), "StartToFirstFrame/level:%d", &level) == 1)

@@ -29,12 +29,10 @@ platform::GameHooks MakeGameHooks() {
             std::all_of(scene.begin(), scene.end(), [](char c) { return c >= '0' && c <= '9'; }))
             sceneLevel = std::stoi(scene);
         if (!options.level && !options.difficulty && !sceneLevel) return;
-        platform::GameObject* holder = world.CreateObject("LaunchOptions");
-        world.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = options.level;
-        launch->difficulty = options.difficulty;
-        launch->sceneLevel = sceneLevel;
+        LaunchOptions& launch = LaunchOptions::KeptIn(world);
+        launch.level = options.level;
+        launch.difficulty = options.difficulty;
+        launch.sceneLevel = sceneLevel;
     };
     hooks.summary = [](platform::World& world, nlohmann::json& summary) {
         GameManager& gm = GameManager::Instance();

@@ -3,6 +3,10 @@
 
 #include "platform/core/component.hpp"
 
+namespace platform {
+class World;
+}
+
 // Applies --level and --difficulty from the command line: its start hook runs right after the game
 // manager's (which loads saved progress) and before any level set-up.
 class LaunchOptions : public platform::Component {
@@ -13,4 +17,7 @@ class LaunchOptions : public platform::Component {
     std::optional<int> sceneLevel;
 
     void OnStart() override;
+
+    // A new holder of the options, kept through scene loads, for the set-up before the first scene.
+    static LaunchOptions& KeptIn(platform::World& world);
 };

@@ -1,12 +1,11 @@
 #include "game/autoplay.hpp"
+#include "scenarios/level_start.hpp"
 
 #include <gtest/gtest.h>
 
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 #include "support/allocation_counter.hpp"
@@ -21,11 +20,7 @@ using test_support::AllocationCounter;
 TEST(AutoplayCost, DecidingAllocatesNothingFrameAfterFrame) {
     platform::SettingsStore store;
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
-    world.setStore(&store);
-    platform::InstallStandardSystems(world);
-    MyPlayerController::weaponType = WeaponType::pistol;
-    world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-    ASSERT_FALSE(world.LoadSceneNow("ZombieTest"));
+    ASSERT_FALSE(test_support::StartLevel(world, store, -1, 0, "ZombieTest"));
     platform::GameObject* holder = world.CreateObject("Autoplay");
     Autoplay* player = holder->AddComponent<Autoplay>();
     holder->SetActive(false);  // not dispatched by the world: the test calls it

@@ -10,10 +10,8 @@
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "level_start.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 #include "zombies/enemy_pool.hpp"
@@ -28,12 +26,8 @@ namespace {
 TEST(Autoplay, FightsTheZombiesUntilTheRunIsOver) {
     platform::SettingsStore store;
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
-    world.setStore(&store);
-    platform::InstallStandardSystems(world);
     world.trace().Capture();
-    MyPlayerController::weaponType = WeaponType::pistol;
-    world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-    ASSERT_FALSE(world.LoadSceneNow("ZombieTest"));
+    ASSERT_FALSE(test_support::StartLevel(world, store, -1, 0, "ZombieTest"));
     auto* player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     int frames = 0;
     while (!player->finished() && frames < 60 * 180) {
@@ -66,8 +60,10 @@ class AutoplayLevel {
             world_.Step(1.0f / 60.0f);
         }
     }
-    // No more zombies from the level's spawner (its count held at none): a test places its own.
-    void StopSpawning() {
+    // The level's first frame (its start hooks), then no more zombies from its spawner (its count held
+    // at none): a test places its own.
+    void StartWithoutSpawning() {
+        world_.Step(1.0f / 60.0f);
         if (EnemySpawnController* spawner = SceneController::Instance()._enemySpawnController.get()) {
             spawner->increaseEnemyByTime = false;
             spawner->maxEnemyCountAlive = 0;
@@ -97,8 +93,7 @@ class AutoplayLevel {
 TEST(Autoplay, GetsOffAStepToShootTheZombieUnderIt) {
     AutoplayLevel level(1, 0, 1);
     ASSERT_TRUE(level.loaded());
-    level.world().Step(1.0f / 60.0f);
-    level.StopSpawning();
+    level.StartWithoutSpawning();
     // Level 2's first step: x 12.5-15.5, its top 1 m over the floor.
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
@@ -123,8 +118,7 @@ TEST(Autoplay, GetsOffAStepToShootTheZombieUnderIt) {
 TEST(Autoplay, AZombiePastTheLevelsEndLeavesPlay) {
     AutoplayLevel level(2, 0, 1);
     ASSERT_TRUE(level.loaded());
-    level.world().Step(1.0f / 60.0f);
-    level.StopSpawning();
+    level.StartWithoutSpawning();
     // The soldier by the level's right end (x 110.5), where the spawner puts zombies up to 5 m on.
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
@@ -144,8 +138,7 @@ TEST(Autoplay, AZombiePastTheLevelsEndLeavesPlay) {
 TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
     AutoplayLevel level(6, 0, 1);
     ASSERT_TRUE(level.loaded());
-    level.world().Step(1.0f / 60.0f);
-    level.StopSpawning();
+    level.StartWithoutSpawning();
     MissionsManager* missions = SceneController::Instance()._missionManager.get();
     ASSERT_NE(missions, nullptr);
     missions->ZombieMissionCompleted = true;
@@ -184,8 +177,7 @@ int ShotsWith(platform::World& world, int weapon) {
 TEST(AutoplayWeapons, TakesTheRifleAgainstACrowdAndThePistolAfter) {
     AutoplayLevel level(2, 0, 1);  // level 3 starts with the pistol, the rifle and the shotgun
     ASSERT_TRUE(level.loaded());
-    level.world().Step(1.0f / 60.0f);
-    level.StopSpawning();
+    level.StartWithoutSpawning();
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
     level.Play();
@@ -216,8 +208,7 @@ TEST(AutoplayWeapons, TakesTheRifleAgainstACrowdAndThePistolAfter) {
 TEST(AutoplayWeapons, SwitchesOnWhenThePistolIsEmpty) {
     AutoplayLevel level(2, 0, 1);
     ASSERT_TRUE(level.loaded());
-    level.world().Step(1.0f / 60.0f);
-    level.StopSpawning();
+    level.StartWithoutSpawning();
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
     soldier->_weapon.bulletsInCartridge = 0;

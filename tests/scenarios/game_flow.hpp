@@ -45,11 +45,7 @@ class GameFlow {
         MyPlayerController::weaponType = WeaponType::pistol;
         if (scene != "MainMenu")
             world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        if (level != 0) {
-            platform::GameObject* holder = world.CreateObject("LaunchOptions");
-            world.KeepAcrossLoads(holder);
-            holder->AddComponent<LaunchOptions>()->level = level;
-        }
+        if (level != 0) LaunchOptions::KeptIn(world).level = level;
         const auto error = world.LoadSceneNow(scene);
         ASSERT_FALSE(error) << error->what();
     }

@@ -8,7 +8,7 @@
 
 #include "camera/player_position.hpp"
 #include "combat/granade_controller.hpp"
-#include "platform/app/standard_systems.hpp"
+#include "level_start.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
@@ -16,7 +16,6 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/sprite.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 
@@ -34,11 +33,7 @@ constexpr float kPitStart = 46.0f;
 class KitLevel : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
-        MyPlayerController::weaponType = WeaponType::pistol;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        const auto error = world.LoadSceneNow(GetParam());
+        const auto error = test_support::StartLevel(world, store, -1, 0, GetParam());
         ASSERT_FALSE(error) << (error ? error->what() : "");
         Frame();
         soldier = world.FindObjectOfType<MyPlayerController>();

@@ -9,12 +9,11 @@
 
 #include "camera/player_position.hpp"
 #include "game/missions_manager.hpp"
-#include "platform/app/standard_systems.hpp"
+#include "level_start.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 #include "zombies/enemy_spawn_controller.hpp"
@@ -28,12 +27,8 @@ constexpr float kFloorTop = 0.0f;  // the ground floor's top in both maps
 class LastLevel : public ::testing::Test {
   protected:
     void Load(const std::string& scene) {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        const auto error = world.LoadSceneNow(scene);
+        const auto error = test_support::StartLevel(world, store, -1, 0, scene);
         ASSERT_FALSE(error) << (error ? error->what() : "");
         // The ground is what is tried here: no zombie comes to stand in his way.
         auto* spawner = world.FindObjectOfType<EnemySpawnController>();

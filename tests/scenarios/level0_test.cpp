@@ -7,11 +7,10 @@
 #include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level_start.hpp"
 #include "pickups/ammo_controller.hpp"
-#include "platform/app/standard_systems.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
@@ -25,12 +24,8 @@ class Level0 {
   public:
     Level0(platform::SettingsStore& store, std::uint64_t seed, bool autoplay)
         : world(EVAC_SOURCE_DATA_DIR, seed) {
-        world.setStore(&store);
-        platform::InstallStandardSystems(world);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
-        world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
-        const auto error = world.LoadSceneNow("0");
+        const auto error = test_support::StartLevel(world, store, -1, 0, "0");
         EXPECT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     }

@@ -23,11 +23,9 @@ inline std::optional<platform::DataError> StartLevel(platform::World& world, pla
     platform::InstallStandardSystems(world);
     MyPlayerController::weaponType = WeaponType::pistol;
     if (level >= 0) {
-        platform::GameObject* holder = world.CreateObject("LaunchOptions");
-        world.KeepAcrossLoads(holder);
-        auto* launch = holder->AddComponent<LaunchOptions>();
-        launch->level = level;
-        launch->difficulty = difficulty;
+        LaunchOptions& launch = LaunchOptions::KeptIn(world);
+        launch.level = level;
+        launch.difficulty = difficulty;
     }
     world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     return world.LoadSceneNow(scene.empty() ? std::to_string(level) : scene);
