@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/core/log.hpp"
+#include "platform/render/window_manager.hpp"
 
 namespace platform {
 
@@ -122,6 +123,28 @@ void WindowTarget::ToggleFullscreen() {
 void WindowTarget::SetFullscreen(bool on) {
     if (on == fullscreen_) return;
     fullscreen_ = on;
+    if (on && !WindowManagerRunning(window_)) {
+        // Nobody to make it fullscreen: a window without borders over the whole display does it, which
+        // with no window manager the display server grants at once.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+            beforeCover_ = place();
+            covering_ = true;
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            UpdateSize();
+            return;
+        }
+    }
+    if (!on && covering_) {
+        covering_ = false;
+        SDL_SetWindowSize(window_, beforeCover_.width, beforeCover_.height);
+        SDL_SetWindowPosition(window_, beforeCover_.x, beforeCover_.y);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        UpdateSize();
+        return;
+    }
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     UpdateSize();
 }

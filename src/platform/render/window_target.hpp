@@ -36,6 +36,7 @@ class WindowTarget : public RenderTarget {
     // Window events it cares about: size changes and F11 (fullscreen). True when it used the event.
     bool HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    // Fullscreen at the display's own size, through the window manager (without one, see covering_).
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     // 0 = vertical synchronisation off.
@@ -63,6 +64,9 @@ class WindowTarget : public RenderTarget {
     int vsync_ = -1;
     bool vsyncWorks_ = false;
     bool fullscreen_ = false;
+    // Fullscreen without a window manager: the window covers the display, and goes back here after.
+    bool covering_ = false;
+    Place beforeCover_;
     std::string error_;
 };
 
