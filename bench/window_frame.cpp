@@ -2,8 +2,8 @@
 // played by the built-in player on Normal from a fresh store, and ZombieTest with 999 zombies in the
 // camera's view (the soldier kept standing), in a window of 1280 x 720 and of 1920 x 1080, with SDL's
 // software renderer and with its OpenGL one (on a machine without a GPU: Mesa's software rasteriser).
-// One run plays EVAC_BENCH_SECONDS (12 by default) of frames; the first second's frames (textures
-// loaded, pools filled) are left out of the figures.
+// One run plays EVAC_BENCH_SECONDS (12 by default) of frames (EVAC_BENCH_SHARP=1: with the sharp fill); the
+// first second's frames (textures loaded, pools filled) are left out of the figures.
 //
 // Names: RENDERER/WIDTHxHEIGHT/SCENE, for example software/1920x1080/3; --benchmark_filter picks runs.
 // Counters: fps (frames over their wall time), the median frame and the slowest 1% (p99), in ms.
@@ -27,6 +27,7 @@
 #include "platform/app/app.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/render_target.hpp"
+#include "platform/settings/preferences.hpp"
 #include "zombie_crowd.hpp"
 
 namespace {
@@ -38,6 +39,12 @@ int Seconds() {
     const char* text = std::getenv("EVAC_BENCH_SECONDS");
     const int s = text ? std::atoi(text) : 0;
     return s > 0 ? s : 12;
+}
+
+// EVAC_BENCH_SHARP=1: the player's sharp fill instead of whole-number enlargement with bars.
+bool Sharp() {
+    const char* text = std::getenv("EVAC_BENCH_SHARP");
+    return text && std::string(text) == "1";
 }
 
 // Holds the crowd out of the pool and the soldier up, frame after frame.
@@ -68,6 +75,8 @@ void PlayInWindow(benchmark::State& state, const std::string& renderer, int widt
     Figures figures;
     for (auto _ : state) {
         std::filesystem::remove(store);
+        std::filesystem::remove(platform::Preferences::FileBeside(store));
+        if (Sharp()) platform::Preferences(platform::Preferences::FileBeside(store)).SetSharpFill(true);
         platform::CommandLine options;
         options.scene = scene;
         options.store = store.string();
@@ -109,6 +118,7 @@ void PlayInWindow(benchmark::State& state, const std::string& renderer, int widt
         state.SetIterationTime(total / static_cast<double>(figures.frames.size()));
     }
     std::filesystem::remove(store);
+    std::filesystem::remove(platform::Preferences::FileBeside(store));
     if (figures.frames.empty()) return;
     std::vector<double> sorted = figures.frames;
     std::sort(sorted.begin(), sorted.end());
@@ -167,9 +177,11 @@ int main(int argc, char** argv) {
     FpsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nthe game's window loop, unpaced         goal: >= 60 fps (ZombieTest: at 1280x720)\n");
-    for (const auto& [name, row] : reporter.rows)
+    for (const auto& [full, row] : reporter.rows) {
+        const std::string name = full.substr(0, full.find("/iterations"));
         std::printf("  %-28s %6.1f fps  median %5.2f ms  p99 %6.2f ms  %s%s\n", name.c_str(), row.fps,
                     row.median, row.p99, row.ran.c_str(), row.fps >= 60.0 ? "" : "  below the goal");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -278,6 +278,7 @@ int App::RunWindow(World& world, long& frames) {
         // matters where there is no player to choose (it is kept for the record in headless runs).
         window.SetFullscreen(prefs.fullscreen());
         window.SetVSync(prefs.vsync() && !measure_ ? 1 : 0);
+        render.setPixelFill(prefs.sharpFill() ? PixelFill::sharp : PixelFill::whole);
         if (time.sleepTimeout == Time::kNeverSleep) {
             SDL_DisableScreenSaver();
         } else {
