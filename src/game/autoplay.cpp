@@ -306,8 +306,8 @@ bool Autoplay::InPit(platform::Vec3 p, float floorY) const {
 const DeadEndController* Autoplay::BarricadeTowards(platform::Vec3 me, float x) const {
     for (const auto& ref : barricades_) {
         const DeadEndController* b = ref.get();
-        if (!b || !b->isActiveAndEnabled() || b->_renders.size() < 3 || !b->_renders[2] ||
-            !b->_renders[2]->gameObject().activeInHierarchy() || !OnScreen(b->gameObject()))
+        if (!b || !b->isActiveAndEnabled() || b->renders.size() < 3 || !b->renders[2] ||
+            !b->renders[2]->gameObject().activeInHierarchy() || !OnScreen(b->gameObject()))
             continue;
         const platform::Vec3 p = b->transform().position();
         if (std::fabs(p.y - me.y) > sameFloorHeight || std::fabs(p.x - me.x) > fireRange) continue;
@@ -678,7 +678,7 @@ void Autoplay::Decide() {
         lastY_ = me.y;
         return;
     }
-    if (target && best < fireRange && !dry && target->_movementSettings.IsCrawling) {
+    if (target && best < fireRange && !dry && target->movementSettings.isCrawling) {
         // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up; step away
         // from it meanwhile when it is close and the way back is clear.
         doing_ = "hold_fire";

@@ -10,11 +10,11 @@ class Text;
 // again).
 class LevelOfDifficultyMenu : public MenuInGame {
   public:
-    platform::Ref<platform::Text> _text;  // shows the current difficulty
+    platform::Ref<platform::Text> label;  // shows the current difficulty
 
     // d: 0 easy, 1 medium, 2 hard.
-    void SetLevelOfDifficultyMainMenu(int difficalty);
-    void SetLevelOfDifficulty(int difficalty);
+    void SetLevelOfDifficultyMainMenu(int difficulty);
+    void SetLevelOfDifficulty(int difficulty);
     // "Current level of difficulty: Normal" / "Hard" / "Legend"; another value leaves the text as it is.
     void SetText();
     // Hides the choice (its own canvas), back to the screen under it.

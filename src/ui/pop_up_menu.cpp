@@ -6,19 +6,19 @@
 
 EVAC_DESCRIBE(PopUpMenu) {
     c.base<MenuInGame>();
-    c.field("PopUpMenuCanvas", &PopUpMenu::PopUpMenuCanvas);
+    c.field("popUpMenuCanvas", &PopUpMenu::popUpMenuCanvas);
     c.op("Pause", &PopUpMenu::Pause);
     c.op("Continue", &PopUpMenu::Continue);
 }
 
 void PopUpMenu::Pause() {
-    if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(true);
+    if (platform::Canvas* canvas = popUpMenuCanvas.get()) canvas->Show(true);
     world().time().timeScale = 0.0f;
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", true}});
 }
 
 void PopUpMenu::Continue() {
     world().time().timeScale = 1.0f;
-    if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(false);
+    if (platform::Canvas* canvas = popUpMenuCanvas.get()) canvas->Show(false);
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", false}});
 }

@@ -9,7 +9,7 @@ class Canvas;
 // The pause menu: Pause() shows it and stops the level's time (sound plays on); Continue() resumes.
 class PopUpMenu : public MenuInGame {
   public:
-    platform::Ref<platform::Canvas> PopUpMenuCanvas;  // (designer)
+    platform::Ref<platform::Canvas> popUpMenuCanvas;  // (designer)
 
     void Pause();
     void Continue();

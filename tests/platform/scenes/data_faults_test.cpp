@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"size_huge", "data/scenes/size_huge.json", "Box", "BoxCollider2D.size", "from 0 to 10000"},
         Fault{"size_negative", "data/scenes/size_negative.json", "Box", "BoxCollider2D.size",
               "from 0 to 10000"},
-        Fault{"component_layer", "data/scenes/component_layer.json", "Zombie", "ZombieController.InAirLayer",
+        Fault{"component_layer", "data/scenes/component_layer.json", "Zombie", "ZombieController.inAirLayer",
               "from 0 to 31"},
         Fault{"object_layer", "data/scenes/object_layer.json", "Thing", "layer", "0-31"},
         Fault{"object_layer_wraps", "data/scenes/object_layer_wraps.json", "Thing", "layer", "0-31"},

@@ -7,9 +7,9 @@ class MyPlayerUIController;
 // Play with a keyboard: arrows walk (with both held, left wins; releasing either stops the soldier for
 // that frame), space jumps, Left Control fires while held, Down Arrow crawls while held, Q or Tab
 // switches weapon. Runs before MyPlayerUIController hands the state to the soldier.
-class KeybordController : public platform::Component {
+class KeyboardController : public platform::Component {
   public:
-    platform::Ref<MyPlayerUIController> _controller;  // designer-set; the scene's one when left empty
+    platform::Ref<MyPlayerUIController> uiController;  // designer-set; the scene's one when left empty
 
     static constexpr int kExecutionOrder = -5;
 
