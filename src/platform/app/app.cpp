@@ -1,5 +1,6 @@
 #include "platform/app/app.hpp"
 
+#include "platform/app/run_files.hpp"
 #include "platform/app/shared_data.hpp"
 #include "platform/app/standard_systems.hpp"
 
@@ -70,12 +71,16 @@ int App::Fail(const std::string& line) {
     return 2;
 }
 
+int App::FailOutput(const std::string& line) {
+    std::fprintf(stderr, "evac: %s\n", line.c_str());
+    return 1;
+}
+
 int App::Run() {
     if (!options_.headless && options_.screenshot.empty() && !DisplayAvailable())
         return Fail("no display found, so no window can be opened; --headless runs without one");
     const std::string dataDir = FindDataDir(options_.dataDir);
-    if (!fs::is_directory(fs::path(dataDir) / "scenes"))
-        return Fail("no data folder at " + Printable(dataDir, 60) + " (it needs a scenes/ folder)");
+    if (auto fault = DataDirFault(dataDir)) return Fail(*fault);
     if (auto problem = CheckSharedDataFiles(dataDir)) return Fail(*problem);
     Log::Info("data folder: " + dataDir);
 
@@ -98,6 +103,8 @@ int App::Run() {
             return Fail("--store " + Printable(options_.store, 60) + " " + why);
     const fs::path storeFile =
         options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store);
+    if (auto clash = CheckRunFiles(options_, {dataDir, storeFile, Preferences::FileBeside(storeFile)}))
+        return Fail(*clash);
     SettingsStore store(storeFile);
     World world(dataDir, options_.seed);
     world.setStore(&store);
@@ -124,7 +131,7 @@ int App::Run() {
     InstallStandardSystems(world);
 
     if (!options_.trace.empty() && !world.trace().Open(options_.trace))
-        return Fail("cannot write the trace to " + options_.trace);
+        return Fail("cannot write the trace to " + Printable(options_.trace, 60));
     store.onChange = [&world](std::string_view key, std::optional<int> value) {
         if (!world.trace().enabled()) return;
         nlohmann::json fields{{"key", std::string(key)}};
@@ -160,12 +167,13 @@ int App::Run() {
                                                                          : RunWindow(world, frames);
     if (status >= 0) return status;
     if (recorder && !recorder->Close(world))
-        return Fail("--record " + options_.record + ": the write failed");
+        return FailOutput("--record " + Printable(options_.record, 60) + ": the write failed");
 
     nlohmann::json summary{{"scene", world.sceneName()}, {"frames", frames}};
     if (hooks_.summary) hooks_.summary(world, summary);
     world.trace().Emit("summary", summary);
-    world.trace().Close();
+    if (!world.trace().Close())
+        return FailOutput("--trace " + Printable(options_.trace, 60) + ": the write failed");
     return 0;
 }
 
@@ -219,7 +227,8 @@ int App::RunFixedFrames(World& world, long& frames) {
         if (!capturing && options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
     }
     if (capturing) {
-        if (render.captureState() == RenderSystem::CaptureState::failed) return Fail(render.captureError());
+        if (render.captureState() == RenderSystem::CaptureState::failed)
+            return FailOutput(Printable(render.captureError(), 120));
         if (render.captureState() == RenderSystem::CaptureState::pending)
             return Fail("the game time never reached " + std::to_string(options_.screenshotAt) + " s");
     }

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/core/printable.hpp"
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include "platform/core/printable.hpp"
 
 namespace platform {
 

@@ -109,13 +109,12 @@ TEST_P(SettingsStoreLinkedTo, AFileThatIsNotAStoreIsLeftAlone) {
     EXPECT_EQ(FilesIn(dir.path() / "other"), 2) << "no copy aside, no lock, the other file kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreLinkedTo,
-                         ::testing::Values(ForeignFile{"AMission",
-                                                       R"({"goals": {"kill": 10}, "samples": [1, 2]})"},
-                                           ForeignFile{"AShellProfile", "export PATH=$HOME/bin:$PATH\n"},
-                                           ForeignFile{"AList", "[1, 2, 3]"},
-                                           ForeignFile{"BinaryBytes", std::string("{\0x", 3).c_str()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreLinkedTo,
+    ::testing::Values(ForeignFile{"AMission", R"({"goals": {"kill": 10}, "samples": [1, 2]})"},
+                      ForeignFile{"AShellProfile", "export PATH=$HOME/bin:$PATH\n"},
+                      ForeignFile{"AList", "[1, 2, 3]"}, ForeignFile{"APicture", "\x89PNG\r\n\x1a\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStoreOwnership, ALinkToADamagedStoreStillSetsItAside) {
     TempDataDir dir;
