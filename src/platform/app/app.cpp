@@ -22,6 +22,8 @@
 #include "platform/input/input_script.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
+#include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/settings/preferences.hpp"
 #include "platform/store/settings_store.hpp"
@@ -190,10 +192,23 @@ long FrameLimit(const CommandLine& o, long fallback) {
 }
 
 // The game's icon on the window (and so in the task bar); without the picture the system's default stays.
-void ShowIcon(SDL_Renderer* renderer, const fs::path& file) {
+// An optional data file read with the checks of every data file (a regular file inside the data folder,
+// of bounded size): its bytes, or empty when it is missing or refused (said as an error).
+std::string OptionalDataFile(const fs::path& dataDir, const std::string& name) {
+    try {
+        if (auto bytes = ReadDataFile(dataDir / name, "data/" + name)) return *bytes;
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
+    return {};
+}
+
+void ShowIcon(SDL_Renderer* renderer, const fs::path& dataDir) {
     SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
     if (!window) return;
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    const std::string bytes = OptionalDataFile(dataDir, "icon.png");
+    if (bytes.empty()) return;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!icon) {
         Log::Info("no window icon: " + std::string(IMG_GetError()));
         return;
@@ -243,7 +258,7 @@ int App::RunWindow(World& world, long& frames) {
     Preferences& prefs = Preferences::Of(world);
     auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
-    ShowIcon(owned->renderer(), world.dataDir() / "icon.png");
+    ShowIcon(owned->renderer(), world.dataDir());
     WindowTarget& window = *owned;
     if (const auto place = prefs.windowPlace())
         window.RestorePlace({place->x, place->y, place->width, place->height});
@@ -254,7 +269,7 @@ int App::RunWindow(World& world, long& frames) {
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
     Input& input = Input::Of(world);
-    input.StartGamepads((fs::path(world.dataDir()) / "gamecontrollerdb.txt").string());
+    input.StartGamepads(OptionalDataFile(world.dataDir(), "gamecontrollerdb.txt"));
     // Sound only where a person listens; without a device the game plays on silently.
     AudioSystem::Of(world).UseMixer();
 
