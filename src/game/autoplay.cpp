@@ -92,9 +92,6 @@ void Autoplay::Decide() {
     f.dt = dt;
     route_.Observe(f.me);
     behaviours_.LeftStep(map_, f.me);
-    // A jump and a weapon switch are taps.
-    if (keys_.Holding(platform::Key::space)) keys_.Hold(platform::Key::space, false);
-    if (keys_.Holding(platform::Key::q)) keys_.Hold(platform::Key::q, false);
     if (route_.Crossing(keys_, f.me, dt)) {
         behaviours_.set_doing("cross");
     } else {

@@ -262,7 +262,7 @@ bool AutoplayBehaviours::HoldGround(AutoplayFrame& f) {
     float& stuck = f.route.stuckFor();
     stuck = turn && std::fabs(f.me.x - f.route.lastX()) < 0.002f ? stuck + f.dt : 0.0f;
     if (stuck > f.tune.stuckSeconds) {
-        f.keys.Hold(platform::Key::space, true);
+        f.keys.Tap(platform::Key::space);
         stuck = 0.0f;
     }
     return true;

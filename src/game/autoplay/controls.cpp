@@ -4,8 +4,8 @@
 #include "platform/input/input.hpp"
 
 void AutoplayControls::Release() {
-    for (const platform::Key key : kKeys)
-        Hold(key, false);
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        holding_[i] = tapping_[i] = false;
 }
 
 void AutoplayControls::Flush(platform::World& world) {
@@ -18,6 +18,11 @@ void AutoplayControls::Flush(platform::World& world) {
         fire = false;
     }
     for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (kTapped[i]) {
+            // Down for one frame, up for at least one before the next press.
+            holding_[i] = tapping_[i] && !sent_[i];
+            if (holding_[i]) tapping_[i] = false;
+        }
         if (sent_[i] == holding_[i]) continue;
         sent_[i] = holding_[i];
         platform::Input::Of(world).SetKey(kKeys[i], holding_[i]);

@@ -41,12 +41,11 @@ void AutoplayRoute::WalkTo(AutoplayControls& keys, const Autoplay& tune, platfor
     keys.Hold(platform::Key::right, !close && right);
     keys.Hold(platform::Key::left, !close && !right);
     // A target on a ledge above: jump when near it in x.
-    if (target.y > me.y + 0.8f && std::fabs(dx) < tune.ledgeReach && !keys.Holding(platform::Key::space))
-        keys.Hold(platform::Key::space, true);
+    if (target.y > me.y + 0.8f && std::fabs(dx) < tune.ledgeReach) keys.Tap(platform::Key::space);
     const bool walking = !close;
     stuckFor_ = walking && std::fabs(me.x - lastX_) < 0.002f ? stuckFor_ + dt : 0.0f;
     if (stuckFor_ > tune.stuckSeconds) {
-        keys.Hold(platform::Key::space, true);
+        keys.Tap(platform::Key::space);
         stuckFor_ = 0.0f;
         if (++stuckJumps_ >= 2) {
             stuckJumps_ = 0;
@@ -82,7 +81,7 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
         crossing_ = dir;
         crossingFor_ = 0.0f;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
-        keys.Hold(platform::Key::space, true);
+        keys.Tap(platform::Key::space);
         keys.Hold(platform::Key::right, dir > 0);
         keys.Hold(platform::Key::left, dir < 0);
         return true;

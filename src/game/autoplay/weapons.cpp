@@ -58,7 +58,7 @@ void AutoplayWeapons::Choose(AutoplayControls& keys, const Autoplay& tune, int i
         change = calmFor_ > tune.calmSeconds && dryFor_[0] <= 0.0f;
     }
     if (!change) return;
-    keys.Hold(platform::Key::q, true);
+    keys.Tap(platform::Key::q);
     switchRest_ = tune.switchGap;
     switchedFrom_ = inHand;
 }
