@@ -16,7 +16,7 @@ EVAC_DESCRIBE(GrenadeController) {
     using G = GrenadeController;
     c.base<BaseExplosives>();
     c.field("blowTime", &G::blowTime).field("delayTime", &G::delayTime).field("ownCollider", &G::ownCollider);
-    c.field("layerActive", &G::layerActive).field("layerInactive", &G::layerInactive);
+    c.field("layerActive", &G::layerActive).layer().field("layerInactive", &G::layerInactive).layer();
     c.op("BlowUp", &G::BlowUp);
     c.op("ResetDelay", &G::ResetDelay);
 }

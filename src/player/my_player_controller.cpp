@@ -31,7 +31,7 @@ using platform::Vec3;
 EVAC_DESCRIBE(MyPlayerController) {
     c.base<MyCharacterController>();
     using P = MyPlayerController;
-    c.field("playerOnTheGround", &P::playerOnTheGround).field("playerInAir", &P::playerInAir);
+    c.field("playerOnTheGround", &P::playerOnTheGround).layer().field("playerInAir", &P::playerInAir).layer();
     c.field("circleCollider", &P::circleCollider).field("velocityYLimit", &P::velocityYLimit);
     c.field("spriteRenderer", &P::spriteRenderer).field("bonusGrav", &P::bonusGrav);
     c.field("distToGround", &P::distToGround).field("groundLayer", &P::groundLayer);

@@ -202,6 +202,13 @@ void ZombieController::GetUp() {
 }
 
 void ZombieController::Crawl() {
+    if (!movementSettings.isCrawling) {
+        platform::Trace& trace = world().trace();
+        if (trace.enabled()) {
+            const Vec3 p = transform().position();
+            trace.Emit("zombie_crawled", {{"x", p.x}, {"y", p.y}});
+        }
+    }
     movementSettings.isCrawling = true;
     if (auto* box = ownCollider.get()) {
         box->setSize(movementSettings.colliderSizeCrawl);
