@@ -8,6 +8,7 @@
 
 #include "game/scene_controller.hpp"
 #include "game_flow.hpp"
+#include "ui/on_screen_controls_fade.hpp"
 #include "ui/settings_menu.hpp"
 
 namespace {
@@ -130,6 +131,9 @@ TEST_P(EndScreens, GameKeysAndPauseDoNothing) {
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 1.0f);
     EXPECT_TRUE(game.Shown(GetParam().screen));
     EXPECT_EQ(game.world.sceneName(), "0");
+    const auto* controls = game.world.FindObjectOfType<OnScreenControlsFade>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->amount(), 0.0f) << "the on-screen controls, the pause button among them, are gone";
 
     EXPECT_EQ(LevelTrace(game), without.trace);
 }
