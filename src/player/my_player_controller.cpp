@@ -31,7 +31,7 @@ using platform::Vec3;
 EVAC_DESCRIBE(MyPlayerController) {
     c.base<MyCharacterController>();
     using P = MyPlayerController;
-    c.field("PlayerOnTheGround", &P::PlayerOnTheGround).field("PlayerInAir", &P::PlayerInAir);
+    c.field("PlayerOnTheGround", &P::PlayerOnTheGround).layer().field("PlayerInAir", &P::PlayerInAir).layer();
     c.field("circleCollider", &P::circleCollider).field("velocityYLimit", &P::velocityYLimit);
     c.field("_render", &P::_render).field("BONUS_GRAV", &P::BONUS_GRAV);
     c.field("distToGround", &P::distToGround).field("groundLayer", &P::groundLayer);
