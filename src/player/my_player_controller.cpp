@@ -241,8 +241,9 @@ void MyPlayerController::HurtReaction() {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
-    // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss.
-    if (inHelicopter) return;
+    // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss. Once the
+    // level is over (won, or he is dead) nothing hurts him any more.
+    if (inHelicopter || dead || SceneController::Instance().levelOver()) return;
     ChooseDeadType(velocity);
     SetHealth(Health() - damage);
     HurtReaction();
@@ -250,14 +251,14 @@ void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity) {
-    if (dead || inHelicopter) return;
+    if (dead || inHelicopter || SceneController::Instance().levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
     HitEffect(velocity, MuzzlePoint());
 }
 
 void MyPlayerController::TakeDamage(int damage) {
-    if (dead || inHelicopter) return;
+    if (dead || inHelicopter || SceneController::Instance().levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
 }

@@ -8,6 +8,7 @@
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
 #include "player/change_player.hpp"
@@ -126,6 +127,8 @@ void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
     p->weaponInHand.bulletsInReserve = StoredReserve(weapon);
     p->weaponInHand.bulletsInCartridge = StoredCartridge(weapon);
     MyPlayerController::weaponType = type->weaponKind;
+    if (p->world().trace().enabled())
+        p->world().trace().Emit("weapon", {{"weapon", static_cast<int>(type->weaponKind)}});
     SetImageAmmoUI(ammoUI.get());
     TakeLimits(*p, *type);
     SceneController::Instance().UpdateUI();

@@ -147,9 +147,20 @@ void FileLoader::ReadField(const FieldInfo& f, void* object, const nlohmann::jso
     }
 }
 
-void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list) {
+void FileLoader::Reserve(const SceneBuild& build, std::size_t objects, std::size_t components) {
+    if (build.objects.size() + objects > kBuildObjectLimit)
+        Fail("the file makes more than " + std::to_string(kBuildObjectLimit) +
+             " objects (with its template copies and map)");
+    if (build.components + components > kBuildComponentLimit)
+        Fail("the file makes more than " + std::to_string(kBuildComponentLimit) +
+             " components (with its template copies and map)");
+}
+
+void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list, SceneBuild& build) {
     field_ = "components";
     if (!list.is_array()) Fail("expected a list of components");
+    Reserve(build, 0, list.size());
+    build.components += list.size();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& description = list[i];
         field_ = "components[" + std::to_string(i) + "]";
@@ -276,6 +287,8 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& description, GameObjec
         } catch (const MissingFileError& e) {
             Fail("refers to " + e.file() + ", which does not exist");
         }
+        const auto size = world_.templates().SizeOf(description["template"].get<std::string>());
+        Reserve(build, size.objects, size.components);
         CloneMap map;
         o = CloneIntoBuild(world_, *original, build, map);
         if (parent) o->transform().SetParent(&parent->transform(), false);
@@ -285,6 +298,7 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& description, GameObjec
             field_ = "override";
             Fail("only a template instance takes overrides");
         }
+        Reserve(build, 1, 0);
         auto owned = std::make_unique<GameObject>(&world_, name);
         o = owned.get();
         build.objects.push_back(std::move(owned));
@@ -300,7 +314,7 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& description, GameObjec
         if (!description["id"].is_string()) Fail("expected a text");
         RegisterId(description["id"].get<std::string>(), *o);
     }
-    if (description.contains("components")) AddComponents(*o, description["components"]);
+    if (description.contains("components")) AddComponents(*o, description["components"], build);
     if (description.contains("override")) ApplyOverrides(*o, description["override"]);
     if (description.contains("children")) {
         field_ = "children";
