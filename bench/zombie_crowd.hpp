@@ -15,8 +15,8 @@ namespace bench {
 inline int ReleaseCrowdInView(platform::World& world, int zombies) {
     SceneController* level = SceneController::instance.registered();
     if (!level) return 0;
-    EnemySpawnController* spawner = level->_enemySpawnController.get();
-    EnemyPool* pool = level->_enemyPool.get();
+    EnemySpawnController* spawner = level->enemySpawnController.get();
+    EnemyPool* pool = level->enemyPool.get();
     if (!spawner || !pool || pool->itemPrefabList.empty()) return 0;
     spawner->CancelInvoke();
     spawner->setEnabled(false);
@@ -37,7 +37,7 @@ inline int ReleaseCrowdInView(platform::World& world, int zombies) {
         const float x = upper ? side * 5.5f * spread : 1.0f + side * 9.0f * spread;
         item->transform().setPosition({x, upper ? 4.2f : 0.3f, 0.0f});
         if (auto* walls = item->GetComponent<MoveOnTheWalls>())
-            walls->_spawnPosType =
+            walls->spawnPosType =
                 upper ? EnemySpawnController::SpawnPosType::up : EnemySpawnController::SpawnPosType::down;
         ++released;
     }
@@ -47,7 +47,7 @@ inline int ReleaseCrowdInView(platform::World& world, int zombies) {
 // Keeps the soldier standing: a benchmark measures play, not the end screen.
 inline void KeepSoldierAlive() {
     if (SceneController* level = SceneController::instance.registered())
-        if (MyPlayerController* soldier = level->_playerController.get())
+        if (MyPlayerController* soldier = level->playerController.get())
             if (soldier->Health() < 50) soldier->health = 100;
 }
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scenes/data_error.hpp"
-#include "platform/scenes/json_file.hpp"
-
 namespace platform {
 
 namespace {
@@ -17,17 +14,6 @@ int ArtSide(float pixels) {
     return 2 * static_cast<int>(std::ceil(pixels / 2.0f - kSlack)) + 2;
 }
 }  // namespace
-
-float ReadArtPixelsPerUnit(const std::filesystem::path& renderFile) {
-    constexpr double kDensest = 1000.0;
-    const std::string label = "data/" + renderFile.filename().string();
-    const auto file = ReadJsonFile(renderFile, label);
-    if (!file || !file->is_object() || !file->contains("artPixelsPerUnit")) return 0.0f;
-    const nlohmann::json& value = (*file)["artPixelsPerUnit"];
-    if (!value.is_number() || !(value.get<double>() >= 1.0 && value.get<double>() <= kDensest))
-        throw DataError(label, "", "artPixelsPerUnit", "expected a number from 1 to 1000");
-    return value.get<float>();
-}
 
 void FitAspect(int w, int h, int& outW, int& outH) {
     using L = PictureLayout;

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 
 namespace platform {
 
@@ -35,10 +34,6 @@ PictureLayout LayOutPicture(int pictureWidth, int pictureHeight, float viewHeigh
 // art is enlarged into it as the sharp fill does, by a whole number where that fills it.
 PictureLayout LayOutWholePicture(int pictureWidth, int pictureHeight, float viewHeight,
                                  float artPixelsPerUnit);
-
-// data/render.json's "artPixelsPerUnit": the density the world's art is drawn at (the sprite index's
-// default), from 1 to 1000; 0 when the file or the key is missing. A bad value throws DataError.
-float ReadArtPixelsPerUnit(const std::filesystem::path& renderFile);
 
 // The largest 16:9 size that fits in w x h pixels.
 void FitAspect(int w, int h, int& outW, int& outH);

@@ -19,8 +19,10 @@ namespace platform {
 
 RenderSystem::RenderSystem(World& world) {
     try {
-        sortingLayers_.Load(world.dataDir() / "render.json");
-        artPixelsPerUnit_ = ReadArtPixelsPerUnit(world.dataDir() / "render.json");
+        RenderSettings settings;
+        settings.Load(world.dataDir() / "render.json");
+        sortingLayers_ = std::move(settings.sortingLayers);
+        artPixelsPerUnit_ = settings.artPixelsPerUnit;
     } catch (const DataError& e) {
         Log::Error(e.what());
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/picture_layout.hpp"
+#include "platform/render/sorting_layers.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "support/temp_data_dir.hpp"
 
@@ -91,7 +92,8 @@ TEST_P(ArtDensityRefused, WithTheFileAndTheField) {
     TempDataDir dir;
     dir.Write("render.json", GetParam().text);
     try {
-        platform::ReadArtPixelsPerUnit(dir.path() / "render.json");
+        platform::RenderSettings settings;
+        settings.Load(dir.path() / "render.json");
         FAIL() << "accepted " << GetParam().text;
     } catch (const platform::DataError& e) {
         EXPECT_EQ(e.file(), "data/render.json");
@@ -99,21 +101,27 @@ TEST_P(ArtDensityRefused, WithTheFileAndTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ArtDensityRefused,
-                         ::testing::Values(BadDensity{"Text", R"({"artPixelsPerUnit": "32"})"},
-                                           BadDensity{"Zero", R"({"artPixelsPerUnit": 0})"},
-                                           BadDensity{"Negative", R"({"artPixelsPerUnit": -32})"},
-                                           BadDensity{"Huge", R"({"artPixelsPerUnit": 1e9})"},
-                                           BadDensity{"Null", R"({"artPixelsPerUnit": null})"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, ArtDensityRefused,
+    ::testing::Values(BadDensity{"Text", R"({"sortingLayers": ["A"], "artPixelsPerUnit": "32"})"},
+                      BadDensity{"Zero", R"({"sortingLayers": ["A"], "artPixelsPerUnit": 0})"},
+                      BadDensity{"Negative", R"({"sortingLayers": ["A"], "artPixelsPerUnit": -32})"},
+                      BadDensity{"Huge", R"({"sortingLayers": ["A"], "artPixelsPerUnit": 1e9})"},
+                      BadDensity{"Null", R"({"sortingLayers": ["A"], "artPixelsPerUnit": null})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureLayout, AFileWithoutADensityDrawsStraight) {
     TempDataDir dir;
+    auto density = [&dir](const char* file) {
+        platform::RenderSettings settings;
+        settings.Load(dir.path() / file);
+        return settings.artPixelsPerUnit;
+    };
     dir.Write("render.json", R"({"sortingLayers": ["Default"]})");
-    EXPECT_EQ(platform::ReadArtPixelsPerUnit(dir.path() / "render.json"), 0.0f);
-    EXPECT_EQ(platform::ReadArtPixelsPerUnit(dir.path() / "missing.json"), 0.0f);
-    dir.Write("render.json", R"({"artPixelsPerUnit": 24})");
-    EXPECT_EQ(platform::ReadArtPixelsPerUnit(dir.path() / "render.json"), 24.0f);
+    EXPECT_EQ(density("render.json"), 0.0f);
+    EXPECT_EQ(density("missing.json"), 0.0f);
+    dir.Write("render.json", R"({"sortingLayers": ["Default"], "artPixelsPerUnit": 24})");
+    EXPECT_EQ(density("render.json"), 24.0f);
 }
 
 // The world is drawn at the density most art is made at: the one every sprite without its own has.
@@ -121,7 +129,9 @@ TEST(PictureLayout, TheShippedArtDensityIsTheSpriteIndexDefault) {
     const std::filesystem::path data = EVAC_SOURCE_DATA_DIR;
     std::ifstream index(data / "sprites" / "index.json");
     const auto json = nlohmann::json::parse(index);
-    EXPECT_EQ(platform::ReadArtPixelsPerUnit(data / "render.json"), json.at("pixelsPerUnit").get<float>());
+    platform::RenderSettings settings;
+    settings.Load(data / "render.json");
+    EXPECT_EQ(settings.artPixelsPerUnit, json.at("pixelsPerUnit").get<float>());
 }
 
 }  // namespace
