@@ -210,7 +210,7 @@ bool AutoplayBehaviours::FetchWhenHurt(AutoplayFrame& f) {
 
 bool AutoplayBehaviours::HoldFire(AutoplayFrame& f) {
     const AutoplayPerception::Zombies& z = f.zombies;
-    if (!z.target || z.best >= f.tune.fireRange || f.dry || !z.target->_movementSettings.IsCrawling)
+    if (!z.target || z.best >= f.tune.fireRange || f.dry || !z.target->movementSettings.isCrawling)
         return false;
     // One standing behind the crawler is shot over its head.
     if (z.standing && z.bestStanding < f.tune.fireRange) return false;
