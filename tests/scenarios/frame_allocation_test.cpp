@@ -96,7 +96,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
             }
             input.SetKey(platform::Key::right, tapRight);
             input.SetKey(platform::Key::left, tapLeft);
-            input.SetKey(platform::Key::lctrl, nearest && !nearest->_movementSettings.IsCrawling);
+            input.SetKey(platform::Key::lctrl, nearest && !nearest->movementSettings.isCrawling);
             world.Step(kFrame);
         }
     };

@@ -126,7 +126,7 @@ AutoplayPerception::Zombies AutoplayPerception::LookAtZombies(platform::Vec3 me,
             z.best = d;
             z.target = c;
         }
-        if (d < z.bestStanding && !c->_movementSettings.IsCrawling) {
+        if (d < z.bestStanding && !c->movementSettings.isCrawling) {
             z.bestStanding = d;
             z.standing = c;
         }
