@@ -68,19 +68,21 @@ class Places {
         : sceneLabel_("data/scenes/" + scene + ".json") {
         const auto doc = ReadJson(dataDir / "scenes" / (scene + ".json"));
         if (!doc || !doc->is_object() || !doc->contains("map") || !(*doc)["map"].is_object()) return;
-        const json& spec = (*doc)["map"];
-        if (spec.contains("cell") && spec["cell"].is_number()) cell_ = spec["cell"].get<float>();
-        if (spec.contains("origin") && spec["origin"].is_array() && spec["origin"].size() == 2 &&
-            spec["origin"][0].is_number() && spec["origin"][1].is_number())
-            origin_ = {spec["origin"][0].get<float>(), spec["origin"][1].get<float>()};
+        const json& description = (*doc)["map"];
+        if (description.contains("cell") && description["cell"].is_number())
+            cell_ = description["cell"].get<float>();
+        if (description.contains("origin") && description["origin"].is_array() &&
+            description["origin"].size() == 2 && description["origin"][0].is_number() &&
+            description["origin"][1].is_number())
+            origin_ = {description["origin"][0].get<float>(), description["origin"][1].get<float>()};
         std::optional<std::string> text;
-        if (spec.contains("file") && spec["file"].is_string()) {
-            label_ = "data/maps/" + spec["file"].get<std::string>() + ".map";
-            text = ReadText(dataDir / "maps" / (spec["file"].get<std::string>() + ".map"));
-        } else if (spec.contains("rows") && spec["rows"].is_array()) {
+        if (description.contains("file") && description["file"].is_string()) {
+            label_ = "data/maps/" + description["file"].get<std::string>() + ".map";
+            text = ReadText(dataDir / "maps" / (description["file"].get<std::string>() + ".map"));
+        } else if (description.contains("rows") && description["rows"].is_array()) {
             label_ = sceneLabel_ + " (map rows)";
             text.emplace();
-            for (const json& r : spec["rows"])
+            for (const json& r : description["rows"])
                 if (r.is_string()) *text += r.get<std::string>() + "\n";
         }
         if (!text) return;
@@ -225,24 +227,24 @@ LevelCheck CheckLevel(const fs::path& dataDir, const std::string& scene, std::op
         return out;
     }
 
-    // The game manager's list of levels holds this one, and LevelCount lets the player choose it.
+    // The game manager's list of levels holds this one, and levelCount lets the player choose it.
     const GameManager* gm = GameManager::instance.registered();
     const std::string persistent = "data/templates/Persistent.json: object 'GameManager'";
     const Mission* mission = nullptr;
     if (!level) level = SceneNumber(scene);
     if (gm) {
-        const int listed = static_cast<int>(gm->_missionList.size());
-        if (gm->LevelCount != listed - 1)
-            out.faults.push_back(persistent + ", field 'LevelCount': " + std::to_string(gm->LevelCount) +
+        const int listed = static_cast<int>(gm->missionList.size());
+        if (gm->levelCount != listed - 1)
+            out.faults.push_back(persistent + ", field 'LevelCount': " + std::to_string(gm->levelCount) +
                                  " is not the index of the last of the " + std::to_string(listed) +
                                  " missions in '_missionList' (" + std::to_string(listed - 1) + ")");
-        if (level && (*level >= listed || *level > gm->LevelCount))
+        if (level && (*level >= listed || *level > gm->levelCount))
             out.faults.push_back(sceneLabel + ": level " + std::to_string(*level) +
                                  " is not in the game manager's levels ('_missionList' holds " +
                                  std::to_string(listed) + ", 'LevelCount' is " +
-                                 std::to_string(gm->LevelCount) + ", in data/templates/Persistent.json)");
+                                 std::to_string(gm->levelCount) + ", in data/templates/Persistent.json)");
         else if (level)
-            mission = gm->_missionList[static_cast<std::size_t>(*level)];
+            mission = gm->missionList[static_cast<std::size_t>(*level)];
     }
     std::vector<ExampleController*> samples;
     world.FindObjectsOfType(samples);
@@ -289,8 +291,8 @@ LevelCheck CheckLevel(const fs::path& dataDir, const std::string& scene, std::op
     if (soldiers.empty()) return out;
 
     const MyPlayerController& soldier = *soldiers.front();
-    const float cell = places.drawn() ? places.cell() : soldier._movementSettings.colliderSizeStandUp.x;
-    const unsigned layers = 1u << soldier.PlayerOnTheGround | 1u << soldier.PlayerInAir;
+    const float cell = places.drawn() ? places.cell() : soldier.movementSettings.colliderSizeStandUp.x;
+    const unsigned layers = 1u << soldier.playerOnTheGround | 1u << soldier.playerInAir;
     const LevelGrid grid =
         SceneGrid(world, cell, places.drawn() ? places.origin() : platform::Vec2{}, layers);
     const Reachability reach(grid, SoldierMover(soldier), Feet(soldier.gameObject()));

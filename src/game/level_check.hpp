@@ -17,6 +17,6 @@ struct LevelCheck {
 // `level` (by default the scene's own number), without running a frame, and checks that it can be won:
 // one soldier, who can reach every sample, weapon and the helicopter (which has its win zone) with his
 // real moves; a mission with every field written and no more samples asked than placed; a map whose
-// short rows end in the padding mark; a level the game manager's mission list and LevelCount hold.
+// short rows end in the padding mark; a level the game manager's mission list and levelCount hold.
 LevelCheck CheckLevel(const std::filesystem::path& dataDir, const std::string& scene,
                       std::optional<int> level = std::nullopt);

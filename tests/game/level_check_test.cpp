@@ -51,7 +51,7 @@ int LevelsInTheGame() {
     for (const auto& child : persistent["object"]["children"])
         for (const auto& component : child.value("components", nlohmann::json::array()))
             if (component.value("type", "") == "GameManager")
-                return static_cast<int>(component["_missionList"].size());
+                return static_cast<int>(component["missionList"].size());
     return 0;
 }
 
