@@ -30,6 +30,10 @@ struct CommandLine {
     // --window WIDTHxHEIGHT: the window's size at the start (and the picture --screenshot writes); 0: the
     // default, or the place the player left the window in.
     int windowWidth = 0, windowHeight = 0;
+    // Commands that print and exit instead of playing: the level scene to check, the seed of the level to
+    // make.
+    std::string checkLevel;
+    std::optional<std::uint64_t> generate;
 };
 
 // The sizes --window takes, in pixels.
