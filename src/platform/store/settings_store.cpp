@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.hpp"
+#include "platform/store/rename_no_replace.hpp"
 
 namespace platform {
 
@@ -209,9 +210,7 @@ void SettingsStore::KeepAside(const std::string& reason) {
         fs::path aside = target_;
         aside += ".corrupt";
         if (i > 0) aside += "." + std::to_string(i);
-        if (::renameat2(AT_FDCWD, target_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ||
-            (errno == EINVAL && ::link(target_.c_str(), aside.c_str()) == 0 &&
-             ::unlink(target_.c_str()) == 0)) {
+        if (RenameNoReplace(target_, aside)) {
             quarantined_ = aside;
             Log::Error("settings file " + target_.string() + " is damaged (" + reason + "); kept as " +
                        aside.string() + ", starting with " +
