@@ -44,9 +44,13 @@ std::string FindDataDir(const std::string& requested) {
 }
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page always has its canvas
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* value = std::getenv(name); value && *value) return true;
     return false;
+#endif
 }
 
 App::App(CommandLine options, GameHooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
