@@ -27,6 +27,7 @@
   // exit status once the game ends, and whether the saves were written back.
   const evac = (window.evac = {
     lines: [],
+    firstLineAt: null,
     errors: [],
     exitStatus: null,
     running: false,
@@ -48,10 +49,14 @@
     text.textContent = message;
   }
 
-  // The saves go back to the browser's storage after every change the game makes there; a change made
-  // while a write-back runs is taken by one more.
+  // The saves go back to the browser's storage after every change the game makes there: once the
+  // game's call returns (a change is a temporary file renamed over the old one, all in one call), and
+  // once more for a change made while a write-back runs. A write-back that fails (a file gone in the
+  // middle of it) is tried again; only one that keeps failing is a problem.
   let syncing = false;
   let syncAgain = false;
+  let scheduled = false;
+  let failures = 0;
   function syncSaves() {
     if (syncing) {
       syncAgain = true;
@@ -60,40 +65,52 @@
     syncing = true;
     window.FS.syncfs(false, (err) => {
       syncing = false;
-      if (err) evac.errors.push('saves: ' + err);
-      else evac.savesSynced++;
+      if (err) {
+        failures++;
+        if (failures >= 3) evac.errors.push('saves: ' + err);
+        else syncAgain = true;
+      } else {
+        failures = 0;
+        evac.savesSynced++;
+      }
       if (syncAgain) {
         syncAgain = false;
-        syncSaves();
+        scheduleSync();
       }
     });
+  }
+  function scheduleSync() {
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(() => {
+      scheduled = false;
+      syncSaves();
+    }, 0);
   }
   function underSaves(path) {
     return typeof path === 'string' && (path === SAVES || path.startsWith(SAVES + '/'));
   }
-  // Every write of the store ends in a rename (or an unlink, a close of a file written in place).
+  // Every write of the store ends in a rename (a damaged file set aside too), a new game in an unlink.
   function watchSaves(FS) {
     for (const name of ['rename', 'unlink', 'rmdir']) {
       const original = FS[name];
       FS[name] = function (path, ...rest) {
         const result = original.call(this, path, ...rest);
-        if (underSaves(path) || underSaves(rest[0])) syncSaves();
+        if (underSaves(path) || underSaves(rest[0])) scheduleSync();
         return result;
       };
     }
-    const close = FS.close;
-    FS.close = function (stream) {
-      const written = stream && (stream.flags & 3) !== 0 && underSaves(stream.path);
-      const result = close.call(this, stream);
-      if (written) syncSaves();
-      return result;
-    };
   }
 
   window.Module = {
     arguments: argumentsFrom(location.search),
     canvas: canvas,
-    print: (line) => evac.lines.push(line),
+    print: (line) => {
+      // When the first line came, in milliseconds since the page was asked for (the trace's first
+      // event is the first scene loaded).
+      if (evac.firstLineAt === null) evac.firstLineAt = performance.now();
+      evac.lines.push(line);
+    },
     printErr: (line) => {
       evac.lines.push(line);
       console.warn(line);
@@ -130,6 +147,12 @@
     },
     onAbort: (what) => fail('The game stopped: ' + what),
   };
+
+  // A tab put away pauses the game as a window losing the focus does (the game pauses on that); the
+  // browser stops the frames meanwhile, so the game comes back paused.
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) window.dispatchEvent(new FocusEvent('blur'));
+  });
 
   window.addEventListener('error', (e) => evac.errors.push(String(e.message || e)));
   window.addEventListener('unhandledrejection', (e) => evac.errors.push(String(e.reason)));

@@ -223,11 +223,7 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             return;
         }
         case SDL_WINDOWEVENT:
-            // A hidden window (a browser tab put away, a minimised window) pauses the game as a lost
-            // focus does: the player is not looking.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
-                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                LoseFocus();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
             return;
         default:
             return;
