@@ -65,7 +65,10 @@ class App {
     enum class Mode { none, fixed, window };
     struct WindowState;
 
+    // One line on standard error; status 2 (bad arguments or data).
     int Fail(const std::string& line);
+    // One line on standard error; status 1: an output the user asked for could not be written.
+    int FailOutput(const std::string& line);
     std::optional<int> StartFixedFrames();
     std::optional<int> StartWindow();
     bool FixedFrame();
