@@ -110,7 +110,6 @@ const CONTROLS = {
   left: [0.07, 0.872],
   right: [0.178, 0.872],
   fire: [0.82, 0.872],
-  replay: [0.5, 0.411],
 };
 
 test('a phone plays level 1 by touch alone to its first kill', async () => {
@@ -136,24 +135,24 @@ test('a phone plays level 1 by touch alone to its first kill', async () => {
     const lines = await page.evaluate(() => window.evac.lines);
     return lines.map((l) => JSON.parse(l)).find((e) => names.includes(e.event));
   };
-  // Zombies come from both sides: turn, fire in bursts, turn back. A death is answered with Replay.
+  // Zombies come from both sides and bite from up close: run a few steps one way, turn back and fire two
+  // bursts, then the other way.
   let kill = null;
-  const deadline = Date.now() + 4 * 60000;
-  for (let turn = 0; !kill && Date.now() < deadline; turn++) {
-    await hold(turn % 2 ? 'right' : 'left', 60);
+  let death = null;
+  const deadline = Date.now() + 3 * 60000;
+  for (let turn = 0; !kill && !death && Date.now() < deadline; turn++) {
+    const [away, back] = turn % 2 ? ['left', 'right'] : ['right', 'left'];
+    await hold(away, 600);
+    await hold(back, 60);
     for (let burst = 0; burst < 2; burst++) {
       await hold('fire', 500);
       await page.waitForTimeout(50);
     }
     kill = await seen(['zombie_killed']);
-    if (!kill && (await seen(['player_dead']))) {
-      await page.evaluate(() => (window.evac.lines.length = 0));
-      await page.waitForTimeout(1500);
-      await hold('replay', 100);
-      await waitForEvent(page, (e) => e.event === 'level_started', 30000);
-    }
+    death = await seen(['player_dead', 'level_failed']);
   }
-  assert.ok(kill, 'no zombie killed');
+  assert.ok(kill, death ? 'the soldier died before his first kill' : 'no zombie killed');
+  console.log(`# first kill by touch at ${kill.time} s of game time`);
   assert.deepEqual(await problemsOf(page, problems), []);
   await context.close();
 });
