@@ -120,7 +120,8 @@ def main_menu():
                                          "message": "Arrows or Tab choose, Return presses, Escape goes back",
                                          "message_blink": ""}],
          "id": "Hint"},
-    ], cancel="QuitButton", first="NewGameButton")
+    # Continue when there is progress to continue (a disabled button passes the focus to New game).
+    ], cancel="QuitButton", first="ContinueButton")
     difficulty = canvas("Difficulty", 10, [
         wash(block=True),
         panel("menu_panel", (720, 520), children=[
@@ -134,7 +135,8 @@ def main_menu():
                    size=(240, 72), look="menu_button_small", font=26),
         ]),
     ], cancel="DifficultyBackButton", first="NormalButton", shown=False,
-        extra=[{"type": "LevelOfDifficultyMenu", "_text": "DifficultyText"}])
+        extra=[{"type": "LevelOfDifficultyMenu", "_text": "DifficultyText",
+                "difficultyButtons": ["NormalButton", "HardButton", "LegendButton"]}])
 
     def question(name, words, yes, no):
         return canvas(name, 20, [
@@ -212,7 +214,8 @@ def levels(count):
         *buttons,
         button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
                size=(300, 72), look="menu_button_small", font=26),
-    ], cancel="LevelsBackButton", first="Level1Button")
+    ], cancel="LevelsBackButton", first="Level1Button",
+        extra=[{"type": "LevelListFocus", "levels": [f"Level{i + 1}Button" for i in range(count)]}])
 
     def drops(name, sprite, weapon, count_id):
         # The count's parent holds the weapon picture as its first image: the briefing greys it.

@@ -9,6 +9,7 @@
 EVAC_DESCRIBE(LevelOfDifficultyMenu) {
     c.base<MenuInGame>();
     c.field("_text", &LevelOfDifficultyMenu::_text);
+    c.field("difficultyButtons", &LevelOfDifficultyMenu::difficultyButtons);
     c.op("SetLevelOfDifficultyMainMenu", &LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu);
     c.op("SetLevelOfDifficulty", &LevelOfDifficultyMenu::SetLevelOfDifficulty);
     c.op("SetText", &LevelOfDifficultyMenu::SetText);
@@ -50,4 +51,9 @@ void LevelOfDifficultyMenu::SetText() {
 void LevelOfDifficultyMenu::Close() {
     menus::Click(world());
     if (auto* canvas = GetComponent<platform::Canvas>()) canvas->Show(false);
+}
+
+platform::GameObject* LevelOfDifficultyMenu::ChooseFirstFocus() {
+    const auto d = static_cast<std::size_t>(GameManager::Instance().currentLevelOfDDifficult);
+    return d < difficultyButtons.size() ? difficultyButtons[d].get() : nullptr;
 }

@@ -147,9 +147,20 @@ void FileLoader::ReadField(const FieldInfo& f, void* object, const nlohmann::jso
     }
 }
 
-void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list) {
+void FileLoader::Reserve(const SceneBuild& build, std::size_t objects, std::size_t components) {
+    if (build.objects.size() + objects > kBuildObjectLimit)
+        Fail("the file makes more than " + std::to_string(kBuildObjectLimit) +
+             " objects (with its template copies and map)");
+    if (build.components + components > kBuildComponentLimit)
+        Fail("the file makes more than " + std::to_string(kBuildComponentLimit) +
+             " components (with its template copies and map)");
+}
+
+void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list, SceneBuild& build) {
     field_ = "components";
     if (!list.is_array()) Fail("expected a list of components");
+    Reserve(build, 0, list.size());
+    build.components += list.size();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& spec = list[i];
         field_ = "components[" + std::to_string(i) + "]";
@@ -275,6 +286,8 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
         } catch (const MissingFileError& e) {
             Fail("refers to " + e.file() + ", which does not exist");
         }
+        const auto size = world_.templates().SizeOf(spec["template"].get<std::string>());
+        Reserve(build, size.objects, size.components);
         CloneMap map;
         o = CloneIntoBuild(world_, *original, build, map);
         if (parent) o->transform().SetParent(&parent->transform(), false);
@@ -284,6 +297,7 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
             field_ = "override";
             Fail("only a template instance takes overrides");
         }
+        Reserve(build, 1, 0);
         auto owned = std::make_unique<GameObject>(&world_, name);
         o = owned.get();
         build.objects.push_back(std::move(owned));
@@ -299,7 +313,7 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
         if (!spec["id"].is_string()) Fail("expected a text");
         RegisterId(spec["id"].get<std::string>(), *o);
     }
-    if (spec.contains("components")) AddComponents(*o, spec["components"]);
+    if (spec.contains("components")) AddComponents(*o, spec["components"], build);
     if (spec.contains("override")) ApplyOverrides(*o, spec["override"]);
     if (spec.contains("children")) {
         field_ = "children";

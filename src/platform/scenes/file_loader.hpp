@@ -52,9 +52,11 @@ class FileLoader : public LoadContext {
     void ReadField(const FieldInfo& f, void* object, const nlohmann::json& value);
     void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec, bool skipType);
     void ApplyObjectProperties(GameObject& o, const nlohmann::json& spec);
-    void AddComponents(GameObject& o, const nlohmann::json& list);
+    void AddComponents(GameObject& o, const nlohmann::json& list, SceneBuild& build);
     void ApplyOverrides(GameObject& root, const nlohmann::json& overrides);
     void RegisterId(const std::string& id, GameObject& o);
+    // Fails before `build` would hold more than the limits of kBuildObjectLimit and kBuildComponentLimit.
+    void Reserve(const SceneBuild& build, std::size_t objects, std::size_t components);
     // Names, tags and ids: bounded, no control characters.
     void CheckObjectText(const std::string& text);
 

@@ -31,7 +31,8 @@ class World;
 // arrows go to the nearest button that way (else the next or previous in the hierarchy), Tab to the next
 // (Shift+Tab the previous); Return or Space holds the focused button down and clicks it on release;
 // Escape clicks the cancel button of the nearest canvas above the focus that names one. A pointer press
-// on a button, or the mouse moving onto one, focuses it.
+// on a button, or the mouse moving over one, focuses it; a mouse at rest focuses nothing, so a screen
+// that opens under it keeps its own first button (Canvas::firstSelected).
 // Present: lays out again and appends the draws. It must run before the render system draws the list.
 // World-space canvases are laid out through the main camera and drawn under the screen canvases.
 class UiSystem : public System {
@@ -98,7 +99,9 @@ class UiSystem : public System {
     void MoveFocus(float dx, float dy, int step);
     void DrawFocus(DrawList& out);
     void Handle(const PointerEvent& event);
-    void UpdateHover(Tracked& pointer);
+    // `moved`: the pointer moved this frame (only a moving mouse takes the focus along).
+    void UpdateHover(Tracked& pointer, bool moved);
+    void FocusUnderMouse(GameObject& hovered);
     void Send(GameObject* object, PointerEventKind kind, const PointerData& data);
     GameObject* ReceiverFrom(GameObject& hit, const GameObject& root) const;
     PointerData ScriptData(const GameObject& control);
