@@ -37,10 +37,10 @@ platform::GameHooks MakeGameHooks() {
     hooks.summary = [](platform::World& world, nlohmann::json& summary) {
         GameManager& gm = GameManager::Instance();
         summary["level"] = gm.level;
-        summary["max_level"] = gm.max_level;
+        summary["max_level"] = gm.maxLevel;
         summary["weapon"] = static_cast<int>(MyPlayerController::weaponType);
         if (const SceneController* level = SceneController::instance.registered()) {
-            if (const MissionsManager* missions = level->_missionManager.get()) {
+            if (const MissionsManager* missions = level->missionManager.get()) {
                 summary["killed"] = missions->killedZombies;
                 summary["samples"] = missions->collectedExamples;
             }
@@ -56,8 +56,8 @@ platform::GameHooks MakeGameHooks() {
                            const platform::CommandLine& options) -> std::optional<std::string> {
         // The last level is the game manager's data, known only now that the first scene is built.
         const GameManager* gm = GameManager::instance.registered();
-        if (!options.level || !gm || *options.level <= gm->LevelCount) return std::nullopt;
-        return platform::OptionError("--level", "from 0 to " + std::to_string(gm->LevelCount),
+        if (!options.level || !gm || *options.level <= gm->levelCount) return std::nullopt;
+        return platform::OptionError("--level", "from 0 to " + std::to_string(gm->levelCount),
                                      std::to_string(*options.level));
     };
     // The autoplay's player, shared by the two hooks so that the per-frame check scans nothing.

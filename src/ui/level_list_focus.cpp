@@ -15,9 +15,9 @@ platform::GameObject* LevelListFocus::ChooseFirstFocus() {
     GameLevel* firstOpen = nullptr;
     for (const auto& ref : levels) {
         GameLevel* level = ref.get();
-        if (!level || level->IndexOfLevel > gm.max_level) continue;
-        if (level->IndexOfLevel == gm.level) return &level->gameObject();
-        if (!firstOpen || level->IndexOfLevel < firstOpen->IndexOfLevel) firstOpen = level;
+        if (!level || level->indexOfLevel > gm.maxLevel) continue;
+        if (level->indexOfLevel == gm.level) return &level->gameObject();
+        if (!firstOpen || level->indexOfLevel < firstOpen->indexOfLevel) firstOpen = level;
     }
     return firstOpen ? &firstOpen->gameObject() : nullptr;
 }

@@ -8,7 +8,7 @@
 
 EVAC_DESCRIBE(LevelOfDifficultyMenu) {
     c.base<MenuInGame>();
-    c.field("_text", &LevelOfDifficultyMenu::_text);
+    c.field("label", &LevelOfDifficultyMenu::label);
     c.field("difficultyButtons", &LevelOfDifficultyMenu::difficultyButtons);
     c.op("SetLevelOfDifficultyMainMenu", &LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu);
     c.op("SetLevelOfDifficulty", &LevelOfDifficultyMenu::SetLevelOfDifficulty);
@@ -16,24 +16,24 @@ EVAC_DESCRIBE(LevelOfDifficultyMenu) {
     c.op("Close", &LevelOfDifficultyMenu::Close);
 }
 
-void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficalty) {
+void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficulty) {
     menus::Click(world());
-    GameManager::Instance().currentLevelOfDDifficult =
-        static_cast<GameManager::LevelsOfDifficulty>(difficalty);
+    GameManager::Instance().currentLevelOfDifficulty =
+        static_cast<GameManager::LevelsOfDifficulty>(difficulty);
     world().LoadScene("Story");
 }
 
-void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficalty) {
+void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficulty) {
     menus::Click(world());
-    GameManager::Instance().currentLevelOfDDifficult =
-        static_cast<GameManager::LevelsOfDifficulty>(difficalty);
+    GameManager::Instance().currentLevelOfDifficulty =
+        static_cast<GameManager::LevelsOfDifficulty>(difficulty);
     Replay();
 }
 
 void LevelOfDifficultyMenu::SetText() {
-    platform::Text* text = _text.get();
+    platform::Text* text = label.get();
     if (!text) return;
-    switch (static_cast<int>(GameManager::Instance().currentLevelOfDDifficult)) {
+    switch (static_cast<int>(GameManager::Instance().currentLevelOfDifficulty)) {
         case 0:
             text->text = u"Current level of difficulty: Normal";
             break;
@@ -54,6 +54,6 @@ void LevelOfDifficultyMenu::Close() {
 }
 
 platform::GameObject* LevelOfDifficultyMenu::ChooseFirstFocus() {
-    const auto d = static_cast<std::size_t>(GameManager::Instance().currentLevelOfDDifficult);
+    const auto d = static_cast<std::size_t>(GameManager::Instance().currentLevelOfDifficulty);
     return d < difficultyButtons.size() ? difficultyButtons[d].get() : nullptr;
 }

@@ -39,7 +39,7 @@ EVAC_DESCRIBE(EnemySpawnController) {
     c.order(EnemySpawnController::kExecutionOrder);
     c.field("offsetUp", &E::offsetUp).field("offsetDown", &E::offsetDown);
     c.field("interval", &E::interval).field("increaseEnemyByTime", &E::increaseEnemyByTime);
-    c.field("SpawnEnemyDelay", &E::SpawnEnemyDelay).field("groundLayer", &E::groundLayer);
+    c.field("spawnEnemyDelay", &E::spawnEnemyDelay).field("groundLayer", &E::groundLayer);
     c.field("outOfSight", &E::outOfSight).field("sightMargin", &E::sightMargin);
     c.field("sightSpread", &E::sightSpread).field("maxSpawnDrop", &E::maxSpawnDrop);
     c.field("climbLayer", &E::climbLayer).field("standRoom", &E::standRoom);
@@ -48,8 +48,8 @@ EVAC_DESCRIBE(EnemySpawnController) {
 }
 
 void EnemySpawnController::OnStart() {
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
-    const Mission* mission = missions ? missions->curruntMission : nullptr;
+    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const Mission* mission = missions ? missions->currentMission : nullptr;
     if (mission) {
         minDelay = mission->minEnemySpawnDelay;
         maxDelay = mission->maxEnemySpawnDelay;
@@ -62,13 +62,13 @@ void EnemySpawnController::OnStart() {
     iteration = res.enemySpawnAtOnceCount;
     maxEnemyCountAlive = res.maxEnemyInit;
     enemyLimitInScene = res.maxEnemyLimit;
-    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
     holding = holdUntilMoved > 0.0f && soldier;
     if (holding) {
         heldAt = soldier->transform().position();
         heldFor = 0.0f;
     } else {
-        Invoke("getEnemy", static_cast<float>(SpawnEnemyDelay));
+        Invoke("getEnemy", static_cast<float>(spawnEnemyDelay));
     }
     timeInGame = 0.0f;
     started = true;
@@ -87,12 +87,12 @@ void EnemySpawnController::OnDeactivate() {
 void EnemySpawnController::OnFrame() {
     if (holding) {
         heldFor += world().time().deltaTime;
-        const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+        const MyPlayerController* soldier = SceneController::Instance().playerController.get();
         const float moved =
             soldier ? (soldier->transform().position() - heldAt).xy().magnitude() : holdUntilMoved;
         if (moved >= holdUntilMoved || (holdAtMost > 0.0f && heldFor >= holdAtMost)) {
             holding = false;
-            Invoke("getEnemy", static_cast<float>(SpawnEnemyDelay));
+            Invoke("getEnemy", static_cast<float>(spawnEnemyDelay));
         }
         return;  // the cap starts rising with the spawning
     }
@@ -108,9 +108,9 @@ void EnemySpawnController::IncreaseMaxEnemy() {
 }
 
 void EnemySpawnController::getEnemy() {
-    EnemyPool* pool = SceneController::Instance()._enemyPool.get();
+    EnemyPool* pool = SceneController::Instance().enemyPool.get();
     for (int i = 0; i < iteration; ++i) {
-        if (enemmyCountAlive >= maxEnemyCountAlive || !pool) continue;
+        if (enemyCountAlive >= maxEnemyCountAlive || !pool) continue;
         // Out of sight the point is found first: without one the zombie stays in the pool.
         Vec2 p{};
         if (outOfSight) {
@@ -121,30 +121,30 @@ void EnemySpawnController::getEnemy() {
         if (!item) continue;
         if (!outOfSight) p = ChooseSpawnPosition();
         item->transform().setPosition({p.x, p.y, 0.0f});
-        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = spawnPoseType;
+        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->spawnPosType = spawnPoseType;
         if (auto* zombie = item->GetComponent<ZombieController>())
-            zombie->OnDeathEvent.Subscribe(this, [this] { DeleteEnemyCount(); });
+            zombie->onDeathEvent.Subscribe(this, [this] { DeleteEnemyCount(); });
         AddEnemyCount();
         platform::Trace& trace = world().trace();
         if (trace.enabled())
-            trace.Emit("zombie_spawned", {{"alive", enemmyCountAlive}, {"x", p.x}, {"y", p.y}});
+            trace.Emit("zombie_spawned", {{"alive", enemyCountAlive}, {"x", p.x}, {"y", p.y}});
     }
     Invoke("getEnemy", world().random().Range(minDelay, maxDelay));
 }
 
 void EnemySpawnController::AddEnemyCount() {
-    enemmyCountAlive = std::clamp(enemmyCountAlive + 1, 0, std::max(maxEnemyCountAlive, 0));
+    enemyCountAlive = std::clamp(enemyCountAlive + 1, 0, std::max(maxEnemyCountAlive, 0));
 }
 
 void EnemySpawnController::DeleteEnemyCount() {
-    enemmyCountAlive = std::clamp(enemmyCountAlive - 1, 0, std::max(maxEnemyCountAlive, 0));
+    enemyCountAlive = std::clamp(enemyCountAlive - 1, 0, std::max(maxEnemyCountAlive, 0));
 }
 
 Vec2 EnemySpawnController::ChooseSpawnPosition() {
     platform::Random& random = world().random();
     spawnPoseType = random.Range(0, 2) == 0 ? SpawnPosType::up : SpawnPosType::down;
     const int dx = random.Range(0, 2) == 1 ? -2 : random.Range(2, 5);
-    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
     // Without a soldier (a test level's stand-in target) the shared position counts as standing ground.
     const bool grounded = !soldier || soldier->IsGrounded();
     const Vec3 base = grounded ? PlayerPosition::position : MyPlayerController::lastGroundPosition;

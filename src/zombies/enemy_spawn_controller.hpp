@@ -34,10 +34,10 @@ class EnemySpawnController : public platform::Component {
     float interval = 20.0f;  // seconds per cap rise
     bool increaseEnemyByTime = false;
     float timeInGame = 0.0f;  // seconds since the last cap rise
-    int enemmyCountAlive = 0;
+    int enemyCountAlive = 0;
     int maxEnemyCountAlive = 0;
     int enemyLimitInScene = 0;
-    int SpawnEnemyDelay = 0;   // seconds before the first spawn step
+    int spawnEnemyDelay = 0;   // seconds before the first spawn step
     unsigned groundLayer = 0;  // layer mask of what the upward probe of an upper spawn point looks for
     int iteration = 1;         // zombies tried per spawn step
     SpawnPosType spawnPoseType = SpawnPosType::up;
@@ -57,7 +57,7 @@ class EnemySpawnController : public platform::Component {
     unsigned climbLayer = 0;    // layer mask of climbable backgrounds
     float standRoom = 0.0f;     // metres of head room a zombie walking in needs
     // The first spawn step waits until the soldier is `holdUntilMoved` metres from where he started, or
-    // `holdAtMost` seconds have passed (0: no wait), then comes `SpawnEnemyDelay` seconds later.
+    // `holdAtMost` seconds have passed (0: no wait), then comes `spawnEnemyDelay` seconds later.
     float holdUntilMoved = 0.0f;  // metres
     float holdAtMost = 0.0f;      // seconds
     bool holding = false;         // run time: the first step waits for the soldier

@@ -70,7 +70,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     // this measures play, not the end screen.
     auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
-            MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+            MyPlayerController* soldier = SceneController::Instance().playerController.get();
             if (soldier && soldier->health < 50) soldier->health = 100;
             const platform::Vec3 at = soldier ? soldier->transform().position() : platform::Vec3{};
             zombies.clear();
@@ -101,7 +101,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     };
     play(60 * 30);
 
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    const MissionsManager* missions = SceneController::Instance().missionManager.get();
     ASSERT_NE(missions, nullptr);
     long long allocations = 0;
     {
@@ -188,7 +188,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     };
     const auto stepOnce = [&] {
         if (topUp)
-            if (MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+            if (MyPlayerController* soldier = SceneController::Instance().playerController.get();
                 soldier && soldier->health < 50)
                 soldier->health = 100;
         world.Step(kFrame);
@@ -228,7 +228,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     };
     int proxyPeak = box2d.GetProxyCount();
     Census peak = census();
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    const MissionsManager* missions = SceneController::Instance().missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
 

@@ -95,7 +95,7 @@ std::string Stuck(GameFlow& game, int level) {
     std::string out = "level " + std::to_string(level) + " not won in " +
                       std::to_string(static_cast<int>(kLongestLevel)) + " s";
     const SceneController* scene = SceneController::instance.registered();
-    if (const MissionsManager* missions = scene ? scene->_missionManager.get() : nullptr)
+    if (const MissionsManager* missions = scene ? scene->missionManager.get() : nullptr)
         out += "; kills " + std::to_string(missions->killedZombies) + ", samples " +
                std::to_string(missions->collectedExamples);
     if (const auto* soldier = game.world.FindObjectOfType<MyPlayerController>(true)) {

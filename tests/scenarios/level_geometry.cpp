@@ -62,7 +62,7 @@ LevelGeometry::LevelGeometry(platform::World& world, unsigned climbable) {
         std::vector<MoveOnTheWalls*> climbers;
         world.FindObjectsOfType(climbers, true);
         for (const MoveOnTheWalls* c : climbers)
-            climbable |= c->_layer2;
+            climbable |= c->layer2;
     }
 
     std::vector<platform::Collider*> colliders;

@@ -47,7 +47,7 @@ IdleRun RunIdle(int level, int difficulty, std::uint64_t seed) {
     for (int frame = 0; frame < static_cast<int>(kSeconds * 60.0f); ++frame) {
         world.Step(kFrame);
         const double now = world.time().time;
-        const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+        const MyPlayerController* soldier = SceneController::Instance().playerController.get();
         const platform::Camera* camera = platform::Camera::main(world);
         if (!soldier || !camera) {
             run.faults.push_back("no soldier or no camera");
@@ -78,7 +78,7 @@ IdleRun RunIdle(int level, int difficulty, std::uint64_t seed) {
             for (const ZombieController* z : zombies) {
                 const platform::Vec3 p = z->transform().position();
                 if (z->Health() > 0 && std::fabs(p.x - him.x) <= z->distanceToAttack &&
-                    std::fabs(p.y - him.y) <= z->PlayerIsNearYDistance)
+                    std::fabs(p.y - him.y) <= z->playerIsNearYDistance)
                     run.firstReach = now;
             }
         }

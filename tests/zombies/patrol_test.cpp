@@ -32,7 +32,7 @@ TEST_F(ZombieParts, APatrolTurnsOnlyStrictlyBeyondItsEnds) {
     zombie->transform().setPosition({10.0f, 0.02f, 0.0f});
     patrol->SetPosition();
     int turns = 0;
-    patrol->_changeDirection.Subscribe(&spawner(), [&turns] { ++turns; });
+    patrol->onChangeDirection.Subscribe(&spawner(), [&turns] { ++turns; });
     struct Step {
         float x;
         float velocityX;
@@ -44,15 +44,15 @@ TEST_F(ZombieParts, APatrolTurnsOnlyStrictlyBeyondItsEnds) {
         patrol->Patrolling();
         EXPECT_EQ(patrol->velocity.x, s.velocityX) << "at x " << s.x;
         EXPECT_EQ(patrol->changeDirection, s.turned) << "at x " << s.x;
-        EXPECT_EQ(zombie->_rigid->velocity().x, s.velocityX) << "the body walks at the patrol's velocity";
+        EXPECT_EQ(zombie->rigidBody->velocity().x, s.velocityX) << "the body walks at the patrol's velocity";
     }
     EXPECT_EQ(turns, 2);
 }
 
 TEST_F(ZombieParts, ThePatrolInterruptHoldsFromExactlyItsTime) {
-    patrol->TimeToInterrupt = 2.5f;
+    patrol->timeToInterrupt = 2.5f;
     for (const auto& [time, due] : {std::pair{2.49f, false}, std::pair{2.5f, true}, std::pair{3.0f, true}}) {
-        patrol->TimeInPatrooling = time;
+        patrol->timeInPatrolling = time;
         EXPECT_EQ(patrol->IfTimeToInterrupt(), due) << time;
     }
 }

@@ -204,7 +204,7 @@ bool AutoplayBehaviours::FetchWhenHurt(AutoplayFrame& f) {
 
 bool AutoplayBehaviours::HoldFire(AutoplayFrame& f) {
     const AutoplayPerception::Zombies& z = f.zombies;
-    if (!z.target || z.best >= f.tune.fireRange || f.dry || !z.target->_movementSettings.IsCrawling)
+    if (!z.target || z.best >= f.tune.fireRange || f.dry || !z.target->movementSettings.isCrawling)
         return false;
     // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up; step away from
     // it meanwhile when it is close and the way back is clear.
