@@ -79,13 +79,12 @@ test('the built-in player wins level 1 in the page, and a reload keeps the progr
   await page.waitForFunction(() => window.evac.savesSynced > 0, null, { timeout: 10000 });
   assert.deepEqual(await problemsOf(page, problems), []);
 
-  await page.reload();
-  const again = await waitForEvent(page, (e) => e.event === 'scene_loaded', 30000);
-  assert.equal(again.scene, '0');
-  // A short run of the same store: its summary tells what the store held.
+  // Short runs on the same store, the page loaded anew and then reloaded: their summaries tell what the
+  // store held.
   await page.goto(server.url + '?frames=20&trace=-');
-  const kept = await waitForEvent(page, (e) => e.event === 'summary', 30000);
-  assert.equal(kept.max_level, 1);
+  assert.equal((await waitForEvent(page, (e) => e.event === 'summary', 30000)).max_level, 1);
+  await page.reload();
+  assert.equal((await waitForEvent(page, (e) => e.event === 'summary', 30000)).max_level, 1);
   assert.deepEqual(await problemsOf(page, problems), []);
   await context.close();
 });
