@@ -70,6 +70,7 @@ EVERYWHERE = {
     "specs": "descriptions",
     "StateHookSpec": "StateHookDescription",
     "ChangeWapon": "SwitchWeapon",
+    "advertController": "AdvertController",
 }
 
 # Fields in the platform's style (camelCase; private and protected ones end in "_"). Renamed in code, in
@@ -305,6 +306,8 @@ TOKENS = {
 
 # Files whose names the piece fixes do not reach.
 FILE_RENAMES = {
+    # What the game state holds (the weapon in hand) sits on the game-state floor.
+    "src/player/weapon_type.hpp": "src/game/weapon_type.hpp",
     "src/zombies/abletothrow.hpp": "src/zombies/able_to_throw.hpp",
     "src/zombies/abletothrow.cpp": "src/zombies/able_to_throw.cpp",
 }

@@ -1,4 +1,5 @@
 #include "zombies/enemy_spawn_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ EVAC_DESCRIBE(EnemySpawnController) {
 }
 
 void EnemySpawnController::OnStart() {
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     const Mission* mission = missions ? missions->currentMission : nullptr;
     if (mission) {
         minDelay = mission->minEnemySpawnDelay;
@@ -45,7 +46,7 @@ void EnemySpawnController::OnStart() {
                              "': no current mission; spawn delays stay " + std::to_string(minDelay) + ".." +
                              std::to_string(maxDelay) + " s");
     }
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(world());
     iteration = res.enemySpawnAtOnceCount;
     maxEnemyCountAlive = res.maxEnemyInit;
     enemyLimitInScene = res.maxEnemyLimit;
@@ -76,7 +77,7 @@ void EnemySpawnController::IncreaseMaxEnemy() {
 }
 
 void EnemySpawnController::getEnemy() {
-    EnemyPool* pool = SceneController::Instance().enemyPool.get();
+    EnemyPool* pool = SceneController::Of(world()).enemyPool.get();
     for (int i = 0; i < iteration; ++i) {
         if (enemyCountAlive >= maxEnemyCountAlive || !pool) continue;
         platform::GameObject* item = pool->getItem();
@@ -106,16 +107,16 @@ Vec2 EnemySpawnController::ChooseSpawnPosition() {
     platform::Random& random = world().random();
     spawnPoseType = random.Range(0, 2) == 0 ? SpawnPosType::up : SpawnPosType::down;
     int dx = random.Range(0, 2) == 1 ? -2 : random.Range(2, 5);
-    const Vec3 player = PlayerPosition::position;
+    const Vec3 player = LevelState::Of(world()).soldierPosition;
     if (spawnPoseType == SpawnPosType::up) {
         const Vec2 from = (player + offsetUp).xy();
         if (!platform::PhysicsWorld::Of(world()).Raycast(from, {0.0f, 1.0f}, 150.0f, groundLayer))
             spawnPoseType = SpawnPosType::down;
     }
-    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     // Without a soldier (a test level's stand-in target) the shared position counts as standing ground.
     const bool grounded = !soldier || soldier->IsGrounded();
-    const Vec3 base = grounded ? player : MyPlayerController::lastGroundPosition;
+    const Vec3 base = grounded ? player : LevelState::Of(world()).lastGroundPosition;
     if (!grounded) dx = random.Range(2, 5);
     const Vec3 offset = spawnPoseType == SpawnPosType::up ? offsetUp : offsetDown;
     // Behind an end of the level or a barricade a zombie could never reach him and would hold a place
