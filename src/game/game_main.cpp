@@ -2,6 +2,7 @@
 #include "game/level_state.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
+#include "game/level_check.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/app/app.hpp"
@@ -71,6 +73,18 @@ platform::GameHooks MakeGameHooks() {
     hooks.finished = [player](platform::World&) {
         const Autoplay* p = player->get();
         return p && p->finished();
+    };
+    hooks.command = [](const platform::CommandLine& options,
+                       const std::string& dataDir) -> std::optional<int> {
+        if (options.checkLevel.empty()) return std::nullopt;
+        const LevelCheck check = CheckLevel(dataDir, options.checkLevel, options.level);
+        for (const std::string& line : check.faults)
+            std::fprintf(stderr, "%s\n", line.c_str());
+        if (!check.passed()) return 2;
+        std::printf("level scene %s can be won; the soldier's fastest routes:\n", options.checkLevel.c_str());
+        for (const std::string& line : check.routes)
+            std::printf("  %s\n", line.c_str());
+        return 0;
     };
     return hooks;
 }

@@ -66,7 +66,8 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     zombies.reserve(256);
     bool facingRight = true;
     // He stands his ground, turns to the nearest zombie on his floor with a tap of the key toward it
-    // and fires while it is in reach. His health is topped up (bites still land, bleed and push him):
+    // and fires while it is in reach and standing (a crawling one ducks his shots, and more shots keep it
+    // down). His health is topped up (bites still land, bleed and push him):
     // this measures play, not the end screen.
     auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -95,7 +96,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
             }
             input.SetKey(platform::Key::right, tapRight);
             input.SetKey(platform::Key::left, tapLeft);
-            input.SetKey(platform::Key::lctrl, nearest != nullptr);
+            input.SetKey(platform::Key::lctrl, nearest && !nearest->movementSettings.isCrawling);
             world.Step(kFrame);
         }
     };

@@ -126,6 +126,10 @@ AutoplayPerception::Zombies AutoplayPerception::LookAtZombies(platform::Vec3 me,
             z.best = d;
             z.target = c;
         }
+        if (d < z.bestStanding && !c->movementSettings.isCrawling) {
+            z.bestStanding = d;
+            z.standing = c;
+        }
     }
     return z;
 }

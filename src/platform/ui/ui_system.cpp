@@ -148,7 +148,8 @@ void UiSystem::LayOut(DrawList* out) {
             Walk(c->gameObject(), c->gameObject(), c, {0, 0, size.x, size.y}, map, Color{}, out);
             continue;
         }
-        const CanvasFrame frame = FitCanvas(c->referenceResolution, c->fit, outW, outH);
+        const CanvasFrame frame =
+            FitCanvas(c->referenceResolution, c->fit, outW, std::max(outH - bottomInset_, outH * 0.5f));
         Walk(c->gameObject(), c->gameObject(), c, frame.root, frame.map, Color{}, out);
     }
     if (out) DrawFocus(*out);

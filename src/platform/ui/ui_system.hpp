@@ -66,6 +66,13 @@ class UiSystem : public System {
     GameObject* focused() const { return focused_.get(); }
     // Moves the focus to a shown, interactable button (anything else clears it).
     void Focus(GameObject* button);
+    // Output pixels at the bottom that screen canvases keep clear of (a banner's strip): they lay out in
+    // the output above them. Applies from the next layout.
+    void setBottomInset(float pixels) {
+        if (pixels != bottomInset_) dirty_ = true;
+        bottomInset_ = pixels;
+    }
+    float bottomInset() const { return bottomInset_; }
     // Escape reached a cancel button this frame; otherwise game code may give Escape a meaning of its own.
     bool escapeTaken() const { return escapeTaken_; }
 
@@ -122,6 +129,7 @@ class UiSystem : public System {
     Ref<Button> keyHeld_;                // held down by Return or Space
     const GameObject* scope_ = nullptr;  // root canvas object that owns the focus (compared only)
     bool escapeTaken_ = false;
+    float bottomInset_ = 0.0f;
 };
 
 }  // namespace platform
