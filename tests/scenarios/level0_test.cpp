@@ -163,7 +163,7 @@ TEST(Level0Scenario, TheFirstZombieComesOnlyOnceTheSoldierHasMoved) {
         platform::SettingsStore store;
         Level0 run(store, 5, false);
         run.Run(1.0f / 60.0f);
-        const EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get();
+        const EnemySpawnController* spawner = SceneController::Of(run.world).enemySpawnController.get();
         ASSERT_NE(spawner, nullptr);
         ASSERT_GT(spawner->holdUntilMoved, 0.0f) << "the first level holds its zombies";
         run.Run(4.0f);

@@ -129,7 +129,7 @@ TEST_F(EnemySpawning, OutOfSightPointsLiePastTheViewOnAnOpenSide) {
         std::vector<float> ends;  // metres from the soldier
         int left, right;          // -1: none may come that side, 1: some must
     };
-    const platform::Vec3 player = PlayerPosition::position;
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
     for (const Case& c :
          {Case{"both sides open", {}, 1, 1}, Case{"an end on the right", {3.0f}, 1, -1},
           Case{"an end on the left", {-3.0f}, -1, 1}, Case{"ends on both sides", {3.0f, -3.0f}, -1, -1}}) {
