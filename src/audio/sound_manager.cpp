@@ -26,7 +26,7 @@ EVAC_DESCRIBE(SoundManager) {
     c.op(
         "PlayFailedLevel", +[] { Registered().PlayFailedLevel(); });
     c.op(
-        "PlayEnviromentEffect", +[] { Registered().PlayEnviromentEffect(); });
+        "PlayEnvironmentEffect", +[] { Registered().PlayEnvironmentEffect(); });
     c.op(
         "SaveSettings", +[] { Registered().SaveSettings(); });
     c.op(
@@ -34,7 +34,7 @@ EVAC_DESCRIBE(SoundManager) {
     c.op(
         "CheckSoundSettings", +[] { Registered().CheckSoundSettings(); });
     c.op(
-        "PlayGranadeImpact", +[] { Registered().PlayGranadeImpact(); });
+        "PlayGrenadeImpact", +[] { Registered().PlayGrenadeImpact(); });
     c.op("PlayOneShot", &SoundManager::PlayOneShotNamed);
 }
 
@@ -82,11 +82,11 @@ void SoundManager::CheckSoundSettings() {
     }
 }
 
-void SoundManager::PlayGranadeImpact() {
+void SoundManager::PlayGrenadeImpact() {
     platform::AudioSource* source = effectSource.get();
     if (!source || source->isPlaying()) return;
     const float volume = world().random().Range(0.3f, 0.7f);
-    source->PlayOneShot(ResourcesController::_Instance().GranadeImpact, volume);
+    source->PlayOneShot(ResourcesController::_Instance().grenadeImpact, volume);
 }
 
 void SoundManager::PlayOneShotNamed(const std::string& clipName) {

@@ -35,7 +35,7 @@ class SoundManager : public platform::Component {
     // Makes `clip` efxSource's clip and plays it, replacing what that clip played.
     void PlaySingle(const platform::AudioClip* clip);
     void PlayFailedLevel() {}
-    void PlayEnviromentEffect() {}
+    void PlayEnvironmentEffect() {}
     // Stores "MusicOn" := 1 when on, else 0. Without a settings store nothing is kept.
     void SaveSettings();
     // musicOn := true when "MusicOn" is absent or holds 1, false for any other value; then
@@ -46,9 +46,9 @@ class SoundManager : public platform::Component {
 
     // The stored switch as LoadSettings reads it, without touching the music.
     bool StoredMusicOn() const;
-    // A grenade's bounce: GranadeImpact once on effectSource at a random volume in [0.3, 0.7], only
+    // A grenade's bounce: grenadeImpact once on effectSource at a random volume in [0.3, 0.7], only
     // when effectSource is silent.
-    void PlayGranadeImpact();
+    void PlayGrenadeImpact();
     // By name, for callers that know the clip's name in data/sounds (an unknown name is logged).
     void PlayOneShotNamed(const std::string& clipName);
 

@@ -13,7 +13,7 @@
 EVAC_DESCRIBE(BaseExplosives) {
     c.base<Entity>();
     c.field("damageLayer", &BaseExplosives::damageLayer).field("radius", &BaseExplosives::radius);
-    c.field("ExplodeTypeEffect", &BaseExplosives::ExplodeTypeEffect);
+    c.field("explodeTypeEffect", &BaseExplosives::explodeTypeEffect);
     c.op("BlowUp", &BaseExplosives::BlowUp);
 }
 
@@ -55,7 +55,7 @@ void BaseExplosives::ExplosionDamage(platform::Vec2 center, float blastRadius) {
 }
 
 void BaseExplosives::HitEffect(platform::Vec2 pos) {
-    if (PoolObject* pool = SceneController::Instance()._explodePool1.get())
+    if (PoolObject* pool = SceneController::Instance().explodePool1.get())
         if (platform::GameObject* effect = pool->getPoolItem())
             effect->transform().setPosition({pos.x, pos.y, 0.0f});
 }

@@ -1,4 +1,7 @@
 #include "game/autoplay.hpp"
+#ifndef EVAC_REPORT_EVERY
+#define EVAC_REPORT_EVERY 0.0f
+#endif
 
 #include <cmath>
 
@@ -53,7 +56,7 @@ void Autoplay::Report() {
     platform::Trace& trace = world().trace();
     reportIn_ -= world().time().deltaTime;
     if (!trace.enabled() || reportIn_ > 0.0f) return;
-    reportIn_ = 1.0f;
+    reportIn_ = EVAC_REPORT_EVERY;
     const MyPlayerController* soldier = eyes_.soldier();
     if (!soldier) return;
     const platform::Vec3 me = soldier->transform().position();

@@ -14,18 +14,18 @@ class GameManager : public platform::Component {
   public:
     enum class LevelsOfDifficulty : int { easy = 0, medium = 1, hard = 2 };
 
-    int LevelCount = 0;  // index of the last playable level
-    std::vector<const Mission*> _missionList;
-    LevelsOfDifficulty currentLevelOfDDifficult = LevelsOfDifficulty::easy;
-    GameSates currentGameState = GameSates::Idle;
-    GameSates previousGameState = GameSates::Idle;
+    int levelCount = 0;  // index of the last playable level
+    std::vector<const Mission*> missionList;
+    LevelsOfDifficulty currentLevelOfDifficulty = LevelsOfDifficulty::easy;
+    GameStates currentGameState = GameStates::Idle;
+    GameStates previousGameState = GameStates::Idle;
     int level = 0;
-    int max_level = 0;
+    int maxLevel = 0;
     int target = 60;  // frames per second asked of the platform
-    bool InvisibleForEnemy = false;
-    bool Undying = false;
+    bool invisibleForEnemy = false;
+    bool undying = false;
     int engLanguage = 0;
-    bool AdIsWorking = false;
+    bool adIsWorking = false;
     const platform::AudioClip* mainThemeClip = nullptr;
 
     static GameManager& Instance() { return instance.Get(); }
@@ -33,7 +33,7 @@ class GameManager : public platform::Component {
 
     // The mission of `level`; null (with an error line) when `level` is outside the mission list.
     const Mission* GetCurrentMission() const;
-    void OnStateChange(GameSates newState);
+    void OnStateChange(GameStates newState);
     void LoadingNextLevel();
 
     void OnCreate() override;

@@ -19,9 +19,11 @@
 
 EVAC_DESCRIBE(HelicopterController) {
     using H = HelicopterController;
-    c.field("distanceToPlaySound", &H::distanceToPlaySound).field("_audio", &H::_audio);
-    c.field("_anim", &H::_anim).field("_render", &H::_render).field("_wind_collider", &H::_wind_collider);
-    c.field("CommentIsShown", &H::CommentIsShown);
+    c.field("distanceToPlaySound", &H::distanceToPlaySound).field("audioSource", &H::audioSource);
+    c.field("animator", &H::animator)
+        .field("spriteRenderer", &H::spriteRenderer)
+        .field("windCollider", &H::windCollider);
+    c.field("commentIsShown", &H::commentIsShown);
     c.op("CheckDistance", &H::CheckDistance);
     c.op("PlaySound", &H::PlaySound);
     c.op("FlyAway", &H::FlyAway);
@@ -38,8 +40,8 @@ EVAC_DESCRIBE(DeadZone) {
 
 namespace {
 bool GoalsComplete() {
-    const MissionsManager* m = SceneController::Instance()._missionManager.get();
-    return m && m->ZombieMissionCompleted && m->ExapleMissionCompleted;
+    const MissionsManager* m = SceneController::Instance().missionManager.get();
+    return m && m->zombieMissionCompleted && m->exampleMissionCompleted;
 }
 }  // namespace
 
@@ -53,11 +55,11 @@ void HelicopterController::OnCreate() {
 }
 
 void HelicopterController::OnBecameVisible() {
-    if (auto* wind = _wind_collider.get()) wind->setEnabled(true);
-    if (auto* anim = _anim.get()) anim->setEnabled(true);
+    if (auto* wind = windCollider.get()) wind->setEnabled(true);
+    if (auto* anim = animator.get()) anim->setEnabled(true);
     PlaySound();
     Trace("in_view");
-    if (EnemySpawnController* spawner = SceneController::Instance()._enemySpawnController.get()) {
+    if (EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get()) {
         if (spawner->maxEnemyCountAlive != spawner->enemyLimitInScene) {
             spawner->maxEnemyCountAlive = spawner->enemyLimitInScene;
             spawner->maxDelay *= 0.5f;
@@ -66,24 +68,24 @@ void HelicopterController::OnBecameVisible() {
 }
 
 void HelicopterController::OnBecameInvisible() {
-    if (auto* wind = _wind_collider.get()) wind->setEnabled(false);
-    if (auto* anim = _anim.get()) anim->setEnabled(false);
-    if (auto* audio = _audio.get()) audio->Stop();
+    if (auto* wind = windCollider.get()) wind->setEnabled(false);
+    if (auto* anim = animator.get()) anim->setEnabled(false);
+    if (auto* audio = audioSource.get()) audio->Stop();
 }
 
 void HelicopterController::OnFrame() {
-    if (boarded_ || CommentIsShown || !GoalsComplete()) return;
-    const platform::SpriteRenderer* r = _render.get();
+    if (boarded_ || commentIsShown || !GoalsComplete()) return;
+    const platform::SpriteRenderer* r = spriteRenderer.get();
     if (r && r->isVisible()) {
         GetComment(CommentType::JumpToTheChopper);
         Trace("call_aboard");
-        CommentIsShown = true;
+        commentIsShown = true;
         Invoke("SetCommentIsShownFalse", 2.0f);
     }
     // Standing in the trigger when the last goal is met, he makes no new touch: once no remark is up any
     // more (a refusal keeps its 2 seconds), he is called and then boards; his body, if he died there,
     // stays behind.
-    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
     if (soldierInside_ > 0 && !(soldier && soldier->dead)) FlyAway();
 }
 
@@ -92,10 +94,10 @@ void HelicopterController::OnTriggerEnter(platform::Collider& other) {
     ++soldierInside_;
     if (GoalsComplete()) {
         FlyAway();
-    } else if (!CommentIsShown) {
+    } else if (!commentIsShown) {
         GetComment(CommentType::missionUnfinished);
         Trace("refused");
-        CommentIsShown = true;
+        commentIsShown = true;
         Invoke("SetCommentIsShownFalse", 2.0f);
     }
 }
@@ -118,7 +120,7 @@ void HelicopterController::GetComment(CommentType commentType) {
 }
 
 void HelicopterController::PlaySound() {
-    platform::AudioSource* audio = _audio.get();
+    platform::AudioSource* audio = audioSource.get();
     if (!audio) return;
     audio->clip = ResourcesController::_Instance().helicopterSound;
     audio->Play();
@@ -129,15 +131,15 @@ void HelicopterController::FlyAway() {
     // Boarding is final; a second touch in the same step changes nothing.
     if (boarded_) return;
     boarded_ = true;
-    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    MyPlayerController* soldier = SceneController::Instance().playerController.get();
     if (soldier) {
-        soldier->InHelicopter = true;
+        soldier->inHelicopter = true;
         platform::Transform* seat = transform().childCount() > 0 ? transform().GetChild(0) : &transform();
         soldier->transform().SetParent(seat);
         soldier->gameObject().SetActive(false);
     }
     SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().winSound);
-    if (auto* anim = _anim.get()) {
+    if (auto* anim = animator.get()) {
         anim->setEnabled(true);
         anim->SetTrigger("flyaway");
     }
@@ -148,12 +150,12 @@ void HelicopterController::FlyAway() {
 void HelicopterController::SetupWonLevel() {
     Trace("gone");
     SceneController::Instance().LevelIsWon();
-    if (auto* audio = _audio.get()) audio->Stop();
+    if (auto* audio = audioSource.get()) audio->Stop();
 }
 
 void HelicopterController::CheckDistance() {
-    const platform::SpriteRenderer* r = _render.get();
-    platform::AudioSource* audio = _audio.get();
+    const platform::SpriteRenderer* r = spriteRenderer.get();
+    platform::AudioSource* audio = audioSource.get();
     if (!r || !r->isVisible() || !audio) return;
     const platform::Vec3 d = PlayerPosition::position - transform().position();
     const float squared = d.x * d.x + d.y * d.y + d.z * d.z;

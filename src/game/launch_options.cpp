@@ -19,8 +19,8 @@ void LaunchOptions::OnStart() {
     GameManager& gm = GameManager::Instance();
     if (level) {
         gm.level = *level;
-    } else if (sceneLevel && *sceneLevel <= gm.LevelCount) {
+    } else if (sceneLevel && *sceneLevel <= gm.levelCount) {
         gm.level = *sceneLevel;
     }
-    if (difficulty) gm.currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(*difficulty);
+    if (difficulty) gm.currentLevelOfDifficulty = static_cast<GameManager::LevelsOfDifficulty>(*difficulty);
 }

@@ -13,7 +13,7 @@ EVAC_DESCRIBE(SaveLoad) {
     c.op("SaveLevel", &SaveLoad::SaveLevel);
     c.op("ClearForNewGame", &SaveLoad::ClearForNewGame);
     c.op("GetMaxLevel", &SaveLoad::GetMaxLevel);
-    c.op("DeleLevel", &SaveLoad::DeleLevel);
+    c.op("DeleteLevel", &SaveLoad::DeleteLevel);
 }
 
 namespace {
@@ -32,17 +32,17 @@ void SaveLoad::Save() {
     if (!store) return;
     store->SetInt(kCurrentLevel, gm.level);
     // The stored highest level never goes down, not even when another game saved a higher one meanwhile.
-    store->RaiseInt(kMaxLevel, gm.max_level);
-    store->SetInt(kDifficulty, static_cast<int>(gm.currentLevelOfDDifficult));
+    store->RaiseInt(kMaxLevel, gm.maxLevel);
+    store->SetInt(kDifficulty, static_cast<int>(gm.currentLevelOfDifficulty));
 }
 
 void SaveLoad::Load() {
     GameManager& gm = GameManager::Instance();
     platform::SettingsStore* store = Store();
-    gm.max_level = store && store->HasKey(kMaxLevel) ? store->GetInt(kMaxLevel) : 0;
+    gm.maxLevel = store && store->HasKey(kMaxLevel) ? store->GetInt(kMaxLevel) : 0;
     gm.level = 0;
     if (store && store->HasKey(kDifficulty))
-        gm.currentLevelOfDDifficult =
+        gm.currentLevelOfDifficulty =
             static_cast<GameManager::LevelsOfDifficulty>(store->GetInt(kDifficulty));
 }
 
@@ -58,17 +58,17 @@ void SaveLoad::ClearForNewGame() {
         for (int i = 0; i <= 11; ++i)
             store->DeleteKey(kLevelPercentPrefix + std::to_string(i));
     if (store) store->DeleteKey(kMaxLevel);
-    gm.max_level = 0;
+    gm.maxLevel = 0;
     if (store) store->DeleteKey(kCurrentLevel);
     gm.level = 0;
 }
 
 void SaveLoad::GetMaxLevel() {
     platform::SettingsStore* store = Store();
-    GameManager::Instance().max_level = store ? store->GetInt(kMaxLevel, 0) : 0;
+    GameManager::Instance().maxLevel = store ? store->GetInt(kMaxLevel, 0) : 0;
 }
 
-void SaveLoad::DeleLevel() {
+void SaveLoad::DeleteLevel() {
     platform::SettingsStore* store = Store();
     if (!store) return;
     for (int n = 1; n <= 10; ++n) {

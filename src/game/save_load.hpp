@@ -16,5 +16,5 @@ class SaveLoad : public platform::Component {
     static void SaveLevel();
     static void ClearForNewGame();
     static void GetMaxLevel();
-    static void DeleLevel();
+    static void DeleteLevel();
 };

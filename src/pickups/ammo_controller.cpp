@@ -15,7 +15,7 @@
 
 EVAC_DESCRIBE(AmmoController) {
     c.field("spawnOffset", &AmmoController::spawnOffset);
-    c.field("healththreshold", &AmmoController::healththreshold);
+    c.field("healthThreshold", &AmmoController::healthThreshold);
 }
 
 void AmmoController::OnStart() {
@@ -23,31 +23,31 @@ void AmmoController::OnStart() {
     hits_.reserve(16);  // a drop in the level looks along its floor without allocating
 }
 
-void AmmoController::CheckAmmoState(MyPlayerController* _player) {
-    if (!_player) return;
-    MissionsManager* missions = SceneController::Instance()._missionManager.get();
+void AmmoController::CheckAmmoState(MyPlayerController* player) {
+    if (!player) return;
+    MissionsManager* missions = SceneController::Instance().missionManager.get();
     if (!missions || !missions->IsAmmoAvailable()) return;
-    if (_player->_weapon.bulletsInBuffel > 0) return;
-    if (_player->_weapon.bulletsInCartridge > 0) return;
-    if (!canSpawnAmmo || _player->dead) return;
+    if (player->weaponInHand.bulletsInReserve > 0) return;
+    if (player->weaponInHand.bulletsInCartridge > 0) return;
+    if (!canSpawnAmmo || player->dead) return;
     missions->DecrementDropCount();
-    _spawnWeaponType = MyPlayerController::weaponType;
+    spawnWeaponType = MyPlayerController::weaponType;
     canSpawnAmmo = false;
-    const platform::Vec3 drop = DropPoint(_player->transform().position());
-    Announce(CollectibleType::ammo, _player->transform().position(), drop);
+    const platform::Vec3 drop = DropPoint(player->transform().position());
+    Announce(CollectibleType::ammo, player->transform().position(), drop);
     platform::GameObject* parachute = SpawnLoot(CollectibleType::ammo, drop);
     if (!parachute || parachute->transform().childCount() == 0) return;
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
                 true))
-        WeaponSystem::SetImageAmmoUI(crate, _spawnWeaponType);
+        WeaponSystem::SetImageAmmoUI(crate, spawnWeaponType);
 }
 
-void AmmoController::CheckHealtState(MyPlayerController* _player) {
-    if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
+void AmmoController::CheckHealthState(MyPlayerController* player) {
+    if (!player || player->Health() >= healthThreshold || !canSpawnHealth || player->dead) return;
     canSpawnHealth = false;
-    const platform::Vec3 drop = DropPoint(_player->transform().position());
-    Announce(CollectibleType::heath, _player->transform().position(), drop);
+    const platform::Vec3 drop = DropPoint(player->transform().position());
+    Announce(CollectibleType::heath, player->transform().position(), drop);
     SpawnLoot(CollectibleType::heath, drop);
 }
 
@@ -57,7 +57,7 @@ void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier, plat
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;
     nlohmann::json fields{{"kind", CollectibleKindName(type)}, {"x", drop.x}};
-    if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
+    if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
 }
 
@@ -72,15 +72,15 @@ platform::Vec3 AmmoController::DropPoint(platform::Vec3 soldier) {
     return soldier + offset;
 }
 
-platform::GameObject* AmmoController::SpawnLoot(CollectibleType _type, platform::Vec3 pos) {
-    LootPool* pool = SceneController::Instance()._lootPool.get();
-    platform::GameObject* parachute = pool ? pool->getLootParacute(_type) : nullptr;
+platform::GameObject* AmmoController::SpawnLoot(CollectibleType effectType, platform::Vec3 pos) {
+    LootPool* pool = SceneController::Instance().lootPool.get();
+    platform::GameObject* parachute = pool ? pool->getLootParachute(effectType) : nullptr;
     if (parachute) parachute->transform().setPosition(pos);
     return parachute;
 }
 
-void AmmoController::CanSpawnItem(CollectibleType _type) {
-    switch (_type) {
+void AmmoController::CanSpawnItem(CollectibleType effectType) {
+    switch (effectType) {
         case CollectibleType::heath:
             canSpawnHealth = true;
             break;

@@ -25,18 +25,18 @@ class AmmoController : public platform::Component {
     static inline bool canSpawnHealth = true;
     // The weapon the last ammunition drop was made for; the crate and its loot item show and refill it.
     // Never reset.
-    static inline WeaponType _spawnWeaponType = WeaponType::pistol;
+    static inline WeaponType spawnWeaponType = WeaponType::pistol;
 
     platform::Vec3 spawnOffset;  // world units from the soldier at which a parachute appears (designer)
-    int healththreshold = 0;     // a health drop comes while his health is below this (designer)
+    int healthThreshold = 0;     // a health drop comes while his health is below this (designer)
 
     // Finds the level's supply plane, if it has one.
     void OnStart() override;
-    void CheckAmmoState(MyPlayerController* _player);
-    void CheckHealtState(MyPlayerController* _player);
+    void CheckAmmoState(MyPlayerController* player);
+    void CheckHealthState(MyPlayerController* player);
     // A free parachute of the kind from the level's loot pool, placed at pos; null when none is free.
-    platform::GameObject* SpawnLoot(CollectibleType _type, platform::Vec3 pos);
-    static void CanSpawnItem(CollectibleType _type);
+    platform::GameObject* SpawnLoot(CollectibleType effectType, platform::Vec3 pos);
+    static void CanSpawnItem(CollectibleType effectType);
 
     // Where a parachute for a soldier standing at `soldier` comes down: spawnOffset from him, unless an
     // end of the level or a barricade (both tagged DeadEnd) stands between him and that point, when it

@@ -3,6 +3,6 @@
 // The soldier's weapons. The weapon in hand is the class-wide MyPlayerController::weaponType.
 enum class WeaponType : int {
     pistol = 0,
-    shootgun = 1,
+    shotgun = 1,
     rifle = 2,
 };

@@ -16,15 +16,15 @@ EVAC_DESCRIBE(ObjectDistanceController) {
 void ObjectDistanceController::OnStart() {
     std::vector<MyEnemyController*> found;
     world().FindObjectsOfType(found, true);
-    _enemies.reserve(_enemies.size() + found.size());
+    enemies.reserve(enemies.size() + found.size());
     for (MyEnemyController* e : found)
-        _enemies.emplace_back(e);
+        enemies.emplace_back(e);
 }
 
 void ObjectDistanceController::OnFrame() {
-    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
     const bool soldierAlive = soldier && !soldier->dead;
-    for (const auto& ref : _enemies) {
+    for (const auto& ref : enemies) {
         MyEnemyController* e = ref.get();
         if (!e) continue;  // destroyed since start
         platform::GameObject& object = e->gameObject();

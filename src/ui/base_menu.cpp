@@ -43,5 +43,5 @@ void MenuInGame::GoLevels() {
     world().time().timeScale = 1.0f;
     SaveLoad::Save();
     GameManager& gm = GameManager::Instance();
-    world().LoadScene(gm.level > gm.LevelCount ? "Loading" : "Levels");
+    world().LoadScene(gm.level > gm.levelCount ? "Loading" : "Levels");
 }

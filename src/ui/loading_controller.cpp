@@ -19,5 +19,5 @@ void LoadingController::OnStart() {
 void LoadingController::LoadLevel() {
     menus::HideBanner(world());
     const GameManager& gm = GameManager::Instance();
-    world().LoadScene(gm.level > gm.LevelCount ? std::string("Finish") : std::to_string(gm.level));
+    world().LoadScene(gm.level > gm.levelCount ? std::string("Finish") : std::to_string(gm.level));
 }

@@ -30,13 +30,13 @@ EVAC_DESCRIBE(EnemySpawnController) {
     c.order(EnemySpawnController::kExecutionOrder);
     c.field("offsetUp", &E::offsetUp).field("offsetDown", &E::offsetDown);
     c.field("interval", &E::interval).field("increaseEnemyByTime", &E::increaseEnemyByTime);
-    c.field("SpawnEnemyDelay", &E::SpawnEnemyDelay).field("groundLayer", &E::groundLayer);
+    c.field("spawnEnemyDelay", &E::spawnEnemyDelay).field("groundLayer", &E::groundLayer);
     c.op("getEnemy", &E::getEnemy);
 }
 
 void EnemySpawnController::OnStart() {
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
-    const Mission* mission = missions ? missions->curruntMission : nullptr;
+    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const Mission* mission = missions ? missions->currentMission : nullptr;
     if (mission) {
         minDelay = mission->minEnemySpawnDelay;
         maxDelay = mission->maxEnemySpawnDelay;
@@ -49,7 +49,7 @@ void EnemySpawnController::OnStart() {
     iteration = res.enemySpawnAtOnceCount;
     maxEnemyCountAlive = res.maxEnemyInit;
     enemyLimitInScene = res.maxEnemyLimit;
-    Invoke("getEnemy", static_cast<float>(SpawnEnemyDelay));
+    Invoke("getEnemy", static_cast<float>(spawnEnemyDelay));
     timeInGame = 0.0f;
     started = true;
     hits_.reserve(16);  // spawn points are checked along the floor without allocating
@@ -76,30 +76,30 @@ void EnemySpawnController::IncreaseMaxEnemy() {
 }
 
 void EnemySpawnController::getEnemy() {
-    EnemyPool* pool = SceneController::Instance()._enemyPool.get();
+    EnemyPool* pool = SceneController::Instance().enemyPool.get();
     for (int i = 0; i < iteration; ++i) {
-        if (enemmyCountAlive >= maxEnemyCountAlive || !pool) continue;
+        if (enemyCountAlive >= maxEnemyCountAlive || !pool) continue;
         platform::GameObject* item = pool->getItem();
         if (!item) continue;
         const Vec2 p = ChooseSpawnPosition();
         item->transform().setPosition({p.x, p.y, 0.0f});
-        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = spawnPoseType;
+        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->spawnPosType = spawnPoseType;
         if (auto* zombie = item->GetComponent<ZombieController>())
-            zombie->OnDeathEvent.Subscribe(this, [this] { DeleteEnemyCount(); });
+            zombie->onDeathEvent.Subscribe(this, [this] { DeleteEnemyCount(); });
         AddEnemyCount();
         platform::Trace& trace = world().trace();
         if (trace.enabled())
-            trace.Emit("zombie_spawned", {{"alive", enemmyCountAlive}, {"x", p.x}, {"y", p.y}});
+            trace.Emit("zombie_spawned", {{"alive", enemyCountAlive}, {"x", p.x}, {"y", p.y}});
     }
     Invoke("getEnemy", world().random().Range(minDelay, maxDelay));
 }
 
 void EnemySpawnController::AddEnemyCount() {
-    enemmyCountAlive = std::clamp(enemmyCountAlive + 1, 0, std::max(maxEnemyCountAlive, 0));
+    enemyCountAlive = std::clamp(enemyCountAlive + 1, 0, std::max(maxEnemyCountAlive, 0));
 }
 
 void EnemySpawnController::DeleteEnemyCount() {
-    enemmyCountAlive = std::clamp(enemmyCountAlive - 1, 0, std::max(maxEnemyCountAlive, 0));
+    enemyCountAlive = std::clamp(enemyCountAlive - 1, 0, std::max(maxEnemyCountAlive, 0));
 }
 
 Vec2 EnemySpawnController::ChooseSpawnPosition() {
@@ -112,7 +112,7 @@ Vec2 EnemySpawnController::ChooseSpawnPosition() {
         if (!platform::PhysicsWorld::Of(world()).Raycast(from, {0.0f, 1.0f}, 150.0f, groundLayer))
             spawnPoseType = SpawnPosType::down;
     }
-    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
     // Without a soldier (a test level's stand-in target) the shared position counts as standing ground.
     const bool grounded = !soldier || soldier->IsGrounded();
     const Vec3 base = grounded ? player : MyPlayerController::lastGroundPosition;

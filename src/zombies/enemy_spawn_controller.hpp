@@ -25,10 +25,10 @@ class EnemySpawnController : public platform::Component {
     float interval = 20.0f;  // seconds per cap rise
     bool increaseEnemyByTime = false;
     float timeInGame = 0.0f;  // seconds since the last cap rise
-    int enemmyCountAlive = 0;
+    int enemyCountAlive = 0;
     int maxEnemyCountAlive = 0;
     int enemyLimitInScene = 0;
-    int SpawnEnemyDelay = 0;   // seconds before the first spawn step
+    int spawnEnemyDelay = 0;   // seconds before the first spawn step
     unsigned groundLayer = 0;  // layer mask of what the upward probe of an upper spawn point looks for
     int iteration = 1;         // zombies tried per spawn step
     SpawnPosType spawnPoseType = SpawnPosType::up;

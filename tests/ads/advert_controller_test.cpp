@@ -30,7 +30,7 @@ class Adverts : public ::testing::Test {
         world.trace().Capture();
         platform::Input::Of(world);
         platform::AdsSystem::Of(world).settings() = {
-            .loadDelay = 0.5f, .fill = true, .pauseWhileShown = false};
+            .loadDelay = 0.5f, .fill = true, .pauseWhileShown = false, .placeholder = true};
         caller = world.CreateObject("caller")->AddComponent<platform::Text>();
     }
     void TearDown() override {

@@ -4,7 +4,7 @@
 #include "combat/environment_damage_controller.hpp"
 #include "combat/explosives_controller.hpp"
 #include "combat/garbage_controller.hpp"
-#include "combat/granade_controller.hpp"
+#include "combat/grenade_controller.hpp"
 #include "combat/mine_controller.hpp"
 #include "combat/trap_controller.hpp"
 #include "explosives_level.hpp"
@@ -18,7 +18,7 @@ namespace {
 using platform::Key;
 
 int Blast() {
-    return ResourcesController::_Instance().granadeDamage;
+    return ResourcesController::_Instance().grenadeDamage;
 }
 
 TEST_F(ExplosivesLevel, ShotBarrelBlowsAndSetsOffTheOneBesideIt) {
@@ -77,10 +77,10 @@ TEST_F(ExplosivesLevel, ZombiesWalkOverTheMineButTheSoldierSetsItOffUnderOne) {
 
 TEST_F(ExplosivesLevel, GrenadeKnocksOnTheGroundAndBlowsOnItsFuse) {
     platform::GameObject& grenade = Named("Grenade");
-    auto* fuse = grenade.GetComponent<GranadeController>();
-    EXPECT_EQ(grenade.layer(), fuse->LayerDeactive);
+    auto* fuse = grenade.GetComponent<GrenadeController>();
+    EXPECT_EQ(grenade.layer(), fuse->layerInactive);
     Seconds(0.4f);
-    EXPECT_EQ(grenade.layer(), fuse->LayerActive);
+    EXPECT_EQ(grenade.layer(), fuse->layerActive);
     Seconds(2.4f);
     EXPECT_TRUE(grenade.activeSelf());
     EXPECT_GE(SoundCount("grenade_impact"), 1);
@@ -127,13 +127,13 @@ TEST_F(ExplosivesLevel, TrapBreaksItsTimeAfterTheSoldierStepsOnIt) {
     }
     ASSERT_GE(steppedAt, 0);
     EXPECT_EQ(SoundCount("block_hit"), 1);
-    // time_to_broke is 0.8 s: 48 frames.
+    // timeToBreak is 0.8 s: 48 frames.
     Frame(46);
     EXPECT_TRUE(controller->block->activeSelf());
     EXPECT_NEAR(soldier->transform().position().y, 0.1f, 0.2f);
     Frame(3);
     EXPECT_FALSE(controller->block->activeSelf());
-    EXPECT_FALSE(controller->Grate->activeSelf());
+    EXPECT_FALSE(controller->grating->activeSelf());
     EXPECT_TRUE(controller->effect->activeSelf());
     EXPECT_EQ(SoundCount("block_smash"), 1);
     Seconds(1.0f);
@@ -156,8 +156,8 @@ TEST_F(ExplosivesLevel, BarricadeWearsThroughItsPhasesThenLetsTheSoldierThrough)
         phases.push_back((*e)["phase"].get<int>());
     // The pistol takes 10 a hit from 100.
     EXPECT_EQ(phases, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 3}));
-    EXPECT_FALSE(wall->_renders[1]->gameObject().activeSelf());
-    EXPECT_FALSE(wall->_col->enabled());
+    EXPECT_FALSE(wall->renders[1]->gameObject().activeSelf());
+    EXPECT_FALSE(wall->ownCollider->enabled());
     Hold(Key::right);
     Seconds(2.0f);
     Release(Key::right);
@@ -170,7 +170,7 @@ TEST_F(ExplosivesLevel, DebrisDriftsAndTheHelicopterBlowsEachPieceAwayOnce) {
     world.FindObjectsOfType(pieces);
     ASSERT_GE(pieces.size(), 2u);
     GarbageController* piece = pieces.front();
-    auto* body = piece->_ridget.get();
+    auto* body = piece->rigidBody.get();
     const float drift = body->velocity().magnitude();
     EXPECT_GT(drift, 0.3f);
     platform::GameObject& wind = Named("HelicopterWind");

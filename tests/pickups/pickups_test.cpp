@@ -25,12 +25,12 @@ class PickupsTest : public LevelFlowFixture {
         AddMainCamera();
         pool = world.FindObjectOfType<LootPool>();
         pool->itemCount = 2;
-        pool->AmmoParachute = Prefab("ammo_parachute");
-        pool->HealthParachute = Prefab("health_parachute");
-        pool->AmmoLoot = Prefab("ammo_loot");
-        pool->HealthLoot = Prefab("health_loot");
+        pool->ammoParachute = Prefab("ammo_parachute");
+        pool->healthParachute = Prefab("health_parachute");
+        pool->ammoLoot = Prefab("ammo_loot");
+        pool->healthLoot = Prefab("health_loot");
         drop->spawnOffset = {1.0f, 3.0f, 0.0f};
-        drop->healththreshold = 35;
+        drop->healthThreshold = 35;
         platform::GameObject* o = world.CreateObject("soldier");
         o->setTag("Player");
         soldierCollider = o->AddComponent<platform::BoxCollider2D>();
@@ -38,15 +38,15 @@ class PickupsTest : public LevelFlowFixture {
         o->SetActive(false);
         stranger = world.CreateObject("zombie")->AddComponent<platform::BoxCollider2D>();
         Start(1, 2);
-        controller->_playerController = soldier;
+        controller->playerController = soldier;
         soldier->SetHealth(100);
-        soldier->_weapon = {};
-        soldier->_weapon.maxBulletsInBuffel = 500;
-        soldier->_weapon.bulletsInCartridge = 7;
+        soldier->weaponInHand = {};
+        soldier->weaponInHand.maxBulletsInReserve = 500;
+        soldier->weaponInHand.bulletsInCartridge = 7;
     }
     ~PickupsTest() override {
         MyPlayerController::weaponType = WeaponType::pistol;
-        AmmoController::_spawnWeaponType = WeaponType::pistol;
+        AmmoController::spawnWeaponType = WeaponType::pistol;
         PlayerPosition::position = {};
     }
     platform::Template Prefab(const std::string& name) { return {world.templates().Get(name), name}; }
@@ -63,7 +63,7 @@ class PickupsTest : public LevelFlowFixture {
     }
     void Check() {
         drop->CheckAmmoState(soldier);
-        drop->CheckHealtState(soldier);
+        drop->CheckHealthState(soldier);
     }
 
     LootPool* pool = nullptr;
@@ -81,14 +81,14 @@ TEST_F(PickupsTest, AnAmmunitionDropNeedsAnEmptyCartridgeAndReserveAndALivingSol
     for (const Case& c : {Case{3, 0, false, false}, Case{0, 5, false, false}, Case{0, 0, true, false},
                           Case{0, 0, false, true}}) {
         AmmoController::canSpawnAmmo = true;
-        soldier->_weapon.bulletsInCartridge = c.loaded;
-        soldier->_weapon.bulletsInBuffel = c.reserve;
+        soldier->weaponInHand.bulletsInCartridge = c.loaded;
+        soldier->weaponInHand.bulletsInReserve = c.reserve;
         soldier->dead = c.dead;
         const int before = Drops("ammo");
         drop->CheckAmmoState(soldier);
         EXPECT_EQ(Drops("ammo") - before, c.drop ? 1 : 0) << c.loaded << " " << c.reserve << " " << c.dead;
     }
-    platform::GameObject* chute = ActiveIn(pool->AmmoParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->ammoParachuteList);
     ASSERT_NE(chute, nullptr);
     EXPECT_EQ(chute->transform().position(), soldier->transform().position() + drop->spawnOffset);
     EXPECT_FALSE(AmmoController::canSpawnAmmo);
@@ -140,10 +140,10 @@ TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) 
     end->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 10.0f});
     Step(1);
     AmmoController::canSpawnAmmo = true;
-    soldier->_weapon.bulletsInCartridge = 0;
-    soldier->_weapon.bulletsInBuffel = 0;
+    soldier->weaponInHand.bulletsInCartridge = 0;
+    soldier->weaponInHand.bulletsInReserve = 0;
     drop->CheckAmmoState(soldier);
-    platform::GameObject* chute = ActiveIn(pool->AmmoParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->ammoParachuteList);
     ASSERT_NE(chute, nullptr);
     const platform::Vec3 me = soldier->transform().position();
     const platform::Vec3 before =
@@ -153,13 +153,13 @@ TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) 
 
 TEST_F(PickupsTest, RifleAndShotgunDropsStopAtTheMissionsAllowance) {
     MyPlayerController::weaponType = WeaponType::rifle;
-    soldier->_weapon.bulletsInCartridge = 0;
+    soldier->weaponInHand.bulletsInCartridge = 0;
     for (int i = 0; i < 4; ++i) {
         AmmoController::canSpawnAmmo = true;
         drop->CheckAmmoState(soldier);
     }
     EXPECT_EQ(Drops("ammo"), 2) << "the mission grants the rifle two";
-    EXPECT_EQ(AmmoController::_spawnWeaponType, WeaponType::rifle);
+    EXPECT_EQ(AmmoController::spawnWeaponType, WeaponType::rifle);
     EXPECT_EQ(missions->rifleAmmoDropped, 0);
     MyPlayerController::weaponType = WeaponType::pistol;
     drop->CheckAmmoState(soldier);
@@ -174,15 +174,15 @@ TEST_F(PickupsTest, AHealthDropComesStrictlyBelowTheThreshold) {
     Check();
     Check();
     EXPECT_EQ(Drops("health"), 1);
-    EXPECT_NE(ActiveIn(pool->HealthParachuteList), nullptr);
+    EXPECT_NE(ActiveIn(pool->healthParachuteList), nullptr);
 }
 
 TEST_F(PickupsTest, AnUntouchedParachuteExpiresAndRearmsItsKind) {
     soldier->SetHealth(10);
     Check();
-    platform::GameObject* chute = ActiveIn(pool->HealthParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->healthParachuteList);
     ASSERT_NE(chute, nullptr);
-    const float life = chute->GetComponent<LootController>()->time_to_destroy;
+    const float life = chute->GetComponent<LootController>()->timeToDestroy;
     soldier->SetHealth(100);
     Step(static_cast<int>(life * 60.0f) - 2);
     EXPECT_TRUE(chute->activeSelf());
@@ -195,7 +195,7 @@ TEST_F(PickupsTest, AnUntouchedParachuteExpiresAndRearmsItsKind) {
 TEST_F(PickupsTest, TouchingAParachuteLeavesItsLootWhereTheCrateWas) {
     soldier->SetHealth(10);
     Check();
-    platform::GameObject* chute = ActiveIn(pool->HealthParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->healthParachuteList);
     ASSERT_NE(chute, nullptr);
     auto* loot = chute->GetComponent<LootController>();
     loot->OnTriggerEnter(*stranger);
@@ -204,7 +204,7 @@ TEST_F(PickupsTest, TouchingAParachuteLeavesItsLootWhereTheCrateWas) {
     loot->OnTriggerEnter(*soldierCollider);
     EXPECT_TRUE(loot->worked);
     EXPECT_FALSE(chute->transform().GetChild(0)->gameObject().activeSelf()) << "the crate is gone";
-    platform::GameObject* item = ActiveIn(pool->HealthLootList);
+    platform::GameObject* item = ActiveIn(pool->healthLootList);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform().position(), crateAt);
     loot->DestroyMe();
@@ -237,14 +237,14 @@ TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
 
 TEST_F(PickupsTest, AnAmmunitionItemGivesTheAmountOfTheWeaponInHandToTheWeaponItWasDroppedFor) {
     MyPlayerController::weaponType = WeaponType::pistol;
-    AmmoController::_spawnWeaponType = WeaponType::pistol;
+    AmmoController::spawnWeaponType = WeaponType::pistol;
     platform::GameObject* item = pool->getLootItem(CollectibleType::ammo);
     ASSERT_NE(item, nullptr);
     auto* c = item->GetComponent<CollectibleController>();
     EXPECT_EQ(c->render->sprite, resources->ammoPistol);
     c->OnTriggerEnter(*soldierCollider);
-    EXPECT_EQ(soldier->_weapon.bulletsInBuffel, mission.PistolAmmoCountLootBox);
-    EXPECT_EQ(c->value, mission.PistolAmmoCountLootBox);
+    EXPECT_EQ(soldier->weaponInHand.bulletsInReserve, mission.pistolAmmoCountLootBox);
+    EXPECT_EQ(c->value, mission.pistolAmmoCountLootBox);
 }
 
 TEST_F(PickupsTest, AnItemOffScreenGoesAfterItsTimeAndOneInViewStays) {
@@ -254,7 +254,7 @@ TEST_F(PickupsTest, AnItemOffScreenGoesAfterItsTimeAndOneInViewStays) {
     far->transform().setPosition({60.0f, 0.0f, 0.0f});
     near->transform().setPosition({1.0f, 0.0f, 0.0f});
     AmmoController::canSpawnHealth = false;
-    const float wait = far->GetComponent<CollectibleController>()->TimeToDestroy;
+    const float wait = far->GetComponent<CollectibleController>()->timeToDestroy;
     Step(static_cast<int>((wait + 0.8f) * 60.0f));
     EXPECT_FALSE(far->activeSelf());
     EXPECT_TRUE(AmmoController::canSpawnHealth);
@@ -306,7 +306,7 @@ TEST_F(ShowWayTest, TheArrowSnapsAtFullSpeedAndHidesOnceTheGoalIsDone) {
     Step();
     // From the sample (4, 0) to the arrow (0, 4) is 135 degrees; the tip (-x) then points at the sample.
     EXPECT_NEAR(arrow->transform().rotation(), 135.0f, 0.01f);
-    missions->ExapleMissionCompleted = true;
+    missions->exampleMissionCompleted = true;
     Step();
     EXPECT_FALSE(arrow->activeSelf());
     EXPECT_FALSE(way->enabled());

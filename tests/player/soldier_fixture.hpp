@@ -27,8 +27,8 @@ class SoldierFixture : public ::testing::Test {
         resources = world.CreateObject("ResourcesController")->AddComponent<ResourcesController>();
         platform::GameObject* level = world.CreateObject("level");
         scene = level->AddComponent<SceneController>();
-        scene->_bloodPool1 = Pool(level, "blood1");
-        scene->_bloodPool2 = Pool(level, "blood2");
+        scene->bloodPool1 = Pool(level, "blood1");
+        scene->bloodPool2 = Pool(level, "blood2");
         platform::GameObject* floor = world.CreateObject("floor");
         floor->setLayer(5);
         floor->setTag("Ground");
@@ -37,7 +37,7 @@ class SoldierFixture : public ::testing::Test {
         object = world.Instantiate(*world.templates().Get("soldier"));
         soldier = object->GetComponent<MyPlayerController>();
         Frame();
-        scene->_playerController = soldier;
+        scene->playerController = soldier;
     }
     ~SoldierFixture() override { MyPlayerController::lastGroundPosition = {}; }
 

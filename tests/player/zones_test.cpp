@@ -32,19 +32,19 @@ class Zones : public ::testing::Test {
 TEST_F(Zones, ANoCrawlZoneMarksAStandingSoldierFromEnteringToLeaving) {
     auto* zone = world.CreateObject("zone")->AddComponent<CantCrawlHere>();
     zone->OnTriggerEnter(*soldierCollider);
-    EXPECT_TRUE(soldier->NoCrawlArea);
+    EXPECT_TRUE(soldier->noCrawlArea);
     zone->OnTriggerExit(*soldierCollider);
-    EXPECT_FALSE(soldier->NoCrawlArea);
+    EXPECT_FALSE(soldier->noCrawlArea);
 }
 
 TEST_F(Zones, ASoldierWhoCrawlsInIsNeverMarked) {
     auto* zone = world.CreateObject("zone")->AddComponent<CantCrawlHere>();
-    soldier->_movementSettings.IsCrawling = true;
+    soldier->movementSettings.isCrawling = true;
     zone->OnTriggerEnter(*soldierCollider);
-    EXPECT_FALSE(soldier->NoCrawlArea) << "standing up inside and crawling again is granted";
+    EXPECT_FALSE(soldier->noCrawlArea) << "standing up inside and crawling again is granted";
     zone->OnTriggerEnter(*stranger);
     zone->OnTriggerExit(*stranger);
-    EXPECT_FALSE(soldier->NoCrawlArea);
+    EXPECT_FALSE(soldier->noCrawlArea);
 }
 
 class OneWayPlatform : public Zones {

@@ -64,7 +64,7 @@ class AutoplayLevel {
     // at none): a test places its own.
     void StartWithoutSpawning() {
         world_.Step(1.0f / 60.0f);
-        if (EnemySpawnController* spawner = SceneController::Instance()._enemySpawnController.get()) {
+        if (EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get()) {
             spawner->increaseEnemyByTime = false;
             spawner->maxEnemyCountAlive = 0;
             spawner->enemyLimitInScene = 0;
@@ -72,14 +72,14 @@ class AutoplayLevel {
     }
     // A zombie out of the level's pool, put where the spawner would put one climbing the way `from` says.
     ZombieController* Zombie(platform::Vec3 at, EnemySpawnController::SpawnPosType from) {
-        EnemyPool* pool = SceneController::Instance()._enemyPool.get();
+        EnemyPool* pool = SceneController::Instance().enemyPool.get();
         platform::GameObject* item = pool ? pool->getItem() : nullptr;
         if (!item) return nullptr;
         item->transform().setPosition(at);
-        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = from;
+        if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->spawnPosType = from;
         return item->GetComponent<ZombieController>();
     }
-    MyPlayerController* Soldier() { return SceneController::Instance()._playerController.get(); }
+    MyPlayerController* Soldier() { return SceneController::Instance().playerController.get(); }
 
   private:
     platform::SettingsStore store_;
@@ -139,10 +139,10 @@ TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
     AutoplayLevel level(6, 0, 1);
     ASSERT_TRUE(level.loaded());
     level.StartWithoutSpawning();
-    MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    MissionsManager* missions = SceneController::Instance().missionManager.get();
     ASSERT_NE(missions, nullptr);
-    missions->ZombieMissionCompleted = true;
-    missions->ExapleMissionCompleted = true;
+    missions->zombieMissionCompleted = true;
+    missions->exampleMissionCompleted = true;
     platform::GameObject* helicopter = level.world().FindWithTag("Helicopter");
     ASSERT_NE(helicopter, nullptr);
     MyPlayerController* soldier = level.Soldier();
@@ -152,7 +152,7 @@ TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
     level.Run(0.5f);
     soldier->transform().setPosition({door.x, door.y + 0.1f, 0.0f});
     level.Run(1.0f);
-    ASSERT_TRUE(soldier->InHelicopter) << "the set-up: he boarded";
+    ASSERT_TRUE(soldier->inHelicopter) << "the set-up: he boarded";
     // A rock or a bite that was on its way when he boarded.
     const int health = soldier->Health();
     soldier->TakeDamage(health, {1.0f, 0.0f}, soldier->transform().position().xy());
@@ -211,8 +211,8 @@ TEST(AutoplayWeapons, SwitchesOnWhenThePistolIsEmpty) {
     level.StartWithoutSpawning();
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
-    soldier->_weapon.bulletsInCartridge = 0;
-    soldier->_weapon.bulletsInBuffel = 0;
+    soldier->weaponInHand.bulletsInCartridge = 0;
+    soldier->weaponInHand.bulletsInReserve = 0;
     SceneController::Instance().UpdateUI();
     level.Play();
     level.Run(0.5f);

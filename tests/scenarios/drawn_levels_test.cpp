@@ -74,7 +74,7 @@ TEST_P(DrawnLevel, LoadsWithoutErrorsAndShowsItsOwnGoals) {
     // The airdrop counter shows the picture of the weapon in hand; without one it is a blank square.
     const auto* missions = world.FindObjectOfType<MissionsManager>();
     ASSERT_NE(missions, nullptr);
-    EXPECT_NE(missions->shootgunSprite, nullptr);
+    EXPECT_NE(missions->shotgunSprite, nullptr);
     EXPECT_NE(missions->rifleSprite, nullptr);
 }
 

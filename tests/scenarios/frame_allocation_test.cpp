@@ -66,11 +66,12 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     zombies.reserve(256);
     bool facingRight = true;
     // He stands his ground, turns to the nearest zombie on his floor with a tap of the key toward it
-    // and fires while it is in reach. His health is topped up (bites still land, bleed and push him):
+    // and fires while it is in reach and standing (a crawling one ducks his shots, and more shots keep it
+    // down). His health is topped up (bites still land, bleed and push him):
     // this measures play, not the end screen.
     auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
-            MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+            MyPlayerController* soldier = SceneController::Instance().playerController.get();
             if (soldier && soldier->health < 50) soldier->health = 100;
             const platform::Vec3 at = soldier ? soldier->transform().position() : platform::Vec3{};
             zombies.clear();
@@ -95,13 +96,13 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
             }
             input.SetKey(platform::Key::right, tapRight);
             input.SetKey(platform::Key::left, tapLeft);
-            input.SetKey(platform::Key::lctrl, nearest != nullptr);
+            input.SetKey(platform::Key::lctrl, nearest && !nearest->movementSettings.isCrawling);
             world.Step(kFrame);
         }
     };
     play(60 * 30);
 
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    const MissionsManager* missions = SceneController::Instance().missionManager.get();
     ASSERT_NE(missions, nullptr);
     long long allocations = 0;
     {
@@ -188,7 +189,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     };
     const auto stepOnce = [&] {
         if (topUp)
-            if (MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+            if (MyPlayerController* soldier = SceneController::Instance().playerController.get();
                 soldier && soldier->health < 50)
                 soldier->health = 100;
         world.Step(kFrame);
@@ -228,7 +229,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     };
     int proxyPeak = box2d.GetProxyCount();
     Census peak = census();
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    const MissionsManager* missions = SceneController::Instance().missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
 

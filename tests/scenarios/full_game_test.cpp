@@ -95,7 +95,7 @@ std::string Stuck(GameFlow& game, int level) {
     std::string out = "level " + std::to_string(level) + " not won in " +
                       std::to_string(static_cast<int>(kLongestLevel)) + " s";
     const SceneController* scene = SceneController::instance.registered();
-    if (const MissionsManager* missions = scene ? scene->_missionManager.get() : nullptr)
+    if (const MissionsManager* missions = scene ? scene->missionManager.get() : nullptr)
         out += "; kills " + std::to_string(missions->killedZombies) + ", samples " +
                std::to_string(missions->collectedExamples);
     if (const auto* soldier = game.world.FindObjectOfType<MyPlayerController>(true)) {
@@ -184,10 +184,12 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     }
     EXPECT_EQ(won, every);
     EXPECT_EQ(started, everyOnNormal);
-    // The interstitials after the third, sixth and ninth level were closed as a player closes them.
+    // The interstitials after the third, sixth and ninth level came and, drawn by nothing on the desktop,
+    // went at once (a drawn one would have been closed as a player closes them).
     const Names ads = game.Ads();
     EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial show"), 3);
-    EXPECT_EQ(menus.adsClosed, 3);
+    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial close"), 3);
+    EXPECT_EQ(menus.adsClosed, 0);
 
     const Names screens = game.Events("screen", "name");
     ASSERT_FALSE(screens.empty());

@@ -165,7 +165,7 @@ TEST_P(EitherLevel, TheDropCounterHasAPictureForTheShotgunAndTheRifle) {
     Load(GetParam());
     const auto* missions = world.FindObjectOfType<MissionsManager>();
     ASSERT_NE(missions, nullptr);
-    EXPECT_NE(missions->shootgunSprite, nullptr);
+    EXPECT_NE(missions->shotgunSprite, nullptr);
     EXPECT_NE(missions->rifleSprite, nullptr);
 }
 

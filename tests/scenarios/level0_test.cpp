@@ -55,12 +55,12 @@ TEST(Level0Scenario, TheLevelStartsCompleteWithItsCountersAndHiddenScreens) {
     for (const auto& line : log.lines())
         EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
     SceneController& level = SceneController::Instance();
-    EXPECT_NE(level._lootPool.get(), nullptr);
-    EXPECT_NE(level._ammoController.get(), nullptr);
-    ASSERT_NE(level.WinCanvas.get(), nullptr);
-    ASSERT_NE(level.LooseCanvas.get(), nullptr);
-    EXPECT_FALSE(level.WinCanvas->shown());
-    EXPECT_FALSE(level.LooseCanvas->shown());
+    EXPECT_NE(level.lootPool.get(), nullptr);
+    EXPECT_NE(level.ammoController.get(), nullptr);
+    ASSERT_NE(level.winCanvas.get(), nullptr);
+    ASSERT_NE(level.loseCanvas.get(), nullptr);
+    EXPECT_FALSE(level.winCanvas->shown());
+    EXPECT_FALSE(level.loseCanvas->shown());
     const auto* kills = run.world.FindWithTag("KillZombieText")->GetComponent<platform::Text>();
     const auto* samples = run.world.FindWithTag("SampleText")->GetComponent<platform::Text>();
     EXPECT_EQ(kills->text, u"0/6");
@@ -94,11 +94,11 @@ TEST(Level0Scenario, TheAutoplayWinsFromAFreshStoreAndUnlocksLevelOne) {
         EXPECT_EQ(gone, 1);
         EXPECT_EQ(store.GetInt("max_level"), 1) << "saved with the win";
         EXPECT_NEAR(run.TimeOf("level_won") - run.TimeOf("helicopter"), 0.0, 0.02) << "won as it leaves";
-        EXPECT_TRUE(SceneController::Instance().WinCanvas->shown());
+        EXPECT_TRUE(SceneController::Instance().winCanvas->shown());
     }
     Level0 again(store, 2, false);
     again.Run(0.1f);
-    EXPECT_EQ(GameManager::Instance().max_level, 1) << "the next run starts with level 1 unlocked";
+    EXPECT_EQ(GameManager::Instance().maxLevel, 1) << "the next run starts with level 1 unlocked";
 }
 
 TEST(Level0Scenario, WithoutInputTheSoldierDiesAndTheFailureScreenFollowsAfterTheWait) {
@@ -109,9 +109,9 @@ TEST(Level0Scenario, WithoutInputTheSoldierDiesAndTheFailureScreenFollowsAfterTh
     const double failed = run.TimeOf("level_failed");
     ASSERT_GT(dead, 0.0) << "the zombies should get him";
     ASSERT_GT(failed, 0.0);
-    EXPECT_NEAR(failed - dead, SceneController::Instance().timeBeforeLevelFaild, 0.02);
-    EXPECT_TRUE(SceneController::Instance().LooseCanvas->shown());
-    EXPECT_FALSE(SceneController::Instance().WinCanvas->shown());
+    EXPECT_NEAR(failed - dead, SceneController::Instance().timeBeforeLevelFailed, 0.02);
+    EXPECT_TRUE(SceneController::Instance().loseCanvas->shown());
+    EXPECT_FALSE(SceneController::Instance().winCanvas->shown());
     EXPECT_EQ(run.world.trace().Count("level_won"), 0);
 }
 
@@ -120,14 +120,14 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
     platform::SettingsStore store;
     Level0 run(store, 3, false);
     run.Run(1.0f / 60.0f);
-    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    MyPlayerController* soldier = SceneController::Instance().playerController.get();
     ASSERT_NE(soldier, nullptr);
     int ammoDrops = 0, healthDrops = 0;
     std::size_t seen = 0;
     for (int frame = 0; frame < 60 * 240 && !soldier->dead; ++frame) {
         // Empty the pistol at once, as a long burst would.
-        soldier->_weapon.bulletsInCartridge = 0;
-        soldier->_weapon.bulletsInBuffel = 0;
+        soldier->weaponInHand.bulletsInCartridge = 0;
+        soldier->weaponInHand.bulletsInReserve = 0;
         run.world.Step(1.0f / 60.0f);
         const auto& lines = run.world.trace().captured();
         for (; seen < lines.size(); ++seen) {

@@ -55,7 +55,7 @@ Outcome PlayLevel(const std::string& script, double until, const std::function<v
     game.RunTo(until);
     Outcome out;
     out.trace = LevelTrace(game);
-    if (const MyPlayerController* soldier = SceneController::Instance()._playerController.get()) {
+    if (const MyPlayerController* soldier = SceneController::Instance().playerController.get()) {
         out.x = soldier->transform().position().x;
         out.y = soldier->transform().position().y;
     }
@@ -108,7 +108,7 @@ void Win(GameFlow&) {
 }
 
 void Die(GameFlow&) {
-    SceneController::Instance()._playerController->TakeDamage(1000);
+    SceneController::Instance().playerController->TakeDamage(1000);
 }
 
 // Over an end screen every game key, the pause keys and the HUD's pause button change nothing in the

@@ -74,15 +74,15 @@ INSTANTIATE_TEST_SUITE_P(Flow, AdMoments,
                                            AdCase{9, false}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-// Killed: the failure screen comes timeBeforeLevelFaild after the death, with a banner and no
+// Killed: the failure screen comes timeBeforeLevelFailed after the death, with a banner and no
 // interstitial.
 void Die(GameFlow& game, double at) {
     game.RunTo(at);
-    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    MyPlayerController* soldier = SceneController::Instance().playerController.get();
     ASSERT_NE(soldier, nullptr);
     soldier->TakeDamage(1000);
     ASSERT_TRUE(soldier->dead);
-    game.RunTo(at + SceneController::Instance().timeBeforeLevelFaild + 0.1);
+    game.RunTo(at + SceneController::Instance().timeBeforeLevelFailed + 0.1);
     EXPECT_TRUE(game.Shown("LooseCanvas"));
     EXPECT_FALSE(game.Shown("WinCanvas"));
     const Names ads = game.Ads();
@@ -97,7 +97,7 @@ TEST(LevelEndFlow, TheFailureScreensDifficultyChangeReloadsTheLevelHarder) {
     GameFlow game(store);
     game.Start("0", "10.0 click Difficulty\n10.5 click HardButton\n");
     game.RunTo(0.5);
-    const int normalDamage = ResourcesController::_Instance().EnemyDamage;
+    const int normalDamage = ResourcesController::_Instance().enemyDamage;
     Die(game, 2.0);
     const double failedAt = game.world.time().unscaledTime;
     ASSERT_LT(failedAt, 10.0);
@@ -108,13 +108,13 @@ TEST(LevelEndFlow, TheFailureScreensDifficultyChangeReloadsTheLevelHarder) {
     EXPECT_EQ(game.Events("screen", "name").back(), "Difficulty");
     game.RunTo(16.0);
     EXPECT_EQ(game.Events("scene_loaded", "scene"), (Names{"0", "Loading", "0"}));
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::medium);
+    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::medium);
     const nlohmann::json* started = game.world.trace().Last("level_started");
     ASSERT_NE(started, nullptr);
     EXPECT_EQ((*started)["difficulty"], 1);
     const Mission* mission = GameManager::Instance().GetCurrentMission();
     ASSERT_NE(mission, nullptr);
-    EXPECT_EQ(ResourcesController::_Instance().EnemyDamage, mission->enemyDamageMedium);
+    EXPECT_EQ(ResourcesController::_Instance().enemyDamage, mission->enemyDamageMedium);
     EXPECT_EQ(normalDamage, mission->enemyDamageEasy);
     EXPECT_FALSE(store.HasKey("max_level"));
 }

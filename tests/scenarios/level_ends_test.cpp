@@ -33,8 +33,8 @@ class LevelEnds : public ::testing::Test {
     }
     ~LevelEnds() override { PlayerPosition::position = {}; }
 
-    MyPlayerController& soldier() { return *SceneController::Instance()._playerController; }
-    MissionsManager& missions() { return *SceneController::Instance()._missionManager; }
+    MyPlayerController& soldier() { return *SceneController::Instance().playerController; }
+    MissionsManager& missions() { return *SceneController::Instance().missionManager; }
     // Puts him at x on the ground floor, at rest, kept alive and facing the way he was.
     void Stand(float x) {
         soldier().transform().setPosition({x, 0.05f, 0.0f});
@@ -98,8 +98,8 @@ TEST_F(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
         AmmoController::CanSpawnItem(CollectibleType::ammo);
         const std::size_t before = Events("airdrop").size();
         HoldAt(c.x, 0.5f, [&] {
-            soldier()._weapon.bulletsInCartridge = 0;
-            soldier()._weapon.bulletsInBuffel = 0;
+            soldier().weaponInHand.bulletsInCartridge = 0;
+            soldier().weaponInHand.bulletsInReserve = 0;
         });
         const auto drops = Events("airdrop");
         ASSERT_EQ(drops.size() - before, 1u) << "standing at " << c.x;
@@ -130,11 +130,11 @@ TEST_F(LevelEnds, StandingInTheHelicopterWhenTheGoalsCompleteTakesHimAboard) {
         EXPECT_EQ(std::find(so_far.begin(), so_far.end(), "boarded"), so_far.end());
     }
     HoldAt(104.0f, 3.0f, [] {});
-    missions().ZombieMissionCompleted = true;
-    missions().ExapleMissionCompleted = true;
-    for (int i = 0; i < 60 && !soldier().InHelicopter; ++i)
+    missions().zombieMissionCompleted = true;
+    missions().exampleMissionCompleted = true;
+    for (int i = 0; i < 60 && !soldier().inHelicopter; ++i)
         world.Step(kFrame);
-    ASSERT_TRUE(soldier().InHelicopter);
+    ASSERT_TRUE(soldier().inHelicopter);
     const auto all = actions();
     const auto called = std::find(all.begin(), all.end(), "call_aboard");
     const auto boarded = std::find(all.begin(), all.end(), "boarded");

@@ -25,7 +25,7 @@ TEST_P(MenuInGameTest, LeavesTheLevelTheWayItSays) {
     Run(0.05);
     auto* menu = world.CreateObject("menu")->AddComponent<MenuInGame>();
     GameManager::Instance().level = w.level;
-    GameManager::Instance().max_level = 2;
+    GameManager::Instance().maxLevel = 2;
     world.time().timeScale = 0.0f;
     (menu->*w.operation)();
     EXPECT_EQ(world.time().timeScale, 1.0f);
@@ -54,7 +54,7 @@ TEST_F(MenuWorld, ADifficultyChosenOnTheFailureScreenReplaysTheLevel) {
     GameManager::Instance().level = 1;
     world.time().timeScale = 0.0f;
     menu->SetLevelOfDifficulty(2);
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::hard);
+    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
     EXPECT_FALSE(store.HasKey("difficultLevel"));  // reaches the store at the next save
     Run(0.05);
     EXPECT_EQ(world.sceneName(), "Loading");

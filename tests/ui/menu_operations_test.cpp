@@ -33,11 +33,11 @@ TEST_P(DifficultyTextTest, NamesTheCurrentDifficultyOrLeavesTheText) {
     Start("MainMenu");
     auto* menu = Find<LevelOfDifficultyMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->_text->text = u"before";
-    GameManager::Instance().currentLevelOfDDifficult =
+    menu->label->text = u"before";
+    GameManager::Instance().currentLevelOfDifficulty =
         static_cast<GameManager::LevelsOfDifficulty>(GetParam().difficulty);
     menu->SetText();
-    EXPECT_EQ(menu->_text->utf8(), GetParam().text);
+    EXPECT_EQ(menu->label->utf8(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, DifficultyTextTest,
@@ -70,9 +70,9 @@ TEST_F(MenuWorld, NewGameOverProgressAsksThenWipesEverythingButTheDifficultyInMe
 
     menu->NewGameYes();
     EXPECT_TRUE(store.values().empty());  // the music switch too
-    EXPECT_EQ(GameManager::Instance().max_level, 0);
+    EXPECT_EQ(GameManager::Instance().maxLevel, 0);
     EXPECT_EQ(GameManager::Instance().level, 0);
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::hard);
+    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
     EXPECT_TRUE(Shown(Object("Difficulty")));
     EXPECT_EQ(Utf8(Object("Current")), "Current level of difficulty: Legend");
     EXPECT_FALSE(menu->continueButton->interactable);
@@ -87,7 +87,7 @@ TEST_F(MenuWorld, QuestionsOpenAndCloseAndQuitSavesFirst) {
     menu->QuitGameNo();
     EXPECT_FALSE(Shown(Object("QuitQuestion")));
     EXPECT_FALSE(world.quitRequested());
-    GameManager::Instance().currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::medium;
+    GameManager::Instance().currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::medium;
     menu->QuitGameYes();
     EXPECT_TRUE(world.quitRequested());
     EXPECT_EQ(store.GetInt("difficultLevel", -1), 1);
@@ -162,7 +162,7 @@ TEST_F(LevelsTest, OpensTheLevelsUpToTheHighestUnlockedOne) {
     Start("Levels");
     Run(0.05);
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(Level(n)->LevelIsOpen, n <= 3) << n;
+        EXPECT_EQ(Level(n)->levelIsOpen, n <= 3) << n;
         EXPECT_EQ(Utf8(Object("Level" + std::to_string(n) + "Button label")), "Level " + std::to_string(n));
         EXPECT_EQ(Level(n)->GetComponent<platform::Image>()->sprite->name,
                   n <= 3 ? "level_open" : "level_locked");
@@ -172,8 +172,8 @@ TEST_F(LevelsTest, OpensTheLevelsUpToTheHighestUnlockedOne) {
 TEST_F(LevelsTest, ALockedLevelDoesNothing) {
     Start("Levels");
     Run(0.05);
-    EXPECT_TRUE(Level(1)->LevelIsOpen);
-    EXPECT_FALSE(Level(2)->LevelIsOpen);
+    EXPECT_TRUE(Level(1)->levelIsOpen);
+    EXPECT_FALSE(Level(2)->levelIsOpen);
     Level(2)->StartLevel();
     EXPECT_EQ(GameManager::Instance().level, 0);
     EXPECT_TRUE(Shown(Object("LevelList")));
@@ -220,7 +220,7 @@ TEST_F(LevelsTest, ALevelOutsideTheMissionListHasNoBriefingAndNothingBreaks) {
     GameManager::Instance().level = 40;
     world.LoadScene("Levels");
     Run(0.05);
-    EXPECT_EQ(Find<LevelsController>()->curruntMission, nullptr);
+    EXPECT_EQ(Find<LevelsController>()->currentMission, nullptr);
     EXPECT_TRUE(log.contains(platform::LogLevel::error, "no mission for level 40"));
 }
 

@@ -38,7 +38,7 @@ TEST_P(MenuPathTest, LeadsFromNewGameToTheFirstLevel) {
               (Names{"MainMenu", "Difficulty", "Story", "LevelList", "Briefing", "Loading"}));
     EXPECT_EQ(Events("button", "name"),
               (Names{"NewGameButton", "HardButton", "StoryYesButton", "Level1Button", "StartMissionButton"}));
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::medium);
+    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::medium);
     EXPECT_EQ(GameManager::Instance().level, 0);
     ExpectLevelZeroRequested(world, scenes);
 }

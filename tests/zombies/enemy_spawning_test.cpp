@@ -21,8 +21,8 @@ TEST_F(EnemySpawning, ZombiesComeAtTheMissionsPaceUnderAGrowingCap) {
         capAt[second] = spawner().maxEnemyCountAlive;
         soldier().health = 100;  // bitten to death he would end the level, and the spawning with it
         Seconds(1.0f);
-        EXPECT_LE(spawner().enemmyCountAlive, spawner().maxEnemyCountAlive);
-        EXPECT_EQ(spawner().enemmyCountAlive, static_cast<int>(ActiveZombies().size()));
+        EXPECT_LE(spawner().enemyCountAlive, spawner().maxEnemyCountAlive);
+        EXPECT_EQ(spawner().enemyCountAlive, static_cast<int>(ActiveZombies().size()));
     }
     for (const auto& line : world.trace().captured())
         if (line["event"] == "zombie_spawned") spawnTimes.push_back(line["time"].get<double>());

@@ -29,7 +29,7 @@ void ZombieLevel::Load(const std::string& scene) {
     const auto error = world.LoadSceneNow(scene);
     ASSERT_FALSE(error) << error->what();
     Frames(1);
-    ASSERT_NE(level()._playerController.get(), nullptr) << scene << " has no soldier";
+    ASSERT_NE(level().playerController.get(), nullptr) << scene << " has no soldier";
 }
 
 void ZombieLevel::Frames(int n) {
@@ -46,7 +46,7 @@ ZombieController* ZombieLevel::Release(platform::Vec3 at, EnemySpawnController::
     platform::GameObject* item = pool().getItem();
     if (!item) return nullptr;
     item->transform().setPosition(at);
-    if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = type;
+    if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->spawnPosType = type;
     return item->GetComponent<ZombieController>();
 }
 

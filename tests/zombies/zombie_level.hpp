@@ -38,10 +38,10 @@ class ZombieLevel : public ::testing::Test {
     std::vector<ZombieController*> ActiveZombies() const;
 
     SceneController& level() { return SceneController::Instance(); }
-    MyPlayerController& soldier() { return *level()._playerController; }
-    EnemyPool& pool() { return *level()._enemyPool; }
-    EnemySpawnController& spawner() { return *level()._enemySpawnController; }
-    MissionsManager& missions() { return *level()._missionManager; }
+    MyPlayerController& soldier() { return *level().playerController; }
+    EnemyPool& pool() { return *level().enemyPool; }
+    EnemySpawnController& spawner() { return *level().enemySpawnController; }
+    MissionsManager& missions() { return *level().missionManager; }
 
     platform::SettingsStore store;
     platform::World world;

@@ -79,12 +79,16 @@ int App::FailOutput(const std::string& line) {
 }
 
 int App::Run() {
-    if (!options_.headless && options_.screenshot.empty() && !DisplayAvailable())
+    // A command that prints and exits (the game's, below) needs no display.
+    const bool command = !options_.checkLevel.empty() || options_.generate;
+    if (!command && !options_.headless && options_.screenshot.empty() && !DisplayAvailable())
         return Fail("no display found, so no window can be opened; --headless runs without one");
     const std::string dataDir = FindDataDir(options_.dataDir);
     if (auto fault = DataDirFault(dataDir)) return Fail(*fault);
     if (auto problem = CheckSharedDataFiles(dataDir)) return Fail(*problem);
     Log::Info("data folder: " + dataDir);
+    if (hooks_.command)
+        if (const auto status = hooks_.command(options_, dataDir)) return *status;
 
     // The script's own directives set up the run it was made for, unless the command line says otherwise.
     std::vector<InputCommand> script;

@@ -30,6 +30,9 @@ struct GameHooks {
     // What the game refuses of the command line once the first scene is built and its data is known
     // (a --level past the last level): the line to print before exiting with status 2.
     std::function<std::optional<std::string>(World&, const CommandLine&)> checkLaunch;
+    // A command of the game's that prints and exits instead of playing (--check-level, --generate): its
+    // exit status, or nothing to play on. Called once the data folder is known, before any world.
+    std::function<std::optional<int>(const CommandLine&, const std::string& dataDir)> command;
 };
 
 // The main loop: window or headless, the command line, the trace.

@@ -43,7 +43,7 @@ struct Refused {
 
 // The raw text of the numeric options, checked after CLI11 has split the line.
 struct RawNumbers {
-    std::string level, difficulty, frames, seconds, seed, at;
+    std::string level, difficulty, frames, seconds, seed, at, generate;
 };
 
 void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
@@ -83,6 +83,11 @@ void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
         o.seed = *v;
         o.seedGiven = true;
     }
+    if (given("--generate")) {
+        const auto v = Whole<std::uint64_t>(raw.generate, 0, std::numeric_limits<std::uint64_t>::max());
+        if (!v) throw Refused{OptionError("--generate", "a whole number from 0 to 2^64-1", raw.generate)};
+        o.generate = *v;
+    }
     // Options that name something must name it: an empty name would quietly mean the default.
     for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"--scene", &o.scene},
                                       {"--input", &o.input},
@@ -90,7 +95,8 @@ void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
                                       {"--trace", &o.trace},
                                       {"--screenshot", &o.screenshot},
                                       {"--store", &o.store},
-                                      {"--data", &o.dataDir}}) {
+                                      {"--data", &o.dataDir},
+                                      {"--check-level", &o.checkLevel}}) {
         if (given(name) && value->empty()) throw Refused{std::string(name) + " needs a name, not ''"};
     }
     if (!o.record.empty() && o.record == o.input)
@@ -129,6 +135,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--data", o.dataDir,
                    "data folder (default: $EVAC_DATA_DIR, else the one installed with the program)")
         ->type_name("DIR");
+    auto* check =
+        app.add_option("--check-level", o.checkLevel,
+                       "check that level scene NAME can be won, print the routes, exit 2 on a fault")
+            ->type_name("NAME");
+    app.add_option("--generate", raw.generate, "print the scene of the level made from SEED, then exit")
+        ->type_name("SEED")
+        ->excludes(check);
     try {
         app.parse(argc, argv);
         Check(app, raw, o);

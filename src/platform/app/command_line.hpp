@@ -27,6 +27,10 @@ struct CommandLine {
     std::string screenshot;
     double screenshotAt = 0.0;
     std::string dataDir;
+    // Commands that print and exit instead of playing: the level scene to check, the seed of the level to
+    // make.
+    std::string checkLevel;
+    std::optional<std::uint64_t> generate;
 };
 
 // The longest run the command line allows: a day of game time, in seconds (and 60 frames each).

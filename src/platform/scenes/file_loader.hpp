@@ -32,8 +32,8 @@ class FileLoader : public LoadContext {
 
     // Parses the file; throws DataError when it is missing or not JSON.
     const nlohmann::json& document();
-    // Builds one object spec (and its children) under `parent`.
-    GameObject* BuildObject(const nlohmann::json& spec, GameObject* parent, SceneBuild& build,
+    // Builds one object description (and its children) under `parent`.
+    GameObject* BuildObject(const nlohmann::json& description, GameObject* parent, SceneBuild& build,
                             bool asTemplate);
     // Runs the deferred reference fix-ups.
     void Finish();
@@ -50,8 +50,9 @@ class FileLoader : public LoadContext {
 
   private:
     void ReadField(const FieldInfo& f, void* object, const nlohmann::json& value);
-    void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec, bool skipType);
-    void ApplyObjectProperties(GameObject& o, const nlohmann::json& spec);
+    void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& description,
+                              bool skipType);
+    void ApplyObjectProperties(GameObject& o, const nlohmann::json& description);
     void AddComponents(GameObject& o, const nlohmann::json& list, SceneBuild& build);
     void ApplyOverrides(GameObject& root, const nlohmann::json& overrides);
     void RegisterId(const std::string& id, GameObject& o);

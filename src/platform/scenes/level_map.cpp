@@ -31,7 +31,7 @@ enum class Anchor { center, bottom, top };
 
 struct Entry {
     char symbol = ' ';
-    std::vector<json> objects;  // object specs, placeholders still in
+    std::vector<json> objects;  // object descriptions, placeholders still in
     Merge merge = Merge::none;
     Anchor anchor = Anchor::center;
     std::string name;  // the blocks' base name
@@ -44,9 +44,9 @@ struct Block {
 
 class Expander {
   public:
-    Expander(const LevelMap& map, const json& spec, const std::string& sceneLabel,
+    Expander(const LevelMap& map, const json& description, const std::string& sceneLabel,
              const std::vector<SharedLegend>& shared)
-        : map_(map), spec_(spec), scene_(sceneLabel), shared_(shared) {}
+        : map_(map), description_(description), scene_(sceneLabel), shared_(shared) {}
 
     json Run() {
         ReadGeometry();
@@ -82,15 +82,15 @@ class Expander {
     }
 
     void ReadGeometry() {
-        for (auto& [key, value] : spec_.items())
+        for (auto& [key, value] : description_.items())
             if (key != "file" && key != "rows" && key != "cell" && key != "origin" && key != "legend" &&
                 key != "legends" && key != "comment")
                 LegendFault(key, "unknown key of a map");
-        cell_ = spec_.contains("cell") ? Number(spec_["cell"], "cell") : 1.0f;
+        cell_ = description_.contains("cell") ? Number(description_["cell"], "cell") : 1.0f;
         if (!(cell_ > 0.0f) || cell_ > 100.0f)
             LegendFault("cell", "expected a cell size above 0 and up to 100");
-        if (spec_.contains("origin")) {
-            const json& o = spec_["origin"];
+        if (description_.contains("origin")) {
+            const json& o = description_["origin"];
             if (!o.is_array() || o.size() != 2) LegendFault("origin", "expected [x, y]");
             originX_ = Number(o[0], "origin");
             originY_ = Number(o[1], "origin");
@@ -107,10 +107,10 @@ class Expander {
             ReadLegendObject(l.legend);
         }
         legendFile_ = nullptr;
-        if (spec_.contains("legend") || shared_.empty()) {
-            if (!spec_.contains("legend") || !spec_["legend"].is_object())
+        if (description_.contains("legend") || shared_.empty()) {
+            if (!description_.contains("legend") || !description_["legend"].is_object())
                 LegendFault("legend", "expected an object of characters");
-            ReadLegendObject(spec_["legend"]);
+            ReadLegendObject(description_["legend"]);
         }
     }
 
@@ -138,12 +138,12 @@ class Expander {
         for (auto& [k, v] : value.items()) {
             const std::string f = field + "." + k;
             if (k == "object") {
-                if (!v.is_object()) LegendFault(f, "expected an object spec");
+                if (!v.is_object()) LegendFault(f, "expected an object description");
                 e.objects.push_back(v);
             } else if (k == "objects") {
-                if (!v.is_array() || v.empty()) LegendFault(f, "expected a list of object specs");
+                if (!v.is_array() || v.empty()) LegendFault(f, "expected a list of object descriptions");
                 for (const auto& o : v) {
-                    if (!o.is_object()) LegendFault(f, "expected a list of object specs");
+                    if (!o.is_object()) LegendFault(f, "expected a list of object descriptions");
                     e.objects.push_back(o);
                 }
             } else if (k == "merge") {
@@ -327,7 +327,7 @@ class Expander {
     }
 
     const LevelMap& map_;
-    const json& spec_;
+    const json& description_;
     std::string scene_;
     float cell_ = 1.0f;
     float originX_ = 0.0f, originY_ = 0.0f;
@@ -385,9 +385,9 @@ LevelMap ReadLevelMap(const std::string& text, const std::string& label) {
     return map;
 }
 
-json ExpandLevelMap(const LevelMap& map, const json& spec, const std::string& sceneLabel,
+json ExpandLevelMap(const LevelMap& map, const json& description, const std::string& sceneLabel,
                     const std::vector<SharedLegend>& shared) {
-    return Expander(map, spec, sceneLabel, shared).Run();
+    return Expander(map, description, sceneLabel, shared).Run();
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "player/keybord_controller.hpp"
+#include "player/keyboard_controller.hpp"
 
 #include "game/level_controls.hpp"
 #include "game/scene_controller.hpp"
@@ -8,17 +8,17 @@
 #include "player/my_player_ui_controller.hpp"
 #include "player/weapon_system.hpp"
 
-EVAC_DESCRIBE(KeybordController) {
-    c.order(KeybordController::kExecutionOrder);
-    c.field("_controller", &KeybordController::_controller);
+EVAC_DESCRIBE(KeyboardController) {
+    c.order(KeyboardController::kExecutionOrder);
+    c.field("uiController", &KeyboardController::uiController);
 }
 
-void KeybordController::OnStart() {
-    if (!_controller) _controller = world().FindObjectOfType<MyPlayerUIController>();
+void KeyboardController::OnStart() {
+    if (!uiController) uiController = world().FindObjectOfType<MyPlayerUIController>();
 }
 
-void KeybordController::OnFrame() {
-    MyPlayerUIController* controller = _controller.get();
+void KeyboardController::OnFrame() {
+    MyPlayerUIController* controller = uiController.get();
     if (!controller) return;
     const platform::Input& input = platform::Input::Of(world());
     using platform::Key;
@@ -35,16 +35,16 @@ void KeybordController::OnFrame() {
         if (input.GetKeyDown(Key::space)) controller->Jump();
         right_ = right_ || input.GetKeyDown(Key::right);
         left_ = left_ || input.GetKeyDown(Key::left);
-        if (input.GetKeyDown(Key::lctrl)) fire_ = controller->FireIsPressed = true;
-        if (input.GetKeyDown(Key::down)) crawl_ = controller->CrawlIsPressed = true;
+        if (input.GetKeyDown(Key::lctrl)) fire_ = controller->fireIsPressed = true;
+        if (input.GetKeyDown(Key::down)) crawl_ = controller->crawlIsPressed = true;
         // A dead soldier's controls are off; his weapon stays as it was.
         if ((input.GetKeyDown(Key::q) || input.GetKeyDown(Key::tab)) && controller->isActiveAndEnabled())
-            if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get())
-                weapons->ChangeWapon();
+            if (WeaponSystem* weapons = SceneController::Instance().weaponSystem.get())
+                weapons->SwitchWeapon();
     }
     if (right_ && input.GetKey(Key::right)) controller->X = 1.0f;
     if (left_ && input.GetKey(Key::left)) controller->X = -1.0f;
     if (leftUp || rightUp) controller->Idle();
-    if (fireUp) controller->FireIsPressed = false;
-    if (crawlUp) controller->CrawlIsPressed = false;
+    if (fireUp) controller->fireIsPressed = false;
+    if (crawlUp) controller->crawlIsPressed = false;
 }

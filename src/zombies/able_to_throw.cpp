@@ -1,4 +1,4 @@
-#include "zombies/abletothrow.hpp"
+#include "zombies/able_to_throw.hpp"
 
 #include "camera/player_position.hpp"
 #include "platform/core/describe.hpp"
@@ -6,17 +6,17 @@
 #include "platform/core/log.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 
-EVAC_DESCRIBE(abletothrow) {
-    c.field("speed", &abletothrow::speed).field("yoffset", &abletothrow::yoffset);
-    c.field("torque", &abletothrow::torque).field("go", &abletothrow::go);
-    c.op("Throw", &abletothrow::Throw);
+EVAC_DESCRIBE(AbleToThrow) {
+    c.field("speed", &AbleToThrow::speed).field("yoffset", &AbleToThrow::yoffset);
+    c.field("torque", &AbleToThrow::torque).field("go", &AbleToThrow::go);
+    c.op("Throw", &AbleToThrow::Throw);
 }
 
-void abletothrow::Throw() {
+void AbleToThrow::Throw() {
     platform::GameObject* thrown = go.get();
     auto* body = thrown ? thrown->GetComponent<platform::RigidBody2D>() : nullptr;
     if (!body) {
-        platform::Log::Error("abletothrow on '" + gameObject().path() +
+        platform::Log::Error("AbleToThrow on '" + gameObject().path() +
                              "' has nothing with a rigid body to throw");
         return;
     }

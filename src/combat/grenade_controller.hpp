@@ -6,17 +6,17 @@ namespace platform {
 class Collider;
 }
 
-// A thrown grenade. From activation it waits `_delayTime` on LayerDeactive (so it leaves the thrower
-// cleanly), then arms on LayerActive; `_blowTime` after activation its fuse blows it. Any damage sets
+// A thrown grenade. From activation it waits `delayTime` on layerInactive (so it leaves the thrower
+// cleanly), then arms on layerActive; `blowTime` after activation its fuse blows it. Any damage sets
 // it off at once and cancels the fuse. It knocks on the ground with a sound while it bounces.
-class GranadeController : public BaseExplosives {
+class GrenadeController : public BaseExplosives {
   public:
-    bool worked = false;                     // gone off, or going off
-    float _blowTime = 0.0f;                  // seconds from activation to the blast
-    float _delayTime = 0.0f;                 // seconds from activation to arming
-    platform::Ref<platform::Collider> _col;  // authored, unused
-    int LayerActive = 0;
-    int LayerDeactive = 0;
+    bool worked = false;                            // gone off, or going off
+    float blowTime = 0.0f;                          // seconds from activation to the blast
+    float delayTime = 0.0f;                         // seconds from activation to arming
+    platform::Ref<platform::Collider> ownCollider;  // authored, unused
+    int layerActive = 0;
+    int layerInactive = 0;
 
     void OnActivate() override;
     void OnCollisionEnter(const platform::Collision& collision) override;

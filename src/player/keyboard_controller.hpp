@@ -8,9 +8,9 @@ class MyPlayerUIController;
 // that frame), space jumps, Left Control fires while held, Down Arrow crawls while held, Q or Tab
 // switches weapon. While the level takes no controls (paused, a menu over it, over) no new press acts.
 // Runs before MyPlayerUIController hands the state to the soldier.
-class KeybordController : public platform::Component {
+class KeyboardController : public platform::Component {
   public:
-    platform::Ref<MyPlayerUIController> _controller;  // designer-set; the scene's one when left empty
+    platform::Ref<MyPlayerUIController> uiController;  // designer-set; the scene's one when left empty
 
     static constexpr int kExecutionOrder = -5;
 

@@ -1,4 +1,4 @@
-#include "combat/granade_controller.hpp"
+#include "combat/grenade_controller.hpp"
 
 #include <string>
 
@@ -12,11 +12,11 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 
-EVAC_DESCRIBE(GranadeController) {
-    using G = GranadeController;
+EVAC_DESCRIBE(GrenadeController) {
+    using G = GrenadeController;
     c.base<BaseExplosives>();
-    c.field("_blowTime", &G::_blowTime).field("_delayTime", &G::_delayTime).field("_col", &G::_col);
-    c.field("LayerActive", &G::LayerActive).layer().field("LayerDeactive", &G::LayerDeactive).layer();
+    c.field("blowTime", &G::blowTime).field("delayTime", &G::delayTime).field("ownCollider", &G::ownCollider);
+    c.field("layerActive", &G::layerActive).layer().field("layerInactive", &G::layerInactive).layer();
     c.op("BlowUp", &G::BlowUp);
     c.op("ResetDelay", &G::ResetDelay);
 }
@@ -26,7 +26,7 @@ namespace {
 // Physics layers are 0..31; another number in the data keeps the object where it is, with an error line.
 void MoveToLayer(platform::GameObject& object, int layer, const char* field) {
     if (layer < 0 || layer > 31) {
-        platform::Log::Error("GranadeController on '" + object.path() + "': " + field + " " +
+        platform::Log::Error("GrenadeController on '" + object.path() + "': " + field + " " +
                              std::to_string(layer) + " is not a physics layer (0..31)");
         return;
     }
@@ -35,31 +35,31 @@ void MoveToLayer(platform::GameObject& object, int layer, const char* field) {
 
 }  // namespace
 
-void GranadeController::OnActivate() {
+void GrenadeController::OnActivate() {
     worked = false;
     blown_ = false;
-    MoveToLayer(gameObject(), LayerDeactive, "LayerDeactive");
-    Invoke("BlowUp", _blowTime);
-    Invoke("ResetDelay", _delayTime);
+    MoveToLayer(gameObject(), layerInactive, "LayerDeactive");
+    Invoke("BlowUp", blowTime);
+    Invoke("ResetDelay", delayTime);
 }
 
-void GranadeController::ResetDelay() {
-    MoveToLayer(gameObject(), LayerActive, "LayerActive");
+void GrenadeController::ResetDelay() {
+    MoveToLayer(gameObject(), layerActive, "LayerActive");
 }
 
-void GranadeController::OnCollisionEnter(const platform::Collision& collision) {
+void GrenadeController::OnCollisionEnter(const platform::Collision& collision) {
     if (!collision.collider || !collision.collider->gameObject().CompareTag("Ground")) return;
-    SoundManager::Instance().PlayGranadeImpact();
+    SoundManager::Instance().PlayGrenadeImpact();
 }
 
-void GranadeController::TakeDamage(int /*damage*/, platform::Vec2 /*velocity*/, platform::Vec2 /*pos*/) {
+void GrenadeController::TakeDamage(int /*damage*/, platform::Vec2 /*velocity*/, platform::Vec2 /*pos*/) {
     if (worked) return;
     worked = true;
     BlowUp();
     CancelInvoke();
 }
 
-void GranadeController::BlowUp() {
+void GrenadeController::BlowUp() {
     if (blown_) return;
     blown_ = true;
     worked = true;

@@ -8,7 +8,7 @@ class GameObject;
 
 // Throws `go` at the soldier when an animation event calls Throw(): the object is moved here, stopped,
 // given gravity and pushed with an impulse of `speed` (newton-seconds) toward the shared player position.
-class abletothrow : public platform::Component {
+class AbleToThrow : public platform::Component {
   public:
     float speed = 5.0f;
     float yoffset = 0.0f;

@@ -1,4 +1,4 @@
-#include "player/keybord_controller.hpp"
+#include "player/keyboard_controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ class KeyboardStories : public ::testing::TestWithParam<KeyStory> {
     KeyboardStories() {
         input = &platform::Input::Of(world);
         controls = world.CreateObject("soldier")->AddComponent<MyPlayerUIController>();
-        world.CreateObject("keyboard")->AddComponent<KeybordController>();
+        world.CreateObject("keyboard")->AddComponent<KeyboardController>();
         world.Step(1.0f / 60.0f);
     }
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
@@ -45,8 +45,8 @@ TEST_P(KeyboardStories, TheStateFollowsTheKeys) {
             input->SetKey(key, down);
         world.Step(1.0f / 60.0f);
         EXPECT_EQ(controls->X, f.x) << "frame " << frame;
-        EXPECT_EQ(controls->FireIsPressed, f.fire) << "frame " << frame;
-        EXPECT_EQ(controls->CrawlIsPressed, f.crawl) << "frame " << frame;
+        EXPECT_EQ(controls->fireIsPressed, f.fire) << "frame " << frame;
+        EXPECT_EQ(controls->crawlIsPressed, f.crawl) << "frame " << frame;
         ++frame;
     }
 }
@@ -79,7 +79,7 @@ TEST(KeyboardGate, PressesWhilePausedActNeitherThenNorLater) {
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
     platform::Input& input = platform::Input::Of(world);
     auto* controls = world.CreateObject("soldier")->AddComponent<MyPlayerUIController>();
-    world.CreateObject("keyboard")->AddComponent<KeybordController>();
+    world.CreateObject("keyboard")->AddComponent<KeyboardController>();
     world.Step(1.0f / 60.0f);
     input.SetKey(Key::left, true);
     world.Step(1.0f / 60.0f);
@@ -88,12 +88,12 @@ TEST(KeyboardGate, PressesWhilePausedActNeitherThenNorLater) {
     for (Key key : {Key::lctrl, Key::down, Key::right})
         input.SetKey(key, true);
     world.Step(1.0f / 60.0f);
-    EXPECT_FALSE(controls->FireIsPressed);
-    EXPECT_FALSE(controls->CrawlIsPressed);
+    EXPECT_FALSE(controls->fireIsPressed);
+    EXPECT_FALSE(controls->crawlIsPressed);
     EXPECT_EQ(controls->X, -1.0f) << "right was not taken; left is still held";
     world.time().timeScale = 1.0f;
     world.Step(1.0f / 60.0f);
-    EXPECT_FALSE(controls->FireIsPressed) << "a press in the pause is not taken later";
+    EXPECT_FALSE(controls->fireIsPressed) << "a press in the pause is not taken later";
     EXPECT_EQ(controls->X, -1.0f);
     input.SetKey(Key::left, false);
     world.Step(1.0f / 60.0f);
