@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::Bytes(data, size);
     const auto split = bytes.find('\0');
     const std::string drawing(bytes.substr(0, split));
-    const std::string spec =
+    const std::string description =
         split == std::string_view::npos ? std::string("{}") : std::string(bytes.substr(split + 1));
     try {
         const platform::LevelMap map = platform::ReadLevelMap(drawing, "data/maps/fuzz.map");
-        const auto doc = nlohmann::json::parse(spec, nullptr, false);
+        const auto doc = nlohmann::json::parse(description, nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) return 0;
         const nlohmann::json out = platform::ExpandLevelMap(map, doc, "data/scenes/fuzz.json");
         // The bound holds whatever the drawing: nothing past it reaches the builder.
