@@ -17,8 +17,8 @@
 
 // A drawn level played for ten minutes on Legend by the built-in player, in the test build (under the
 // sanitizers in CI): spawning and killing go on in every 100 s, and the game's memory stays flat. The
-// level is kept going by a copy of the data made for soaking, never shipped: the soldier cannot be worn
-// down and the goals are out of reach, so the run ends only at its time.
+// level is kept going by a copy of the data made for soaking, never shipped: neither bites nor blasts hurt
+// the soldier and the goals are out of reach, so the run ends only at its time.
 // EVAC_SOAK_SECONDS runs it longer by hand.
 namespace {
 
@@ -34,26 +34,21 @@ int SoakSeconds() {
     return seconds >= 2 * kWindow ? seconds : 600;
 }
 
-// The shipped data, with no harm to the soldier and goals no run reaches.
+// The shipped data with no harm to the soldier from bites or blasts and goals no run reaches. (A fall into
+// a pit still ends the level: that stays the built-in player's to avoid.)
 void WriteSoakData(const fs::path& to) {
     fs::copy(EVAC_SOURCE_DATA_DIR, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const auto& entry : fs::directory_iterator(to / "missions")) {
         nlohmann::json m = nlohmann::json::parse(std::ifstream(entry.path()));
-        for (const char* key : {"enemyDamageEasy", "enemyDamageMedium", "enemyDamageHard"})
+        for (const char* key : {"enemyDamageEasy", "enemyDamageMedium", "enemyDamageHard",
+                                "explodeDamageEasy", "explodeDamageMedium", "explodeDamageHard"}) {
+            ASSERT_TRUE(m.contains(key)) << entry.path() << " has no " << key;
             m[key] = 0;
+        }
         m["killZombiesMission"] = 1000000;
         m["collectExamplesMission"] = 1000000;
         std::ofstream(entry.path()) << m.dump(1);
     }
-    // Fire, blasts and falls still hurt him: a health no ten minutes wear down.
-    const fs::path soldier = to / "templates" / "soldier.json";
-    std::ifstream in(soldier);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const auto at = text.find("\"health\": 100");
-    ASSERT_NE(at, std::string::npos) << "the soldier's health is no longer where the soak sets it";
-    text.replace(at, 13, "\"health\": 1000000");
-    std::ofstream(soldier) << text;
 }
 
 // The resident memory of process `pid`, in KB (0 when it cannot be read).
