@@ -98,7 +98,7 @@ TEST(Autoplay, GetsOffAStepToShootTheZombieUnderIt) {
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
     soldier->transform().setPosition({14.0f, 1.6f, 0.0f});  // above the step's pass-through zone
-    ZombieController* zombie = level.Zombie({14.2f, -1.5f, 0.0f}, EnemySpawnController::SpawnPosType::down);
+    ZombieController* zombie = level.Zombie({14.2f, 0.05f, 0.0f}, EnemySpawnController::SpawnPosType::up);
     ASSERT_NE(zombie, nullptr);
     level.Run(2.0f);
     ASSERT_GT(soldier->transform().position().y, 0.9f) << "the set-up: he stands on the step";

@@ -11,10 +11,12 @@
 #include "pickups/ammo_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
 
 namespace {
 
@@ -143,6 +145,47 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
     // Untouched parachutes expire and re-arm: the pistol's drops never run out, the health one comes
     // again only after the last one went.
     EXPECT_LE(healthDrops, ammoDrops + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player reads the screen first: no zombie comes while he stands where he started, the first comes
+// once he has moved (or, if he never does, after the longest wait), at the spawner's first delay.
+TEST(Level0Scenario, TheFirstZombieComesOnlyOnceTheSoldierHasMoved) {
+    struct Case {
+        const char* name;
+        bool moves;
+    };
+    for (const Case c : {Case{"moving at 4 s", true}, Case{"never moving", false}}) {
+        platform::SettingsStore store;
+        Level0 run(store, 5, false);
+        run.Run(1.0f / 60.0f);
+        const EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get();
+        ASSERT_NE(spawner, nullptr);
+        ASSERT_GT(spawner->holdUntilMoved, 0.0f) << "the first level holds its zombies";
+        run.Run(4.0f);
+        EXPECT_EQ(run.world.trace().Count("zombie_spawned"), 0) << c.name;
+        double moved = -1.0;
+        if (c.moves) {
+            platform::Input::Of(run.world).SetKey(platform::Key::right, true);
+            run.Run(0.5f);
+            platform::Input::Of(run.world).SetKey(platform::Key::right, false);
+            moved = run.world.time().time;
+        }
+        run.Run(spawner->holdAtMost + spawner->spawnEnemyDelay + 2.0f);
+        const nlohmann::json* first = nullptr;
+        for (const auto& line : run.world.trace().captured())
+            if (line["event"] == "zombie_spawned" && !first) first = &line;
+        ASSERT_NE(first, nullptr) << c.name;
+        const double at = (*first)["time"].get<double>();
+        const double earliest = c.moves ? moved - 0.5 : spawner->holdAtMost;
+        EXPECT_GE(at, earliest + spawner->spawnEnemyDelay - 0.05) << c.name;
+        if (c.moves) {
+            EXPECT_LT(at, spawner->holdAtMost) << c.name << ": his move started it";
+        }
+    }
 }
 
 }  // namespace

@@ -66,9 +66,10 @@ TEST_F(WallClimbing, AZombieFromBelowEndsWalkingOnTheSoldiersFloor) {
     EXPECT_NEAR(z->transform().position().y, 0.0f, 0.1f);
 }
 
-// Without a climbable wall behind it, a climbing zombie lets go and falls.
+// Without a climbable wall behind it (above the back wall's top, within the zombies' reach of the
+// soldier), a climbing zombie lets go and falls.
 TEST_F(WallClimbing, AZombieOffTheWallLetsGo) {
-    ZombieController* z = Release({30.0f, 6.0f, 0.0f}, SpawnPosType::up);
+    ZombieController* z = Release({10.0f, 11.0f, 0.0f}, SpawnPosType::up);
     ASSERT_NE(z, nullptr);
     Frames(10);
     EXPECT_FALSE(z->IsClimbing());

@@ -43,6 +43,11 @@ class App {
     // Returns the process exit status.
     int Run();
 
+    // For a benchmark of the window: frames follow one another as fast as they can (no vertical sync,
+    // no target frame rate), and each frame's wall time, from its start to the next one's, goes to
+    // `onFrame`.
+    void MeasureFrames(std::function<void(World&, double seconds)> onFrame) { measure_ = std::move(onFrame); }
+
   private:
     // One line on standard error; status 2 (bad arguments or data).
     int Fail(const std::string& line);
@@ -59,6 +64,7 @@ class App {
     GameHooks hooks_;
     Log::Sink previousSink_;
     bool sinkReplaced_ = false;
+    std::function<void(World&, double)> measure_;
 };
 
 // Finds the data folder: --data, else $EVAC_DATA_DIR, else the installed ../share/evac/data beside the

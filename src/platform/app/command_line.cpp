@@ -43,7 +43,7 @@ struct Refused {
 
 // The raw text of the numeric options, checked after CLI11 has split the line.
 struct RawNumbers {
-    std::string level, difficulty, frames, seconds, seed, at, generate;
+    std::string level, difficulty, frames, seconds, seed, at, window, generate;
 };
 
 void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
@@ -82,6 +82,23 @@ void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
         if (!v) throw Refused{OptionError("--seed", "a whole number from 0 to 2^64-1", raw.seed)};
         o.seed = *v;
         o.seedGiven = true;
+    }
+    if (given("--window")) {
+        const std::string& text = raw.window;
+        const std::size_t x = text.find('x');
+        const auto w = x == std::string::npos
+                           ? std::nullopt
+                           : Whole<int>(text.substr(0, x), kSmallestWindow, kLargestWindow);
+        const auto h = x == std::string::npos
+                           ? std::nullopt
+                           : Whole<int>(text.substr(x + 1), kSmallestWindow, kLargestWindow);
+        if (!w || !h)
+            throw Refused{OptionError("--window",
+                                      "WIDTHxHEIGHT, each from " + std::to_string(kSmallestWindow) + " to " +
+                                          std::to_string(kLargestWindow),
+                                      text)};
+        o.windowWidth = *w;
+        o.windowHeight = *h;
     }
     if (given("--generate")) {
         const auto v = Whole<std::uint64_t>(raw.generate, 0, std::numeric_limits<std::uint64_t>::max());
@@ -132,6 +149,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--screenshot", o.screenshot, "render the frame at --at seconds to a PNG, then exit")
             ->type_name("FILE.png");
     app.add_option("--at", raw.at, "game time of the screenshot, in seconds")->needs(shot)->type_name("S");
+    app.add_option("--window", raw.window, "size of the window at the start, or of the --screenshot picture")
+        ->type_name("WxH");
     app.add_option("--data", o.dataDir,
                    "data folder (default: $EVAC_DATA_DIR, else the one installed with the program)")
         ->type_name("DIR");
