@@ -1,4 +1,5 @@
 #include "game/game_main.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/app/app.hpp"
+#include "platform/app/frame_loop.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "player/my_player_controller.hpp"
@@ -37,11 +39,11 @@ platform::GameHooks MakeGameHooks() {
         launch.sceneLevel = sceneLevel;
     };
     hooks.summary = [](platform::World& world, nlohmann::json& summary) {
-        GameManager& gm = GameManager::Instance();
+        GameManager& gm = GameManager::Of(world);
         summary["level"] = gm.level;
         summary["max_level"] = gm.maxLevel;
-        summary["weapon"] = static_cast<int>(MyPlayerController::weaponType);
-        if (const SceneController* level = SceneController::instance.registered()) {
+        summary["weapon"] = static_cast<int>(LevelState::Of(world).weaponInHand);
+        if (const SceneController* level = SceneController::Registered(world)) {
             if (const MissionsManager* missions = level->missionManager.get()) {
                 summary["killed"] = missions->killedZombies;
                 summary["samples"] = missions->collectedExamples;
@@ -54,10 +56,10 @@ platform::GameHooks MakeGameHooks() {
             summary["player_y"] = p.y;
         }
     };
-    hooks.checkLaunch = [](platform::World&,
+    hooks.checkLaunch = [](platform::World& world,
                            const platform::CommandLine& options) -> std::optional<std::string> {
         // The last level is the game manager's data, known only now that the first scene is built.
-        const GameManager* gm = GameManager::instance.registered();
+        const GameManager* gm = GameManager::Registered(world);
         if (!options.level || !gm || *options.level <= gm->levelCount) return std::nullopt;
         return platform::OptionError("--level", "from 0 to " + std::to_string(gm->levelCount),
                                      std::to_string(*options.level));
@@ -91,8 +93,7 @@ platform::GameHooks MakeGameHooks() {
 int RunGame(int argc, char** argv) {
     auto parsed = platform::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    platform::App app(*parsed.options, MakeGameHooks());
-    return app.Run();
+    return platform::RunFrameLoop(std::make_unique<platform::App>(*parsed.options, MakeGameHooks()));
 }
 
 }  // namespace game
