@@ -1,7 +1,5 @@
 #include "ui/last_goal_text.hpp"
 
-#include <string>
-
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
@@ -15,17 +13,42 @@ EVAC_DESCRIBE(LastGoalText) {
 }
 
 std::u16string LastGoalText::Line(int n) const {
-    std::u16string out = n == 1 && !formatOne.empty() ? formatOne : format;
-    const std::string digits = std::to_string(n);
-    const std::u16string number(digits.begin(), digits.end());
-    for (std::size_t at = out.find(u"{n}"); at != std::u16string::npos;
-         at = out.find(u"{n}", at + number.size()))
-        out.replace(at, 3, number);
+    std::u16string out;
+    Fill(n, out);
     return out;
+}
+
+void LastGoalText::Fill(int n, std::u16string& out) const {
+    // In place, so that a line changed mid-level takes no storage once `out` has room for it.
+    const std::u16string& pattern = n == 1 && !formatOne.empty() ? formatOne : format;
+    char16_t digits[12];
+    int count = 0;
+    for (int v = n < 0 ? 0 : n; count == 0 || v > 0; v /= 10)
+        digits[count++] = static_cast<char16_t>(u'0' + v % 10);
+    out.clear();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 3, u"{n}") == 0) {
+            for (int d = count - 1; d >= 0; --d)
+                out.push_back(digits[d]);
+            i += 2;
+        } else {
+            out.push_back(pattern[i]);
+        }
+    }
 }
 
 void LastGoalText::OnStart() {
     shown_ = -1;
+    // Room for the longest line in the text and its drawing caches, made now rather than in play.
+    if (platform::Text* text = label.get()) {
+        const MissionsManager* missions = SceneController::Instance().missionManager.get();
+        const Mission* mission = missions ? missions->currentMission : nullptr;
+        Fill(mission ? mission->killZombiesMission : 100, text->text);
+        text->text.reserve(text->text.size() + 8);
+        (void)text->utf8();
+        text->text.clear();
+        (void)text->utf8();
+    }
     OnFrame();
 }
 
@@ -43,5 +66,5 @@ void LastGoalText::OnFrame() {
     platform::Text* text = label.get();
     if (!text) return;
     text->setEnabled(left > 0);
-    if (left > 0) text->text = Line(left);
+    if (left > 0) Fill(left, text->text);
 }

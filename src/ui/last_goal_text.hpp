@@ -22,6 +22,8 @@ class LastGoalText : public platform::Component {
 
     // The line for n zombies still to kill.
     std::u16string Line(int n) const;
+    // The same, written over `out`.
+    void Fill(int n, std::u16string& out) const;
 
   private:
     int shown_ = -1;  // the number on the line now; 0: hidden
