@@ -228,7 +228,7 @@ LevelCheck CheckLevel(const fs::path& dataDir, const std::string& scene, std::op
     }
 
     // The game manager's list of levels holds this one, and levelCount lets the player choose it.
-    const GameManager* gm = GameManager::instance.registered();
+    const GameManager* gm = GameManager::Registered(world);
     const std::string persistent = "data/templates/Persistent.json: object 'GameManager'";
     const Mission* mission = nullptr;
     if (!level) level = SceneNumber(scene);

@@ -1,4 +1,5 @@
 #include "pickups/show_way.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ void ShowWay::OnFrame() {
 }
 
 void ShowWay::FindNearest() {
-    const SceneController& level = SceneController::Instance();
+    const SceneController& level = SceneController::Of(world());
     const MissionsManager* missions = level.missionManager.get();
     platform::GameObject* arrow = image.get();
     if (missions && missions->exampleMissionCompleted) {
@@ -48,7 +49,7 @@ void ShowWay::FindNearest() {
         TurnTowards(*arrow, *way);
         return;
     }
-    platform::GameObject* target = GetClosestEnemy(items, PlayerPosition::position);
+    platform::GameObject* target = GetClosestEnemy(items, LevelState::Of(world()).soldierPosition);
     if (!target || !arrow) return;
     TurnTowards(*arrow, *target);
 }

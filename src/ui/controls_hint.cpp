@@ -95,7 +95,7 @@ void ControlsHint::OnFrame() {
     if (amount_ <= 0.0f) return;
     age_ += world().time().deltaTime;
     float goal = 1.0f;
-    if (SceneController::Instance().levelOver())
+    if (SceneController::Of(world()).levelOver())
         goal = 0.0f;
     else if (age_ > showFor)
         goal = fadeFor > 0.0f ? std::max(0.0f, 1.0f - (age_ - showFor) / fadeFor) : 0.0f;

@@ -41,7 +41,7 @@ void LastGoalText::OnStart() {
     shown_ = -1;
     // Room for the longest line in the text and its drawing caches, made now rather than in play.
     if (platform::Text* text = label.get()) {
-        const MissionsManager* missions = SceneController::Instance().missionManager.get();
+        const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
         const Mission* mission = missions ? missions->currentMission : nullptr;
         Fill(mission ? mission->killZombiesMission : 100, text->text);
         text->text.reserve(text->text.size() + 8);
@@ -53,7 +53,7 @@ void LastGoalText::OnStart() {
 }
 
 void LastGoalText::OnFrame() {
-    const SceneController& level = SceneController::Instance();
+    const SceneController& level = SceneController::Of(world());
     const MissionsManager* missions = level.missionManager.get();
     const Mission* mission = missions ? missions->currentMission : nullptr;
     int left = 0;

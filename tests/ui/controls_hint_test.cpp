@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/bindings.hpp"
@@ -29,7 +30,7 @@ class ControlsCard : public ::testing::Test {
         ASSERT_NE(hint, nullptr) << "the first level has its card";
         ASSERT_NE(hint->label.get(), nullptr);
     }
-    void TearDown() override { PlayerPosition::position = {}; }
+    void TearDown() override { LevelState::Of(world).soldierPosition = {}; }
     std::u16string Shown() const { return hint->label->text; }
     static bool Has(const std::u16string& text, const char* part) {
         const std::string p(part);

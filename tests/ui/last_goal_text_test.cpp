@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
@@ -24,7 +25,7 @@ TEST(LastGoalLine, ShowsOnlyWhileTheKillsAreAllThatIsMissing) {
     ASSERT_NE(line, nullptr) << "on the mission HUD";
     platform::Text* text = line->label.get();
     ASSERT_NE(text, nullptr);
-    MissionsManager* missions = SceneController::Instance().missionManager.get();
+    MissionsManager* missions = SceneController::Of(world).missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int goal = missions->currentMission->killZombiesMission;
     struct Case {
@@ -49,7 +50,7 @@ TEST(LastGoalLine, ShowsOnlyWhileTheKillsAreAllThatIsMissing) {
         }
     }
     EXPECT_EQ(many, u"Kill 2 more zombies to call the helicopter") << "the number in its place";
-    PlayerPosition::position = {};
+    LevelState::Of(world).soldierPosition = {};
 }
 
 }  // namespace
