@@ -50,13 +50,24 @@ void InstallLevelMakers(platform::World& world) {
     const std::filesystem::path dataDir = world.dataDir();
     platform::SceneMakers::Of(world).Add([dataDir](std::string_view name, nlohmann::json& scene) {
         std::optional<std::uint64_t> seed = NumberAfter(name, "generated-");
+        std::optional<std::uint64_t> date;
         if (!seed) {
-            const std::optional<std::uint64_t> date =
-                name == "daily" ? std::optional<std::uint64_t>(TodaysDate()) : NumberAfter(name, "daily-");
-            if (date && *date <= 99991231) seed = DailySeed(static_cast<int>(*date));
+            date = name == "daily" ? std::optional<std::uint64_t>(TodaysDate()) : NumberAfter(name, "daily-");
+            if (!date || *date > 99991231) return false;
+            seed = DailySeed(static_cast<int>(*date));
         }
-        if (!seed) return false;
         scene = GenerateLevel(dataDir, *seed).scene;
+        // The level of the day keeps its day's best time, on the object that holds its mission.
+        if (date)
+            for (nlohmann::json& object : scene["objects"]) {
+                if (!object.contains("components")) continue;
+                bool missions = false;
+                for (const nlohmann::json& c : object["components"])
+                    missions = missions || c.value("type", "") == "MissionsManager";
+                if (missions)
+                    object["components"].push_back(
+                        {{"type", "DailyLevel"}, {"date", static_cast<int>(*date)}});
+            }
         return true;
     });
 }

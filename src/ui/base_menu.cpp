@@ -2,6 +2,7 @@
 
 #include "game/game_manager.hpp"
 #include "game/save_load.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "ui/menu_calls.hpp"
@@ -27,9 +28,17 @@ void MenuInGame::ExitMainMenu() {
     world().LoadScene("MainMenu");
 }
 
+namespace {
+// A level outside the game manager's list is played again by its own scene name, and left for the menu.
+bool OwnLevel() {
+    const SceneController* level = SceneController::instance.registered();
+    return level && level->PlaysItsOwnMission();
+}
+}  // namespace
+
 void MenuInGame::Replay() {
     world().time().timeScale = 1.0f;
-    world().LoadScene("Loading");
+    world().LoadScene(OwnLevel() ? world().sceneName() : "Loading");
 }
 
 void MenuInGame::Exit() {
@@ -43,5 +52,5 @@ void MenuInGame::GoLevels() {
     world().time().timeScale = 1.0f;
     SaveLoad::Save();
     GameManager& gm = GameManager::Instance();
-    world().LoadScene(gm.level > gm.levelCount ? "Loading" : "Levels");
+    world().LoadScene(OwnLevel() ? "MainMenu" : gm.level > gm.levelCount ? "Loading" : "Levels");
 }

@@ -1,6 +1,7 @@
 #include "ui/win_canvas_menu.hpp"
 
 #include "game/game_manager.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 
 EVAC_DESCRIBE(WinCanvasMenu) {
@@ -9,6 +10,11 @@ EVAC_DESCRIBE(WinCanvasMenu) {
 }
 
 void WinCanvasMenu::OnNextLevel() {
+    if (const SceneController* level = SceneController::instance.registered();
+        level && level->PlaysItsOwnMission()) {
+        ExitMainMenu();
+        return;
+    }
     GameManager& gm = GameManager::Instance();
     gm.level = gm.level + 1;
     GoLevels();

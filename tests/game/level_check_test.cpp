@@ -154,7 +154,8 @@ TEST(LevelCheckCommand, ExitsZeroWithRoutesOrTwoWithOneLineAFault) {
     EXPECT_EQ(Evac("--check-level generated-5").status, 0);
     const Ran made = Evac("--generate 5");
     EXPECT_EQ(made.status, 0);
-    EXPECT_TRUE(nlohmann::json::parse(made.out, nullptr, false)["map"]["rows"].is_array()) << made.out.substr(0, 200);
+    EXPECT_TRUE(nlohmann::json::parse(made.out, nullptr, false)["map"]["rows"].is_array())
+        << made.out.substr(0, 200);
 }
 
 }  // namespace
