@@ -1,7 +1,4 @@
 #include "game/autoplay.hpp"
-#ifndef EVAC_REPORT_EVERY
-#define EVAC_REPORT_EVERY 0.0f
-#endif
 
 #include <cmath>
 
@@ -56,7 +53,7 @@ void Autoplay::Report() {
     platform::Trace& trace = world().trace();
     reportIn_ -= world().time().deltaTime;
     if (!trace.enabled() || reportIn_ > 0.0f) return;
-    reportIn_ = EVAC_REPORT_EVERY;
+    reportIn_ = 1.0f;
     const MyPlayerController* soldier = eyes_.soldier();
     if (!soldier) return;
     const platform::Vec3 me = soldier->transform().position();
@@ -78,7 +75,7 @@ void Autoplay::Decide() {
         weapons_.Reset();
     }
     MyPlayerController* soldier = eyes_.soldier();
-    if (const SceneController* level = SceneController::instance.registered())
+    if (const SceneController* level = SceneController::Registered(world()))
         if (level->winShown || level->failureShown) finished_ = true;
     const float dt = world().time().deltaTime;
     if (soldier && soldier->dead) {

@@ -1,4 +1,5 @@
 #include "game/game_main.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,11 +42,11 @@ platform::GameHooks MakeGameHooks() {
         launch.sceneLevel = sceneLevel;
     };
     hooks.summary = [](platform::World& world, nlohmann::json& summary) {
-        GameManager& gm = GameManager::Instance();
+        GameManager& gm = GameManager::Of(world);
         summary["level"] = gm.level;
         summary["max_level"] = gm.maxLevel;
-        summary["weapon"] = static_cast<int>(MyPlayerController::weaponType);
-        if (const SceneController* level = SceneController::instance.registered()) {
+        summary["weapon"] = static_cast<int>(LevelState::Of(world).weaponInHand);
+        if (const SceneController* level = SceneController::Registered(world)) {
             if (const MissionsManager* missions = level->missionManager.get()) {
                 summary["killed"] = missions->killedZombies;
                 summary["samples"] = missions->collectedExamples;
@@ -58,10 +59,10 @@ platform::GameHooks MakeGameHooks() {
             summary["player_y"] = p.y;
         }
     };
-    hooks.checkLaunch = [](platform::World&,
+    hooks.checkLaunch = [](platform::World& world,
                            const platform::CommandLine& options) -> std::optional<std::string> {
         // The last level is the game manager's data, known only now that the first scene is built.
-        const GameManager* gm = GameManager::instance.registered();
+        const GameManager* gm = GameManager::Registered(world);
         if (!options.level || !gm || *options.level <= gm->levelCount) return std::nullopt;
         return platform::OptionError("--level", "from 0 to " + std::to_string(gm->levelCount),
                                      std::to_string(*options.level));

@@ -242,7 +242,7 @@ LevelCheck CheckLevel(const fs::path& dataDir, const std::string& scene, std::op
 
     // The game manager's list of levels holds this one, and levelCount lets the player choose it; a
     // scene with a mission of its own (a generated level) plays that one.
-    const GameManager* gm = GameManager::instance.registered();
+    const GameManager* gm = GameManager::Registered(world);
     const MissionsManager* missions = world.FindObjectOfType<MissionsManager>();
     const std::string persistent = "data/templates/Persistent.json: object 'GameManager'";
     const Mission* mission = missions ? missions->ownMission : nullptr;

@@ -1,4 +1,5 @@
 #include "player/change_player.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
@@ -67,5 +68,5 @@ void ChangePlayer::ChangePlayerController(WeaponType weapon) {
     const PlayerType* type = TypeOf(weapon);
     if (anim && type && type->animator && anim->controller != type->animator)
         anim->SetController(type->animator);
-    CheckCurrentAnimator(MyPlayerController::weaponType);
+    CheckCurrentAnimator(LevelState::Of(world()).weaponInHand);
 }

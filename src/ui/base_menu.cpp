@@ -30,27 +30,27 @@ void MenuInGame::ExitMainMenu() {
 
 namespace {
 // A level outside the game manager's list is played again by its own scene name, and left for the menu.
-bool OwnLevel() {
-    const SceneController* level = SceneController::instance.registered();
+bool OwnLevel(platform::World& world) {
+    const SceneController* level = SceneController::Registered(world);
     return level && level->PlaysItsOwnMission();
 }
 }  // namespace
 
 void MenuInGame::Replay() {
     world().time().timeScale = 1.0f;
-    world().LoadScene(OwnLevel() ? world().sceneName() : "Loading");
+    world().LoadScene(OwnLevel(world()) ? world().sceneName() : "Loading");
 }
 
 void MenuInGame::Exit() {
     world().time().timeScale = 1.0f;
-    SaveLoad::Save();
-    GameManager::Instance().level = 0;
+    SaveLoad::Save(world());
+    GameManager::Of(world()).level = 0;
     world().LoadScene("MainMenu");
 }
 
 void MenuInGame::GoLevels() {
     world().time().timeScale = 1.0f;
-    SaveLoad::Save();
-    GameManager& gm = GameManager::Instance();
-    world().LoadScene(OwnLevel() ? "MainMenu" : gm.level > gm.levelCount ? "Loading" : "Levels");
+    SaveLoad::Save(world());
+    GameManager& gm = GameManager::Of(world());
+    world().LoadScene(OwnLevel(world()) ? "MainMenu" : gm.level > gm.levelCount ? "Loading" : "Levels");
 }

@@ -10,12 +10,12 @@ EVAC_DESCRIBE(WinCanvasMenu) {
 }
 
 void WinCanvasMenu::OnNextLevel() {
-    if (const SceneController* level = SceneController::instance.registered();
+    if (const SceneController* level = SceneController::Registered(world());
         level && level->PlaysItsOwnMission()) {
         ExitMainMenu();
         return;
     }
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     gm.level = gm.level + 1;
     GoLevels();
 }

@@ -30,11 +30,11 @@ std::optional<int> WinAfter(const std::filesystem::path& storeFile, float second
     if (error) return std::nullopt;
     for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
         world.Step(1.0f / 60.0f);
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world);
     EXPECT_TRUE(level.PlaysItsOwnMission());
     EXPECT_NE(level.GetComponent<DailyLevel>(), nullptr);
     level.LevelIsWon();
-    if (maxLevel) *maxLevel = GameManager::Instance().maxLevel;
+    if (maxLevel) *maxLevel = GameManager::Of(world).maxLevel;
     // Its win screen's way on is the main menu.
     world.FindObjectOfType<WinCanvasMenu>(true)->OnNextLevel();
     EXPECT_TRUE(world.hasPendingLoad());
