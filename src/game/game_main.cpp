@@ -18,6 +18,7 @@
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/app/app.hpp"
+#include "platform/app/frame_loop.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
@@ -105,8 +106,7 @@ platform::GameHooks MakeGameHooks() {
 int RunGame(int argc, char** argv) {
     auto parsed = platform::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    platform::App app(*parsed.options, MakeGameHooks());
-    return app.Run();
+    return platform::RunFrameLoop(std::make_unique<platform::App>(*parsed.options, MakeGameHooks()));
 }
 
 }  // namespace game

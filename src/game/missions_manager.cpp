@@ -15,7 +15,6 @@
 #include "platform/core/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(MissionsManager) {
     // Before the level controller, whose set-up reads currentMission.
