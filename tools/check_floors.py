@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the folders of src/ are floors: no folder includes a header of a folder on a floor above it,
 and the include graph between folders has no cycle. Prints every include that breaks the rule (file, line,
-included header) and exits 1 when there is one.
+included header) and exits 1 when there is one that tools/floors_known.txt does not list, or when that list
+names one that is gone (so the list only shrinks).
 
   tools/check_floors.py [SRC]        (default: the src/ beside this script's folder)
   tools/check_floors.py --graph      prints the folder graph: from -> to (number of includes)
@@ -20,6 +21,7 @@ FLOORS = [
     ["level", "ui", "audio", "camera", "ads"],
 ]
 
+KNOWN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "floors_known.txt")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -55,7 +57,7 @@ def main():
                         continue
                     edges[(here, there)].append((path, number, m.group(1)))
                     if floor[there] > floor[here]:
-                        faults.append(f"{path}:{number}: includes {m.group(1)}, a floor above '{here}'")
+                        faults.append((path, number, m.group(1), f"a floor above '{here}'"))
     # Cycles among folders of one floor (includes upward are reported above).
     graph = collections.defaultdict(set)
     for (a, b) in edges:
@@ -64,13 +66,31 @@ def main():
     for (a, b), where in sorted(edges.items()):
         if floor[a] == floor[b] and reaches(graph, b, a):
             for path, number, header in where:
-                faults.append(f"{path}:{number}: includes {header}: '{a}' and '{b}' include each other")
+                faults.append((path, number, header, f"'{a}' and '{b}' include each other"))
     if "--graph" in sys.argv:
         for (a, b), where in sorted(edges.items()):
             print(f"{a} -> {b} ({len(where)})")
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
+    if "--write-known" in sys.argv:
+        with open(KNOWN, "w", encoding="utf-8") as f:
+            f.write("# Includes that still break the floors (tools/check_floors.py); remove a line when it is mended.\n")
+            for key in sorted({f"{path} {header}" for path, _, header, _ in faults}):
+                f.write(key + "\n")
+    known = set()
+    if os.path.exists(KNOWN):
+        with open(KNOWN, encoding="utf-8") as f:
+            known = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    found = {f"{path} {header}" for path, _, header, _ in faults}
+    bad = 0
+    for path, number, header, why in faults:
+        if f"{path} {header}" not in known:
+            print(f"src/{path}:{number}: includes {header}: {why}")
+            bad += 1
+    for gone in sorted(known - found):
+        print(f"{os.path.relpath(KNOWN)}: '{gone}' is mended: remove the line")
+        bad += 1
+    if known & found:
+        print(f"{len(known & found)} known includes still break the floors ({os.path.relpath(KNOWN)})")
+    return 1 if bad else 0
 
 
 def reaches(graph, start, goal):

@@ -13,7 +13,6 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(DeadEndController) {
     using D = DeadEndController;

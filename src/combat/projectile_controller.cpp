@@ -15,7 +15,6 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/entity.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ProjectileController) {
     using P = ProjectileController;

@@ -2,7 +2,6 @@
 #include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "camera/player_position.hpp"
 #include "combat/bullet_pool.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/player_position.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"

@@ -5,7 +5,6 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
-#include "player/my_player_controller.hpp"
 #include "player/player_type.hpp"
 
 EVAC_DESCRIBE(ChangePlayer) {

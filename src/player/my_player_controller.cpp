@@ -7,7 +7,6 @@
 #include "audio/character_sound_manager.hpp"
 #include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
-#include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"

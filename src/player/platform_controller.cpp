@@ -1,7 +1,6 @@
 #include "player/platform_controller.hpp"
 #include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body_2d.hpp"

@@ -5,7 +5,6 @@
 
 #include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
-#include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"

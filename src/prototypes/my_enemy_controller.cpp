@@ -1,7 +1,6 @@
 #include "prototypes/my_enemy_controller.hpp"
 #include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"

@@ -1,7 +1,6 @@
 #include "prototypes/object_distance_controller.hpp"
 #include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"

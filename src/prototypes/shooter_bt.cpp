@@ -1,7 +1,6 @@
 #include "prototypes/shooter_bt.hpp"
 #include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"

@@ -1,7 +1,6 @@
 #include "zombies/able_to_throw.hpp"
 #include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"

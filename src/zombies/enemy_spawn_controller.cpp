@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/player_position.hpp"
 #include "game/level_ends.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "audio/sound_manager.hpp"
-#include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/mission.hpp"
