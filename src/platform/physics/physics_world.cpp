@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.hpp"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include <box2d/b2_body.h>
@@ -119,11 +121,6 @@ void PhysicsWorld::CountMovable(int layer, int delta) {
     movableLayers_ = count > 0 ? movableLayers_ | bit : movableLayers_ & ~bit;
 }
 
-int PhysicsWorld::LayerOfFixture(const b2Fixture& fixture) const {
-    const ColliderHandle h = HandleOf(&fixture);
-    return tracker_->Get(h) ? tracker_->LayerOf(h) : -1;
-}
-
 namespace {
 template <class T>
 void KeepRoomFor(std::vector<T>& list, int count) {
@@ -240,7 +237,23 @@ void PhysicsWorld::ClearDirty() {
 
 void PhysicsWorld::PhysicsStep(World&, float dt) {
     SyncTransforms();
-    box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (timing_) {
+        timespec cpu0, wall0, cpu1, wall1;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+        clock_gettime(CLOCK_MONOTONIC, &wall0);
+        box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+        clock_gettime(CLOCK_MONOTONIC, &wall1);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+        const auto seconds = [](const timespec& a, const timespec& b) {
+            return static_cast<double>(b.tv_sec - a.tv_sec) +
+                   static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
+        };
+        stepTime_.cpuSeconds += seconds(cpu0, cpu1);
+        stepTime_.wallSeconds += seconds(wall0, wall1);
+        ++stepTime_.steps;
+    } else {
+        box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+    }
     // Sleeping bodies did not move: only awake ones are visited further.
     awake_.clear();
     bool writtenAbove = false;  // a moved transform has children, whose versions are not re-read here
