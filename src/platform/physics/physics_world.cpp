@@ -321,7 +321,8 @@ void Flip(Collision& c, Collider& self, Collider& other) {
 void PhysicsWorld::Dispatch() {
     std::vector<ContactTracker::Event>& events = tracker_->events;
     events.clear();
-    tracker_->Collect(events, awake_);
+    const std::uint64_t made = world_.madeStamp();
+    tracker_->Collect(events, awake_, made);
     // Hooks may add colliders and end contacts, but events are only ever appended by Collect.
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ContactTracker::Event e = events[i];
@@ -384,6 +385,7 @@ void PhysicsWorld::Dispatch() {
             // (The flag is read last: most colliders sit on their body's own object.)
             if (ownBody && &ownBody->gameObject() != receivers[0] && self.bodyHooks)
                 receivers[1] = &ownBody->gameObject();
+            bool heard = false;  // a receiver may have the hook (enabled or not)
             for (GameObject* object : receivers) {
                 if (!object) continue;
                 for (std::size_t k = 0; k < object->components().size(); ++k) {
@@ -392,6 +394,7 @@ void PhysicsWorld::Dispatch() {
                     // nor do components whose class does not override this one. Passing over them
                     // calls nothing, so the pair is checked only before a hook that would run.
                     if (&c == &self || &c == ownBody || !c.mayHaveHook(hook)) continue;
+                    heard = true;
                     if (!live()) return false;
                     if (!c.isActiveAndEnabled()) continue;
                     prepare(forB);
@@ -413,6 +416,15 @@ void PhysicsWorld::Dispatch() {
                             break;
                     }
                 }
+            }
+            // No receiver of this side has a stay hook: its later stays need not be collected, until
+            // an object or component is made (the hook bits only ever clear).
+            if (!heard && (e.kind == EventKind::TriggerStay || e.kind == EventKind::CollisionStay)) {
+                if (self.silentStamp_ != made) {
+                    self.silentStays_ = 0;
+                    self.silentStamp_ = made;
+                }
+                self.silentStays_ |= hook;
             }
             return true;
         };
