@@ -40,14 +40,15 @@ def play(evac, level, seed, difficulty, seconds):
     kills = summary.get("killed", 0)
     samples = summary.get("samples", 0)
     health = summary.get("health", 0)
+    crawls = sum(1 for e in events if e["event"] == "zombie_crawled")
     end = won or failed
     at = end["time"] if end and "time" in end else summary.get("frames", 0) / 60
     if won:
-        text = f"won {at:.1f} s, {kills} kills, {samples} samples, health {health}"
+        text = f"won {at:.1f} s, {kills} kills, {samples} samples, health {health}, {crawls} crawls"
     elif failed:
-        text = f"**lost** (killed at {at:.1f} s, {kills} kills, {samples} samples)"
+        text = f"**lost** (killed at {at:.1f} s, {kills} kills, {samples} samples, {crawls} crawls)"
     else:
-        text = f"**lost** (time limit at {at:.1f} s, {kills} kills, {samples} samples)"
+        text = f"**lost** (time limit at {at:.1f} s, {kills} kills, {samples} samples, {crawls} crawls)"
     if done.returncode not in (0,):
         text += f" (exit {done.returncode}: {done.stderr.strip().splitlines()[-1:]})"
     return level, seed, bool(won), text

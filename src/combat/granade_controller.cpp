@@ -16,7 +16,7 @@ EVAC_DESCRIBE(GranadeController) {
     using G = GranadeController;
     c.base<BaseExplosives>();
     c.field("_blowTime", &G::_blowTime).field("_delayTime", &G::_delayTime).field("_col", &G::_col);
-    c.field("LayerActive", &G::LayerActive).field("LayerDeactive", &G::LayerDeactive);
+    c.field("LayerActive", &G::LayerActive).layer().field("LayerDeactive", &G::LayerDeactive).layer();
     c.op("BlowUp", &G::BlowUp);
     c.op("ResetDelay", &G::ResetDelay);
 }

@@ -187,10 +187,16 @@ void SceneController::UpdateUI() {
     }
 }
 
+void SceneController::StopSpawning() {
+    // Disabled, the spawner's pending spawn is cancelled and no new one is asked for.
+    if (EnemySpawnController* spawner = _enemySpawnController.get()) spawner->setEnabled(false);
+}
+
 void SceneController::LevelIsWon() {
     if (won_ || failing_) return;
     won_ = true;
     winShown = true;
+    StopSpawning();
     platform::World& w = world();
     advertController::ShowBanner();
     ShowScreen(w, WinCanvas.get(), "WinCanvas");
@@ -205,6 +211,7 @@ void SceneController::LevelIsWon() {
 void SceneController::Failed() {
     if (won_ || failing_) return;
     failing_ = true;
+    StopSpawning();
     StartRoutine("LevelIsFailed");
 }
 

@@ -83,6 +83,11 @@ class SceneController : public platform::Component {
     // The end screens this level has shown (what an onlooker sees; the autoplay stops on them).
     bool winShown = false;
     bool failureShown = false;
+    // Won, or the soldier died: from then on the level takes no more controls, sends no more zombies and
+    // nothing hurts the soldier.
+    bool levelOver() const { return won_ || failing_; }
+    // The win or the failure screen is up: the level's pause menu is not offered over it.
+    bool endScreenShown() const { return winShown || failureShown; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -90,6 +95,7 @@ class SceneController : public platform::Component {
     void OnFrame() override;
 
   private:
+    void StopSpawning();
     // A level ends once: after a win no failure screen follows, after the soldier's death no win.
     bool won_ = false;
     bool failing_ = false;

@@ -1,5 +1,6 @@
 #include "player/assign_canvas_ui_methods.hpp"
 
+#include "game/level_controls.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
@@ -32,11 +33,14 @@ void AssignCanvasUIMethods::Hold(platform::PointerHandler& control, HeldControl&
                                  Release onRelease) {
     // Entering counts only for a pointer already pressed (a finger landing or sliding on); the press
     // itself comes as "down".
+    // A press the level does not take (paused, a menu over it, over) is not held, so its release
+    // stops nothing either.
     control.onPointerEnter.Subscribe(this, [this, &state, onPress](const platform::PointerData& d) {
-        if (PointerIsDown(d) && state.Press(d.id) && controller_) onPress(*controller_);
+        if (PointerIsDown(d) && LevelTakesControls(world()) && state.Press(d.id) && controller_)
+            onPress(*controller_);
     });
     control.onPointerDown.Subscribe(this, [this, &state, onPress](const platform::PointerData& d) {
-        if (state.Press(d.id) && controller_) onPress(*controller_);
+        if (LevelTakesControls(world()) && state.Press(d.id) && controller_) onPress(*controller_);
     });
     auto release = [this, &state, onRelease](const platform::PointerData& d) {
         if (state.Release(d.id) && controller_) onRelease(*controller_);
@@ -64,12 +68,12 @@ void AssignCanvasUIMethods::SetMethods() {
             [](C& c) { c.CrawlIsPressed = false; });
     if (jumpButton)
         jumpButton->onPointerDown.Subscribe(this, [this](const platform::PointerData&) {
-            if (controller_) controller_->Jump();
+            if (controller_ && LevelTakesControls(world())) controller_->Jump();
         });
     if (changeWeapon)
         changeWeapon->clicked.Subscribe(this, [this] {
             // A dead soldier's controls are off; his weapon stays as it was.
-            if (!controller_ || !controller_->isActiveAndEnabled()) return;
+            if (!controller_ || !controller_->isActiveAndEnabled() || !LevelTakesControls(world())) return;
             if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get())
                 weapons->ChangeWapon();
         });

@@ -6,7 +6,8 @@ class MyPlayerUIController;
 
 // Play with a keyboard: arrows walk (with both held, left wins; releasing either stops the soldier for
 // that frame), space jumps, Left Control fires while held, Down Arrow crawls while held, Q or Tab
-// switches weapon. Runs before MyPlayerUIController hands the state to the soldier.
+// switches weapon. While the level takes no controls (paused, a menu over it, over) no new press acts.
+// Runs before MyPlayerUIController hands the state to the soldier.
 class KeybordController : public platform::Component {
   public:
     platform::Ref<MyPlayerUIController> _controller;  // designer-set; the scene's one when left empty
@@ -15,4 +16,8 @@ class KeybordController : public platform::Component {
 
     void OnStart() override;
     void OnFrame() override;
+
+  private:
+    // The presses the level took and whose key is not yet released.
+    bool right_ = false, left_ = false, fire_ = false, crawl_ = false;
 };

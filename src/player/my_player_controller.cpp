@@ -31,7 +31,7 @@ using platform::Vec3;
 EVAC_DESCRIBE(MyPlayerController) {
     c.base<MyCharacterController>();
     using P = MyPlayerController;
-    c.field("PlayerOnTheGround", &P::PlayerOnTheGround).field("PlayerInAir", &P::PlayerInAir);
+    c.field("PlayerOnTheGround", &P::PlayerOnTheGround).layer().field("PlayerInAir", &P::PlayerInAir).layer();
     c.field("circleCollider", &P::circleCollider).field("velocityYLimit", &P::velocityYLimit);
     c.field("_render", &P::_render).field("BONUS_GRAV", &P::BONUS_GRAV);
     c.field("distToGround", &P::distToGround).field("groundLayer", &P::groundLayer);
@@ -242,8 +242,9 @@ void MyPlayerController::HurtReaction() {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
-    // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss.
-    if (InHelicopter) return;
+    // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss. Once the
+    // level is over (won, or he is dead) nothing hurts him any more.
+    if (InHelicopter || dead || SceneController::Instance().levelOver()) return;
     ChooseDeadType(velocity);
     SetHealth(Health() - damage);
     HurtReaction();
@@ -251,14 +252,14 @@ void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity) {
-    if (dead || InHelicopter) return;
+    if (dead || InHelicopter || SceneController::Instance().levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
     HitEffect(velocity, MuzzlePoint());
 }
 
 void MyPlayerController::TakeDamage(int damage) {
-    if (dead || InHelicopter) return;
+    if (dead || InHelicopter || SceneController::Instance().levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
 }

@@ -8,6 +8,7 @@
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/image.hpp"
 #include "player/change_player.hpp"
@@ -125,6 +126,8 @@ void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
     p->_weapon.bulletsInBuffel = StoredBuffel(weapon);
     p->_weapon.bulletsInCartridge = StoredCartridge(weapon);
     MyPlayerController::weaponType = type->_weaponType;
+    if (p->world().trace().enabled())
+        p->world().trace().Emit("weapon", {{"weapon", static_cast<int>(type->_weaponType)}});
     SetImageAmmoUI(AmmoUI.get());
     TakeLimits(*p, *type);
     SceneController::Instance().UpdateUI();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
@@ -30,10 +31,13 @@ void OnScreenControlsFade::OnStart() {
 
 void OnScreenControlsFade::OnFrame() {
     const bool hidden = platform::Input::Of(world()).lastDevice() != platform::Input::Device::pointer;
-    const float goal = hidden ? hiddenAlpha : 1.0f;
+    // Over an end screen nothing is left to control or pause: the controls go whatever was used last.
+    const bool over = SceneController::Instance().endScreenShown();
+    const float goal = over ? 0.0f : hidden ? hiddenAlpha : 1.0f;
     if (amount_ == goal) return;
-    const float step =
-        fadeSeconds > 0.0f ? world().time().unscaledDeltaTime * (1.0f - hiddenAlpha) / fadeSeconds : 1.0f;
+    // The whole way in fadeSeconds.
+    const float way = over ? 1.0f : 1.0f - hiddenAlpha;
+    const float step = fadeSeconds > 0.0f ? world().time().unscaledDeltaTime * way / fadeSeconds : 1.0f;
     amount_ = goal > amount_ ? std::min(goal, amount_ + step) : std::max(goal, amount_ - step);
     Apply();
 }

@@ -9,7 +9,8 @@ class Image;
 }
 
 // On the HUD canvas: its on-screen controls (every image under it on an object that takes pointers)
-// fade out while the player uses a keyboard or a pad and come back at the next touch or mouse press.
+// fade out while the player uses a keyboard or a pad and come back at the next touch or mouse press;
+// once the level's win or failure screen is up they fade out for good.
 // Only the drawing fades: the controls keep taking pointer input, so scripts and the autoplay driver,
 // which press them directly, work whatever was used last.
 class OnScreenControlsFade : public platform::Component {

@@ -1,5 +1,6 @@
 #include "ui/pop_up_menu.hpp"
 
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -12,6 +13,9 @@ EVAC_DESCRIBE(PopUpMenu) {
 }
 
 void PopUpMenu::Pause() {
+    // Over an end screen there is nothing left to pause: it offers the ways on. (The wait between the
+    // soldier's death and the failure screen can still be paused.)
+    if (SceneController::Instance().endScreenShown()) return;
     if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(true);
     world().time().timeScale = 0.0f;
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", true}});

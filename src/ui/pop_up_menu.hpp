@@ -6,7 +6,8 @@ namespace platform {
 class Canvas;
 }
 
-// The pause menu: Pause() shows it and stops the level's time (sound plays on); Continue() resumes.
+// The pause menu: Pause() shows it and stops the level's time (sound plays on), except over the level's
+// win or failure screen; Continue() resumes.
 class PopUpMenu : public MenuInGame {
   public:
     platform::Ref<platform::Canvas> PopUpMenuCanvas;  // (designer)

@@ -199,6 +199,13 @@ void ZombieController::GetUp() {
 }
 
 void ZombieController::Crawl() {
+    if (!_movementSettings.IsCrawling) {
+        platform::Trace& trace = world().trace();
+        if (trace.enabled()) {
+            const Vec3 p = transform().position();
+            trace.Emit("zombie_crawled", {{"x", p.x}, {"y", p.y}});
+        }
+    }
     _movementSettings.IsCrawling = true;
     if (auto* box = _collider.get()) {
         box->setSize(_movementSettings.colliderSizeCrawl);

@@ -70,3 +70,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// With the level's time stopped (paused) presses do nothing, and neither do their releases once time
+// runs again; a key held into the pause still stops the soldier when it is let go.
+TEST(KeyboardGate, PressesWhilePausedActNeitherThenNorLater) {
+    platform::World world{EVAC_SOURCE_DATA_DIR, 1};
+    platform::Input& input = platform::Input::Of(world);
+    auto* controls = world.CreateObject("soldier")->AddComponent<MyPlayerUIController>();
+    world.CreateObject("keyboard")->AddComponent<KeybordController>();
+    world.Step(1.0f / 60.0f);
+    input.SetKey(Key::left, true);
+    world.Step(1.0f / 60.0f);
+    ASSERT_EQ(controls->X, -1.0f);
+    world.time().timeScale = 0.0f;
+    for (Key key : {Key::lctrl, Key::down, Key::right})
+        input.SetKey(key, true);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(controls->FireIsPressed);
+    EXPECT_FALSE(controls->CrawlIsPressed);
+    EXPECT_EQ(controls->X, -1.0f) << "right was not taken; left is still held";
+    world.time().timeScale = 1.0f;
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(controls->FireIsPressed) << "a press in the pause is not taken later";
+    EXPECT_EQ(controls->X, -1.0f);
+    input.SetKey(Key::left, false);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(controls->X, 0.0f) << "the key held into the pause stops him";
+    input.SetKey(Key::right, false);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(controls->X, 0.0f);
+}
+
+}  // namespace

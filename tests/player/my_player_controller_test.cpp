@@ -17,7 +17,7 @@ TEST_F(SoldierFixture, DeathIsRaisedOnceWhenHealthReachesZeroWithHisOwnHandlerFi
     EXPECT_EQ(order, std::vector<std::string>{"after Dead"});
     EXPECT_EQ(world.trace().Count("player_dead"), 1);
     EXPECT_EQ(soldier->currentState, States::DEAD);
-    EXPECT_EQ(soldier->health, -5);  // the three-argument form still lands on a dead soldier
+    EXPECT_EQ(soldier->health, 0);  // once he is dead nothing hurts him, a hit at a point neither
 }
 
 struct DamageFormCase {
@@ -28,7 +28,7 @@ struct DamageFormCase {
 
 class DamageForms : public SoldierFixture, public ::testing::WithParamInterface<DamageFormCase> {};
 
-TEST_P(DamageForms, OnlyTheThreeArgumentFormHurtsADeadSoldier) {
+TEST_P(DamageForms, NoFormHurtsADeadSoldier) {
     soldier->SetHealth(0);
     ASSERT_TRUE(soldier->dead);
     switch (GetParam().form) {
@@ -47,7 +47,7 @@ TEST_P(DamageForms, OnlyTheThreeArgumentFormHurtsADeadSoldier) {
 
 INSTANTIATE_TEST_SUITE_P(Soldier, DamageForms,
                          ::testing::Values(DamageFormCase{"Plain", 1, 0}, DamageFormCase{"Directed", 2, 0},
-                                           DamageFormCase{"AtAPoint", 3, -7}),
+                                           DamageFormCase{"AtAPoint", 3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DeadTypeCase {

@@ -19,6 +19,7 @@ TEST_F(EnemySpawning, ZombiesComeAtTheMissionsPaceUnderAGrowingCap) {
     std::map<int, int> capAt;  // second -> cap
     for (int second = 0; second < 40; ++second) {
         capAt[second] = spawner().maxEnemyCountAlive;
+        soldier().health = 100;  // bitten to death he would end the level, and the spawning with it
         Seconds(1.0f);
         EXPECT_LE(spawner().enemmyCountAlive, spawner().maxEnemyCountAlive);
         EXPECT_EQ(spawner().enemmyCountAlive, static_cast<int>(ActiveZombies().size()));

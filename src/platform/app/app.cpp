@@ -1,5 +1,6 @@
 #include "platform/app/app.hpp"
 
+#include "platform/app/run_files.hpp"
 #include "platform/app/shared_data.hpp"
 #include "platform/app/standard_systems.hpp"
 
@@ -21,6 +22,8 @@
 #include "platform/input/input_script.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window_target.hpp"
+#include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/settings/preferences.hpp"
 #include "platform/store/settings_store.hpp"
@@ -70,12 +73,16 @@ int App::Fail(const std::string& line) {
     return 2;
 }
 
+int App::FailOutput(const std::string& line) {
+    std::fprintf(stderr, "evac: %s\n", line.c_str());
+    return 1;
+}
+
 int App::Run() {
     if (!options_.headless && options_.screenshot.empty() && !DisplayAvailable())
         return Fail("no display found, so no window can be opened; --headless runs without one");
     const std::string dataDir = FindDataDir(options_.dataDir);
-    if (!fs::is_directory(fs::path(dataDir) / "scenes"))
-        return Fail("no data folder at " + Printable(dataDir, 60) + " (it needs a scenes/ folder)");
+    if (auto fault = DataDirFault(dataDir)) return Fail(*fault);
     if (auto problem = CheckSharedDataFiles(dataDir)) return Fail(*problem);
     Log::Info("data folder: " + dataDir);
 
@@ -98,6 +105,8 @@ int App::Run() {
             return Fail("--store " + Printable(options_.store, 60) + " " + why);
     const fs::path storeFile =
         options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store);
+    if (auto clash = CheckRunFiles(options_, {dataDir, storeFile, Preferences::FileBeside(storeFile)}))
+        return Fail(*clash);
     SettingsStore store(storeFile);
     World world(dataDir, options_.seed);
     world.setStore(&store);
@@ -124,7 +133,7 @@ int App::Run() {
     InstallStandardSystems(world);
 
     if (!options_.trace.empty() && !world.trace().Open(options_.trace))
-        return Fail("cannot write the trace to " + options_.trace);
+        return Fail("cannot write the trace to " + Printable(options_.trace, 60));
     store.onChange = [&world](std::string_view key, std::optional<int> value) {
         if (!world.trace().enabled()) return;
         nlohmann::json fields{{"key", std::string(key)}};
@@ -160,12 +169,13 @@ int App::Run() {
                                                                          : RunWindow(world, frames);
     if (status >= 0) return status;
     if (recorder && !recorder->Close(world))
-        return Fail("--record " + options_.record + ": the write failed");
+        return FailOutput("--record " + Printable(options_.record, 60) + ": the write failed");
 
     nlohmann::json summary{{"scene", world.sceneName()}, {"frames", frames}};
     if (hooks_.summary) hooks_.summary(world, summary);
     world.trace().Emit("summary", summary);
-    world.trace().Close();
+    if (!world.trace().Close())
+        return FailOutput("--trace " + Printable(options_.trace, 60) + ": the write failed");
     return 0;
 }
 
@@ -182,10 +192,23 @@ long FrameLimit(const CommandLine& o, long fallback) {
 }
 
 // The game's icon on the window (and so in the task bar); without the picture the system's default stays.
-void ShowIcon(SDL_Renderer* renderer, const fs::path& file) {
+// An optional data file read with the checks of every data file (a regular file inside the data folder,
+// of bounded size): its bytes, or empty when it is missing or refused (said as an error).
+std::string OptionalDataFile(const fs::path& dataDir, const std::string& name) {
+    try {
+        if (auto bytes = ReadDataFile(dataDir / name, "data/" + name)) return *bytes;
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
+    return {};
+}
+
+void ShowIcon(SDL_Renderer* renderer, const fs::path& dataDir) {
     SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
     if (!window) return;
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    const std::string bytes = OptionalDataFile(dataDir, "icon.png");
+    if (bytes.empty()) return;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!icon) {
         Log::Info("no window icon: " + std::string(IMG_GetError()));
         return;
@@ -219,7 +242,8 @@ int App::RunFixedFrames(World& world, long& frames) {
         if (!capturing && options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
     }
     if (capturing) {
-        if (render.captureState() == RenderSystem::CaptureState::failed) return Fail(render.captureError());
+        if (render.captureState() == RenderSystem::CaptureState::failed)
+            return FailOutput(Printable(render.captureError(), 120));
         if (render.captureState() == RenderSystem::CaptureState::pending)
             return Fail("the game time never reached " + std::to_string(options_.screenshotAt) + " s");
     }
@@ -234,7 +258,7 @@ int App::RunWindow(World& world, long& frames) {
     Preferences& prefs = Preferences::Of(world);
     auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
-    ShowIcon(owned->renderer(), world.dataDir() / "icon.png");
+    ShowIcon(owned->renderer(), world.dataDir());
     WindowTarget& window = *owned;
     if (const auto place = prefs.windowPlace())
         window.RestorePlace({place->x, place->y, place->width, place->height});
@@ -245,7 +269,7 @@ int App::RunWindow(World& world, long& frames) {
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
     Input& input = Input::Of(world);
-    input.StartGamepads((fs::path(world.dataDir()) / "gamecontrollerdb.txt").string());
+    input.StartGamepads(OptionalDataFile(world.dataDir(), "gamecontrollerdb.txt"));
     // Sound only where a person listens; without a device the game plays on silently.
     AudioSystem::Of(world).UseMixer();
 

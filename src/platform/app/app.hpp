@@ -41,7 +41,10 @@ class App {
     int Run();
 
   private:
+    // One line on standard error; status 2 (bad arguments or data).
     int Fail(const std::string& line);
+    // One line on standard error; status 1: an output the user asked for could not be written.
+    int FailOutput(const std::string& line);
     // Fixed 1/60 s frames until the frame limit, the end of autoplay, a quit or a written screenshot.
     // Returns an exit status, or -1 to go on to the summary.
     int RunFixedFrames(World& world, long& frames);

@@ -9,16 +9,6 @@
 
 namespace platform {
 
-std::string Printable(std::string_view text, std::size_t limit) {
-    std::string out;
-    for (const char ch : text.substr(0, limit)) {
-        const auto c = static_cast<unsigned char>(ch);
-        out += c < 0x20 || c == 0x7f ? '?' : ch;
-    }
-    if (text.size() > limit) out += "...";
-    return out;
-}
-
 std::string OptionError(std::string_view option, std::string_view allowed, std::string_view value) {
     return std::string(option) + " must be " + std::string(allowed) + " (got '" + Printable(value, 24) + "')";
 }

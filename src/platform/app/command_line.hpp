@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "platform/core/printable.hpp"
 
 namespace platform {
 
@@ -43,9 +44,5 @@ ParseResult ParseCommandLine(int argc, const char* const* argv);
 // The one-line form of a refused option value: "--OPTION must be ALLOWED (got 'VALUE')", with the
 // value cut short and its control bytes replaced, so that the line stays short and printable.
 std::string OptionError(std::string_view option, std::string_view allowed, std::string_view value);
-
-// Text from the command line or a file name made safe to print in a short line: control bytes become
-// '?', and anything past `limit` bytes becomes "...".
-std::string Printable(std::string_view text, std::size_t limit = 40);
 
 }  // namespace platform

@@ -92,8 +92,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
                      NumberRange range = DefaultRange<T>()) {
         if (!v.is_number_integer()) ctx.Fail("expected a whole number");
         // Compared as the JSON holds it, before any conversion can wrap it into range.
-        const bool tooLow =
-            v.is_number_unsigned() ? false : static_cast<double>(v.get<std::int64_t>()) < range.lo;
+        // JSON reads every whole number 0 or more as unsigned: a range starting above 0 must see it too.
+        const bool tooLow = v.is_number_unsigned() ? static_cast<double>(v.get<std::uint64_t>()) < range.lo
+                                                   : static_cast<double>(v.get<std::int64_t>()) < range.lo;
         const bool tooHigh = v.is_number_unsigned() ? static_cast<double>(v.get<std::uint64_t>()) > range.hi
                                                     : static_cast<double>(v.get<std::int64_t>()) > range.hi;
         if (tooLow || tooHigh)

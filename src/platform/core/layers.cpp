@@ -4,25 +4,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scenes/data_error.hpp"
-#include "platform/scenes/json_file.hpp"
+#include "platform/scenes/shared_file.hpp"
 
 namespace platform {
 
 void LayerNames::Load(const std::filesystem::path& file) {
     names_ = {};
     names_[0] = "Default";
-    const auto read = ReadJsonFile(file, file.string());
-    if (!read) return;
-    const nlohmann::json& j = *read;
-    if (!j.contains("layers")) return;
-    const auto& layers = j["layers"];
-    if (!layers.is_array() || layers.size() > kCount)
-        throw DataError(file.string(), "", "layers", "expected a list of at most 32 names");
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (!layers[i].is_string()) throw DataError(file.string(), "", "layers", "expected names");
-        names_[i] = layers[i].get<std::string>();
-    }
+    SharedFile shared(file);
+    // The same file holds the collision matrix, read by the physics (LayerMatrix); its key is known here.
+    shared.ForEachKey([&](const std::string& key, const nlohmann::json& layers) {
+        if (key == "ignore") return true;
+        if (key != "layers") return false;
+        if (!layers.is_array() || layers.size() > kCount) shared.Fail("expected a list of at most 32 names");
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            shared.SetField("layers[" + std::to_string(i) + "]");
+            names_[i] = shared.Name(layers[i]);
+            for (std::size_t j = 0; j < i; ++j)
+                if (names_[j] == names_[i]) shared.Fail("the name '" + names_[i] + "' is used twice");
+        }
+        return true;
+    });
 }
 
 int LayerNames::Find(std::string_view name) const {

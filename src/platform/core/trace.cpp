@@ -17,6 +17,7 @@ bool Trace::Open(const std::string& path) {
     }
     file_ = std::fopen(path.c_str(), "w");
     ownsFile_ = file_ != nullptr;
+    writeFailed_ = false;
     return file_ != nullptr;
 }
 
@@ -24,13 +25,14 @@ void Trace::Capture() {
     capturing_ = true;
 }
 
-void Trace::Close() {
+bool Trace::Close() {
     if (file_) {
-        std::fflush(file_);
-        if (ownsFile_) std::fclose(file_);
+        if (std::fflush(file_) != 0 || std::ferror(file_)) writeFailed_ = true;
+        if (ownsFile_ && std::fclose(file_) != 0) writeFailed_ = true;
     }
     file_ = nullptr;
     ownsFile_ = false;
+    return !writeFailed_;
 }
 
 void Trace::Emit(std::string_view event, nlohmann::json fields) {
@@ -46,9 +48,9 @@ void Trace::Emit(std::string_view event, nlohmann::json fields) {
             line[k] = v;
     if (file_) {
         const std::string text = line.dump();
-        std::fwrite(text.data(), 1, text.size(), file_);
-        std::fputc('\n', file_);
-        std::fflush(file_);
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+            std::fputc('\n', file_) == EOF || std::fflush(file_) != 0)
+            writeFailed_ = true;
     }
     if (capturing_) lines_.push_back(nlohmann::json(line));
 }

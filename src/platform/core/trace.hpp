@@ -20,7 +20,10 @@ class Trace {
     bool Open(const std::string& path);
     // Keeps lines in memory (tests).
     void Capture();
-    void Close();
+    // False when a line could not be written or the file could not be closed (a full disk): the trace the
+    // user asked for is incomplete.
+    bool Close();
+    bool writeFailed() const { return writeFailed_; }
 
     bool enabled() const { return file_ != nullptr || capturing_; }
     void SetClock(long frame, double time) {
@@ -38,6 +41,7 @@ class Trace {
   private:
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
+    bool writeFailed_ = false;
     bool capturing_ = false;
     long frame_ = 0;
     double time_ = 0.0;

@@ -270,15 +270,18 @@ void Input::ReleasePhysical() {
     axisDirection_.fill(0);
 }
 
-void Input::StartGamepads(const std::string& mappingFile) {
+void Input::StartGamepads(const std::string& mappings) {
     if (gamepadsStarted_) return;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Info(std::string("no game controller support: ") + SDL_GetError());
         return;
     }
     gamepadsStarted_ = true;
-    if (!mappingFile.empty() && SDL_GameControllerAddMappingsFromFile(mappingFile.c_str()) < 0)
-        Log::Info("no extra game controller mappings in " + mappingFile);
+    if (mappings.empty()) return;
+    // From memory: the file was read, and checked, as every data file is.
+    SDL_RWops* rw = SDL_RWFromConstMem(mappings.data(), static_cast<int>(mappings.size()));
+    if (!rw || SDL_GameControllerAddMappingsFromRW(rw, 1) < 0)
+        Log::Info(std::string("no extra game controller mappings: ") + SDL_GetError());
 }
 
 void Input::AddFeeder(Feeder* feeder) {

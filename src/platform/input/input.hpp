@@ -72,9 +72,9 @@ class Input : public System {
     enum class Device { pointer, keyboard, gamepad };
     Device lastDevice() const { return lastDevice_; }
     // Starts the window library's game-controller support with its mapping database (and the
-    // extra mappings in `mappingFile`, when it exists); pads already plugged in, and those plugged in
-    // later, arrive as device events and are opened then.
-    void StartGamepads(const std::string& mappingFile);
+    // extra mappings in `mappings` (the text of data/gamecontrollerdb.txt, or empty); pads already plugged
+    // in, and those plugged in later, arrive as device events and are opened then.
+    void StartGamepads(const std::string& mappings);
     int gamepadCount() const { return static_cast<int>(gamepads_.size()); }
     // Rebinding: while listening, the next key, pad button or stick direction pressed is kept for
     // TakeHeard() instead of driving the game (releases still reach it), and listening ends.

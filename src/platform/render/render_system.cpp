@@ -13,6 +13,7 @@
 #include "platform/render/render_target.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/scenes/json_file.hpp"
 
 namespace platform {
 
@@ -23,9 +24,12 @@ RenderSystem::RenderSystem(World& world) {
         Log::Error(e.what());
     }
     // The pixel font drawn with the art; a data folder without it falls back to the system's font.
-    std::error_code ec;
     const auto pixelFont = world.dataDir() / "fonts" / "pixel.png";
-    if (std::filesystem::is_regular_file(pixelFont, ec)) fontFile_ = pixelFont.string();
+    try {
+        if (CheckDataFile(pixelFont, "data/fonts/pixel.png")) fontFile_ = pixelFont.string();
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+    }
     renderers_.reserve(1024);
     changes_.reserve(64);
     drawList_.sprites.reserve(256);

@@ -6,8 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scenes/data_error.hpp"
-#include "platform/scenes/json_file.hpp"
+#include "platform/scenes/shared_file.hpp"
 
 namespace platform {
 
@@ -19,46 +18,55 @@ constexpr std::int64_t kLargestId = 1'000'000;
 SortingLayers::SortingLayers() : layers_{{"Default", 0}} {}
 
 void SortingLayers::Load(const std::filesystem::path& renderFile) {
-    const std::string label = "data/" + renderFile.filename().string();
-    const auto file = ReadJsonFile(renderFile, label);
-    if (!file) return;
-    const nlohmann::json& doc = *file;
-    if (!doc.is_object() || !doc.contains("sortingLayers") || !doc["sortingLayers"].is_array())
-        throw DataError(label, "", "sortingLayers", "expected a list of sorting layers");
+    SharedFile file(renderFile);
+    if (!file.exists()) return;
     std::vector<Layer> read;
-    const auto& list = doc["sortingLayers"];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string field = "sortingLayers[" + std::to_string(i) + "]";
-        Layer layer{"", static_cast<int>(i)};
-        const auto& entry = list[i];
-        if (entry.is_string()) {
-            layer.name = entry.get<std::string>();
-        } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
-            layer.name = entry["name"].get<std::string>();
-            if (entry.contains("id")) {
-                // Read as the widest whole number first: a narrowing read would wrap a big one silently.
-                const nlohmann::json& id = entry["id"];
-                const bool whole = id.is_number_integer() &&
-                                   (id.is_number_unsigned() ? id.get<std::uint64_t>() <= kLargestId
-                                                            : id.get<std::int64_t>() >= 0 &&
-                                                                  id.get<std::int64_t>() <= kLargestId);
-                if (!whole)
-                    throw DataError(label, "", field + ".id",
-                                    "expected a whole number from 0 to " + std::to_string(kLargestId));
-                layer.id = static_cast<int>(id.get<std::int64_t>());
+    bool listed = false;
+    file.ForEachKey([&](const std::string& key, const nlohmann::json& list) {
+        if (key != "sortingLayers") return false;
+        listed = true;
+        if (!list.is_array()) file.Fail("expected a list of sorting layers");
+        if (list.size() > static_cast<std::size_t>(kLargestId)) file.Fail("too many sorting layers");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string field = "sortingLayers[" + std::to_string(i) + "]";
+            file.SetField(field);
+            Layer layer{"", static_cast<int>(i)};
+            const auto& entry = list[i];
+            if (entry.is_string()) {
+                layer.name = file.Name(entry);
+            } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
+                for (const auto& [k, v] : entry.items()) {
+                    file.SetField(field + "." + k);
+                    if (k == "name") {
+                        layer.name = file.Name(v);
+                    } else if (k == "id") {
+                        // Read as the widest whole number first: a narrowing read would wrap a big one.
+                        const bool whole = v.is_number_integer() &&
+                                           (v.is_number_unsigned() ? v.get<std::uint64_t>() <= kLargestId
+                                                                   : v.get<std::int64_t>() >= 0 &&
+                                                                         v.get<std::int64_t>() <= kLargestId);
+                        if (!whole)
+                            file.Fail("expected a whole number from 0 to " + std::to_string(kLargestId));
+                        layer.id = static_cast<int>(v.get<std::int64_t>());
+                    } else {
+                        file.Fail("unknown key of a sorting layer (it takes \"name\" and \"id\")");
+                    }
+                }
+                file.SetField(field);
+            } else {
+                file.Fail("expected a name or {\"name\", \"id\"}");
             }
-        } else {
-            throw DataError(label, "", field, "expected a name or {\"name\", \"id\"}");
+            for (const Layer& other : read) {
+                if (other.name == layer.name) file.Fail("the name '" + layer.name + "' is used twice");
+                if (other.id == layer.id) file.Fail("the id " + std::to_string(layer.id) + " is used twice");
+            }
+            read.push_back(std::move(layer));
         }
-        for (const Layer& other : read) {
-            if (other.name == layer.name)
-                throw DataError(label, "", field, "the name '" + layer.name + "' is used twice");
-            if (other.id == layer.id)
-                throw DataError(label, "", field, "the id " + std::to_string(layer.id) + " is used twice");
-        }
-        read.push_back(std::move(layer));
-    }
-    if (read.empty()) throw DataError(label, "", "sortingLayers", "needs at least one sorting layer");
+        return true;
+    });
+    file.SetField("sortingLayers");
+    if (!listed) file.Fail("expected a list of sorting layers");
+    if (read.empty()) file.Fail("needs at least one sorting layer");
     layers_ = std::move(read);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/store/settings_store.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.hpp"
+#include "platform/core/printable.hpp"
 
 namespace platform {
 
@@ -69,6 +71,74 @@ fs::path FollowLinks(const fs::path& file) {
     }
     return p.lexically_normal();
 }
+
+// The temporary file's name: the store's name, this mark and mkostemp's six characters. A pattern of our
+// own, so that clearing stale ones never takes another program's file.
+constexpr std::string_view kTempMark = ".evac-tmp-";
+constexpr std::size_t kTempRandom = 6;
+
+bool TempSuffix(std::string_view rest) {
+    if (rest.size() != kTempRandom) return false;
+    for (const char ch : rest)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) return false;
+    return true;
+}
+
+// Whether `name` is a temporary file a game wrote beside `store` and did not rename: ours, or the
+// ".tmp.XXXXXX" of earlier versions.
+bool OurTemporaryName(const std::string& name, const std::string& store) {
+    if (name.compare(0, store.size(), store) != 0) return false;
+    const std::string_view rest = std::string_view(name).substr(store.size());
+    for (const std::string_view mark : {kTempMark, std::string_view(".tmp.")})
+        if (rest.substr(0, mark.size()) == mark && TempSuffix(rest.substr(mark.size()))) return true;
+    return false;
+}
+
+// Reads `file` into `text`, stopping past `limit` bytes; 0, or the errno of what failed (ENOENT: no file;
+// EISDIR or EINVAL for what is not a regular file).
+int ReadUpTo(const fs::path& file, std::size_t limit, std::string& text) {
+    text.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        text.assign(limit + 1, ' ');  // too large: what is in it does not matter
+        return 0;
+    }
+    char buffer[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > limit) return 0;
+    }
+}
+
+// Whether the bytes could be a progress store, whole or damaged: empty, a JSON object of plain values,
+// or a text that opens as one and is cut short. A file reached through a link that is none of these is
+// somebody else's (a mission, a shell profile) and is never set aside or replaced.
+bool LooksLikeAStore(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return true;
+    if (text[first] != '{' || text.find('\0') != std::string::npos) return false;
+    try {
+        const auto doc = nlohmann::json::parse(text);
+        for (const auto& [key, value] : doc.items())
+            if (value.is_structured()) return false;
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return true;
+    }
+}
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
@@ -89,6 +159,8 @@ std::string SettingsStore::Unusable(const fs::path& file) {
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
         if (!S_ISREG(st.st_mode)) return "is not a regular file";
+        if (target != file.lexically_normal() && !TargetIsAStore(target))
+            return "leads to a file that is not a progress store";
         return {};
     }
     switch (errno) {
@@ -107,67 +179,74 @@ void SettingsStore::Start() {
     target_ = FollowLinks(file_);
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        fault_ = "the settings path " + file_.string() +
+        fault_ = "the settings path " + Printable(file_.string(), 80) +
                  (S_ISDIR(st.st_mode) ? " is a folder" : " is not a file") +
                  "; settings are kept in memory only";
         Log::Error(fault_);
+        lastFailure_ = fault_;  // told: a write refused for it says nothing more
+        return;
+    }
+    // A link that leads to somebody else's file (a mission, a shell profile) must not make it ours: no
+    // lock, no temporary files, no copy aside, no write beside or over it.
+    const bool linked = target_ != file_.lexically_normal();
+    if (linked && ::stat(target_.c_str(), &st) == 0 && !TargetIsAStore(target_)) {
+        fault_ = "the settings path " + Printable(file_.string(), 80) +
+                 " leads to a file that is not a progress store; settings are kept in memory only";
+        Log::Error(fault_);
+        lastFailure_ = fault_;  // told: a write refused for it says nothing more
         return;
     }
     std::error_code ec;
     if (!fs::is_directory(target_.parent_path(), ec)) return;  // nothing saved yet; made on first write
     const StoreLock lock(target_);
-    // Under the lock no writer is between its temporary file and the rename: any temporary file left is
-    // from a game that was killed.
+    // Under the lock no writer is between its temporary file and the rename: any temporary file of ours
+    // left is from a game that was killed. Only regular files of this user by our own name pattern go.
     if (lock.held()) {
-        const std::string stem = target_.filename().string() + ".tmp";
+        const std::string store = target_.filename().string();
         for (const auto& entry : fs::directory_iterator(target_.parent_path(), ec)) {
-            const std::string name = entry.path().filename().string();
-            if (name.compare(0, stem.size(), stem) == 0) fs::remove(entry.path(), ec);
+            struct stat tmp {};
+            if (!OurTemporaryName(entry.path().filename().string(), store) ||
+                ::lstat(entry.path().c_str(), &tmp) != 0 || !S_ISREG(tmp.st_mode) ||
+                tmp.st_uid != ::geteuid())
+                continue;
+            fs::remove(entry.path(), ec);
         }
     }
     Contents c = ReadFile();
     values_ = std::move(c.values);
+    if (c.unreadable) {
+        // The file may hold progress this game cannot see: never write over it.
+        fault_ = "cannot read settings file " + Printable(target_.string(), 80) + " (" + c.reason +
+                 "); it is left as it is and settings are kept in memory only";
+        Log::Error(fault_);
+        lastFailure_ = fault_;  // told: a write refused for it says nothing more
+        return;
+    }
     if (!c.damaged) return;
-    KeepAside(c.reason);
+    if (!KeepAside(c.reason)) return;
     std::string reason;
     if (!values_.empty() && lock.held() && !WriteFile(values_, reason))
-        Log::Error("cannot write settings file " + target_.string() + ": " + reason);
+        Log::Error("cannot write settings file " + Printable(target_.string(), 80) + ": " + reason);
+}
+
+bool SettingsStore::TargetIsAStore(const fs::path& target) {
+    std::string text;
+    const int error = ReadUpTo(target, kFileLimit, text);
+    // Unreadable is told by the store itself; too large for a store is not one.
+    return error != 0 || (text.size() <= kFileLimit && LooksLikeAStore(text));
 }
 
 SettingsStore::Contents SettingsStore::ReadFile() const {
     Contents c;
-    const int fd = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        c.missing = errno == ENOENT;
-        if (!c.missing) {
-            c.damaged = false;  // unreadable, not damaged: nothing to keep aside, nothing to lose
-            Log::Error("cannot read settings file " + target_.string() + ": " + Errno());
-        }
-        return c;
-    }
     std::string text;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok && static_cast<unsigned long long>(st.st_size) > kFileLimit) {
-        c.damaged = true;
-        c.reason = "larger than " + std::to_string(kFileLimit >> 10) + " KB";
-        ::close(fd);
+    const int error = ReadUpTo(target_, kFileLimit, text);
+    if (error == ENOENT) {
+        c.missing = true;
         return c;
     }
-    char buffer[1 << 14];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kFileLimit) break;
-    }
-    ::close(fd);
-    if (!ok) {
-        Log::Error("cannot read settings file " + target_.string());
+    if (error != 0) {
+        c.unreadable = true;
+        c.reason = std::strerror(error);
         return c;
     }
     if (text.size() > kFileLimit) {
@@ -203,7 +282,7 @@ SettingsStore::Contents SettingsStore::ReadFile() const {
     return c;
 }
 
-void SettingsStore::KeepAside(const std::string& reason) {
+bool SettingsStore::KeepAside(const std::string& reason) {
     // A new name for each damaged file: an earlier copy may be the only record of older progress.
     for (int i = 0; i < 1000; ++i) {
         fs::path aside = target_;
@@ -213,15 +292,21 @@ void SettingsStore::KeepAside(const std::string& reason) {
             (errno == EINVAL && ::link(target_.c_str(), aside.c_str()) == 0 &&
              ::unlink(target_.c_str()) == 0)) {
             quarantined_ = aside;
-            Log::Error("settings file " + target_.string() + " is damaged (" + reason + "); kept as " +
-                       aside.string() + ", starting with " +
+            Log::Error("settings file " + Printable(target_.string(), 80) + " is damaged (" + reason +
+                       "); kept as " + Printable(aside.string(), 80) + ", starting with " +
                        (values_.empty() ? std::string("empty settings") : "its good keys"));
-            return;
+            return true;
         }
         if (errno != EEXIST) break;
     }
-    Log::Error("settings file " + target_.string() + " is damaged (" + reason +
-               ") and cannot be kept aside: " + Errno());
+    // Without a copy aside, writing would lose the damaged file: it stays as it is, and so does every
+    // earlier copy (with a thousand of them the folder needs a person's look).
+    fault_ = "settings file " + Printable(target_.string(), 80) + " is damaged (" + reason +
+             ") and cannot be kept aside (" + Errno() +
+             "); it is left as it is and settings are kept in memory only";
+    Log::Error(fault_);
+    lastFailure_ = fault_;  // told: a write refused for it says nothing more
+    return false;
 }
 
 bool SettingsStore::WriteFile(const std::map<std::string, int, std::less<>>& values,
@@ -234,7 +319,7 @@ bool SettingsStore::WriteFile(const std::map<std::string, int, std::less<>>& val
     std::error_code ec;
     fs::create_directories(target_.parent_path(), ec);
     // Unique, so that two games never write one temporary file; created readable by its owner only.
-    std::string tmp = target_.string() + ".tmp.XXXXXX";
+    std::string tmp = target_.string() + std::string(kTempMark) + std::string(kTempRandom, 'X');
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         reason = "cannot create a temporary file beside it: " + Errno();
@@ -279,6 +364,11 @@ bool SettingsStore::Flush(std::string& reason) {
     }
     // What another game saved since our last look stays, unless this game changed the same key.
     Contents disk = ReadFile();
+    if (disk.unreadable) {
+        // Writing now would replace progress that is there but out of this game's sight.
+        reason = "cannot read it (" + disk.reason + "), so it is not written over";
+        return false;
+    }
     std::map<std::string, int, std::less<>> merged =
         clearFirst_ ? decltype(merged){} : std::move(disk.values);
     for (const auto& [key, change] : pending_) {
@@ -311,10 +401,14 @@ void SettingsStore::Changed(std::string_view key, std::optional<int> value) {
     std::string reason;
     lastWriteOk_ = Flush(reason);
     if (lastWriteOk_) {
+        lastFailure_.clear();
         if (onChange) onChange(key, value);
         return;
     }
-    Log::Error("cannot write settings file " + file_.string() + ": " + reason);
+    // Said once: the same failure on every later change is no news to the player.
+    if (reason != lastFailure_)
+        Log::Error("cannot write settings file " + Printable(file_.string(), 80) + ": " + reason);
+    lastFailure_ = reason;
     if (onWriteFailed) onWriteFailed(key, reason);
 }
 

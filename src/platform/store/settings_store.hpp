@@ -13,10 +13,13 @@ namespace platform {
 // file is read again, this store's changes are laid over what is there, and the result goes to a
 // temporary file of a unique name in the same folder, is flushed and renamed over the file. So a crash
 // never loses or half-writes progress, and two games never undo each other's keys.
-// A symbolic link at the path is written through to its target. A file with values that are not whole
-// numbers keeps its good keys; the damaged file is kept aside as NAME.corrupt (then NAME.corrupt.1, ...,
-// never over an earlier copy). A folder at the path is an error: the store then lives in memory only.
-// The game never crashes on any of it.
+// A symbolic link at the path is written through to its target, when that is a progress store (or
+// nothing yet); a link to any other file is an error. A file with values that are not whole numbers keeps
+// its good keys; the damaged file is kept aside as NAME.corrupt (then NAME.corrupt.1, ..., never over an
+// earlier copy). A folder at the path, a file that exists but cannot be read, and a damaged file that
+// cannot be kept aside are errors: the store then lives in memory only and the file is never written.
+// Stale temporary files are removed only when they carry the store's own name pattern and belong to
+// this user. The game never crashes on any of it.
 class SettingsStore {
   public:
     // The biggest store file read (bytes); a bigger one counts as damaged.
@@ -43,7 +46,8 @@ class SettingsStore {
     // False when the last write failed (full disk, read-only folder); the values in memory stay and go
     // to the file with the next change that can be written.
     bool lastWriteSucceeded() const { return lastWriteOk_; }
-    // Why the file is not used at all (a folder at its path), or empty.
+    // Why the file is not used at all (a folder at its path, a file that cannot be read, a link to a file
+    // that is not a store, a damaged file that cannot be kept aside), or empty.
     const std::string& fault() const { return fault_; }
 
     // Whether writes wait for the disk (fsync): on by default, against power loss. The order of the
@@ -76,12 +80,16 @@ class SettingsStore {
         std::map<std::string, int, std::less<>> values;
         bool damaged = false;
         bool missing = false;
-        std::string reason;  // of damage
+        bool unreadable = false;  // there, but it cannot be read (permissions, an I/O error)
+        std::string reason;       // of damage, or why it cannot be read
     };
 
     void Start();
     Contents ReadFile() const;
-    void KeepAside(const std::string& reason);
+    // False (and the store in memory only) when no copy could be made.
+    bool KeepAside(const std::string& reason);
+    // Whether a file reached through a link may be treated as a progress store (see LooksLikeAStore).
+    static bool TargetIsAStore(const std::filesystem::path& target);
     bool WriteFile(const std::map<std::string, int, std::less<>>& values, std::string& reason) const;
     // Merges the pending changes into the file under the lock; false (and `reason`) when it failed.
     bool Flush(std::string& reason);
@@ -95,6 +103,7 @@ class SettingsStore {
     std::optional<std::filesystem::path> quarantined_;
     std::string fault_;
     bool lastWriteOk_ = true;
+    std::string lastFailure_;  // the last write failure told, so that it is told once
     bool flushToDisk_ = true;
 };
 

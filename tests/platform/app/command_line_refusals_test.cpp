@@ -133,7 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
                          "data/render.json: field 'sortingLayers': expected a list of sorting layers"},
         BrokenSharedFile{"ads.json", R"({"fill": 3})", "data/ads.json: field 'fill': expected true or false"},
         BrokenSharedFile{"ads.json", R"({"loadDelay": -1})",
-                         "data/ads.json: field 'loadDelay': expected a number of seconds, 0 or more"}));
+                         "data/ads.json: field 'loadDelay': expected a number from 0 to 86400, not -1"},
+        BrokenSharedFile{
+            "ads.json", R"({"loadDelay": 1e9})",
+            "data/ads.json: field 'loadDelay': expected a number from 0 to 86400, not 1000000000.0"},
+        BrokenSharedFile{"render.json", R"({"sortingLayers": ["Default"], "sortingLayer": []})",
+                         "data/render.json: field 'sortingLayer': unknown setting"},
+        BrokenSharedFile{
+            "render.json", R"({"version": 2, "sortingLayers": ["Default"]})",
+            "data/render.json: field 'version': unsupported version (this game reads version 1)"},
+        BrokenSharedFile{
+            "render.json", "{\"sortingLayers\": [\"Default\", \"Back\\nground\"]}",
+            "data/render.json: field 'sortingLayers[1]': not a valid name: a name with a control "
+            "character"},
+        BrokenSharedFile{"physics.json", R"({"layers": ["Default"], "ignores": []})",
+                         "data/physics.json: field 'ignores': unknown setting"},
+        BrokenSharedFile{
+            "physics.json", R"({"version": 2, "layers": ["Default"]})",
+            "data/physics.json: field 'version': unsupported version (this game reads version 1)"},
+        BrokenSharedFile{"physics.json", "{\"layers\": [\"Default\", \"Gro\\u0001und\"]}",
+                         "data/physics.json: field 'layers[1]': not a valid name: a name with a control "
+                         "character"}));
 
 TEST(CommandLine, AShortenedSharedFileIsNotJsonAndSaysSoOnce) {
     TempDataDir dir;

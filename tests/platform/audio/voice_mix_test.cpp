@@ -151,8 +151,12 @@ TEST(MixSettings, BadValuesNameTheFileAndField) {
         const char* text;
         const char* field;
     } cases[] = {
-        {R"({"masterGain": 0})", "masterGain"}, {R"({"ceiling": 1.5})", "ceiling"},
-        {R"({"voiceLimit": 0})", "voiceLimit"}, {R"({"voiceLimit": 2.5})", "voiceLimit"},
+        {R"({"masterGain": 0})", "masterGain"},
+        {R"({"ceiling": 1.5})", "ceiling"},
+        {R"({"voiceLimit": 0})", "voiceLimit"},
+        {R"({"voiceLimit": 2.5})", "voiceLimit"},
+        {R"({"voiceLimit": 4294967297})", "voiceLimit"},
+        {R"({"version": 2})", "version"},
         {R"({"loudness": 1})", "loudness"},
     };
     for (const auto& c : cases) {

@@ -61,6 +61,9 @@ TEST(FieldRange, ADeclaredRangeReplacesTheDefault) {
               "expected a whole number from 0 to 31, not 40")
         << "a list's range applies to each element";
     EXPECT_EQ(Read<float>("-0.5", {0.0, 10.0}), "expected a number from 0 to 10, not -0.5");
+    // JSON keeps 0 and up as unsigned: a range that starts above 0 still sees them.
+    EXPECT_EQ(Read<int>("0", {1.0, 64.0}), "expected a whole number from 1 to 64, not 0");
+    EXPECT_EQ(Read<unsigned>("2", {3.0, 9.0}), "expected a whole number from 3 to 9, not 2");
 }
 
 TEST(FieldRange, ListsAreBounded) {

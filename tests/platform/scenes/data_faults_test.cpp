@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
               "from 0 to 10000"},
         Fault{"component_layer", "data/scenes/component_layer.json", "Zombie", "ZombieController.InAirLayer",
               "from 0 to 31"},
+        Fault{"soldier_layer", "data/scenes/soldier_layer.json", "Soldier", "MyPlayerController.PlayerInAir",
+              "from 0 to 31"},
         Fault{"object_layer", "data/scenes/object_layer.json", "Thing", "layer", "0-31"},
         Fault{"object_layer_wraps", "data/scenes/object_layer_wraps.json", "Thing", "layer", "0-31"},
         Fault{"pool_count", "data/scenes/pool_count.json", "Pool", "PoolObject.poolCount", "from 0 to 1000"},

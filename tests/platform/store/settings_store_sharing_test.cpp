@@ -215,8 +215,8 @@ TEST(SettingsStoreSharing, ASymbolicLinkIsWrittenThroughToItsTarget) {
 
 TEST(SettingsStoreSharing, TheFileIsReadableByItsOwnerOnlyAndStaleTemporaryFilesGo) {
     TempDataDir dir;
-    dir.Write("settings.json.tmp", "{\"left\":");
-    dir.Write("settings.json.tmp.AbC123", "{\"left\":");
+    dir.Write("settings.json.evac-tmp-Xy12Z9", "{\"left\":");
+    dir.Write("settings.json.tmp.AbC123", "{\"left\":");  // an earlier version's name
     platform::SettingsStore store(dir.path() / "settings.json");
     EXPECT_EQ(TemporaryFiles(dir.path()), 0);
     store.SetInt("max_level", 1);

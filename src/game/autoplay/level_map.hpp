@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/ref.hpp"
+#include "platform/core/vec.hpp"
+
+class Autoplay;
+namespace platform {
+class GameObject;
+class World;
+}  // namespace platform
+
+// The level as the built-in player sees it drawn: the gaps in its floors and what lies on them to be
+// jumped (pits, traps, mines, fires), and the one-way steps. Read once per level from the pictures.
+class AutoplayLevelMap {
+  public:
+    // What can be jumped: drawn where it lies, its floor's height and half its width.
+    struct Hazard {
+        platform::Ref<platform::GameObject> object;
+        float floorY = 0.0f;
+        float halfWidth = 0.0f;
+    };
+    // A one-way step as drawn: its left and right ends and its top, in metres.
+    struct Step {
+        float left = 0.0f, right = 0.0f, top = 0.0f;
+    };
+
+    void Read(platform::World& world, const Autoplay& tune);
+    const std::vector<Hazard>& hazards() const { return hazards_; }
+    // Something to jump on his floor within reach ahead (or under him) when walking `dir`.
+    bool HazardAhead(platform::Vec3 me, int dir, float reach) const;
+    // p lies down in a gap of the floor at height floorY.
+    bool InPit(platform::Vec3 p, float floorY) const;
+    // The step the soldier stands on, if any.
+    const Step* StepUnder(platform::Vec3 me) const;
+
+  private:
+    std::vector<Hazard> hazards_;
+    std::vector<Step> steps_;
+};
