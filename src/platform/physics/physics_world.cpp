@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <box2d/b2_block_allocator.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
@@ -63,21 +64,34 @@ PhysicsWorld::PhysicsWorld(World& world)
     bodies_.reserve(kRoom);
     b2bodies_.reserve(kRoom);
     colliders_.reserve(kRoom);
-    // Box2D takes fixtures and their shapes from a block allocator that grows by a chunk whenever a new
-    // peak of shapes is reached (a barricade thrown apart mid-level). Shapes made and destroyed here, on
-    // a disabled body (no broad-phase proxies, so nothing the simulation sees), leave blocks ready.
+    // Box2D takes bodies, fixtures, their shapes and contacts from a block allocator that grows by a
+    // chunk whenever a new peak of them is reached (a barricade thrown apart mid-level, a crowd pressing
+    // in). Blocks taken and given back here leave room for the largest crowd the game is measured with
+    // (the practice level's thousand zombies): bodies and shapes made and destroyed on disabled bodies
+    // (no broad-phase proxies, so nothing the simulation sees), and contacts' blocks taken directly.
+    // Where a block lies changes nothing Box2D computes or the order it works in.
     {
-        constexpr int kWarmShapes = 512;
+        constexpr int kWarmBodies = 2048, kWarmShapes = 4096, kWarmContacts = 4096;
         b2BodyDef def;
         def.enabled = false;
-        b2Body* warm = box2d_->CreateBody(&def);
+        std::vector<b2Body*> bodies(kWarmBodies);
+        for (b2Body*& b : bodies)
+            b = box2d_->CreateBody(&def);
         b2PolygonShape box;
         box.SetAsBox(0.5f, 0.5f);
         b2CircleShape circle;
         circle.m_radius = 0.5f;
         for (int i = 0; i < kWarmShapes; ++i)
-            warm->CreateFixture(i % 2 == 0 ? static_cast<const b2Shape*>(&box) : &circle, 0.0f);
-        box2d_->DestroyBody(warm);
+            bodies[static_cast<std::size_t>(i) % bodies.size()]->CreateFixture(
+                i % 2 == 0 ? static_cast<const b2Shape*>(&box) : &circle, 0.0f);
+        for (b2Body* b : bodies)
+            box2d_->DestroyBody(b);
+        b2BlockAllocator* blocks = box2d_->GetContactManager().m_allocator;
+        std::vector<void*> contacts(kWarmContacts);
+        for (void*& c : contacts)
+            c = blocks->Allocate(static_cast<int>(sizeof(b2Contact)));
+        for (void* c : contacts)
+            blocks->Free(c, static_cast<int>(sizeof(b2Contact)));
     }
     box2d_->SetContactListener(tracker_.get());
     box2d_->SetContactFilter(tracker_.get());
