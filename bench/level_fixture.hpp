@@ -35,10 +35,10 @@ class Level {
         platform::RenderSystem::Of(world).setDrawListWanted(false);  // no drawing, as `--headless` runs
         if (test_support::StartLevel(world, store, -1, 0, "ZombieTest")) return;
         world.Step(kFrame);  // start hooks: pool filled, spawner armed
-        SceneController& level = SceneController::Instance();
-        EnemySpawnController* spawner = level._enemySpawnController.get();
-        EnemyPool* pool = level._enemyPool.get();
-        if (!spawner || !pool || !level._playerController) return;
+        SceneController& level = SceneController::Of(world());
+        EnemySpawnController* spawner = level.enemySpawnController.get();
+        EnemyPool* pool = level.enemyPool.get();
+        if (!spawner || !pool || !level.playerController) return;
         spawner->CancelInvoke();
         spawner->setEnabled(false);
         for (int i = 0; i < zombies; ++i) {
@@ -61,7 +61,7 @@ class Level {
             const float y = upper ? 4.2f : 0.3f;
             item->transform().setPosition({x, y, 0.0f});
             if (auto* walls = item->GetComponent<MoveOnTheWalls>())
-                walls->_spawnPosType =
+                walls->spawnPosType =
                     upper ? EnemySpawnController::SpawnPosType::up : EnemySpawnController::SpawnPosType::down;
             ++released;
         }
@@ -70,7 +70,7 @@ class Level {
 
     // Keeps the soldier standing: a benchmark measures play, not the end screen.
     void KeepSoldierAlive() {
-        if (MyPlayerController* soldier = SceneController::Instance()._playerController.get())
+        if (MyPlayerController* soldier = SceneController::Of(world()).playerController.get())
             if (soldier->Health() < 50) soldier->health = 100;
     }
 

@@ -105,8 +105,8 @@ def scene(objects, persistent=False):
 
 def main_menu():
     menu = {"name": "Menu", "id": "menu",
-            "components": [{"type": "MainMenu", "NewGameQuestionCanvas": "NewGameQuestion",
-                            "QuitGameQuestionCanvas": "QuitQuestion", "continueButton": "ContinueButton"}]}
+            "components": [{"type": "MainMenu", "newGameQuestionCanvas": "NewGameQuestion",
+                            "quitGameQuestionCanvas": "QuitQuestion", "continueButton": "ContinueButton"}]}
     main = canvas("MainMenu", 0, [
         wash(),
         picture("Title", "menu_title", (474, 170), (0, -30), anchor=(0.5, 1)),
@@ -116,11 +116,12 @@ def main_menu():
         button("HelpButton", "Help", [call("menu", "Help")], (0, -136), size=(360, 72)),
         button("QuitButton", "Quit", [call("menu", "Exit")], (0, -218), size=(360, 72), look="menu_button_red"),
         {"name": "Hint", "components": [rect((900, 40), (0, 34), anchor=(0.5, 0)), text("", 22, DIM),
-                                        {"type": "MenuTextEffect", "_text": "Hint", "delay": 0.8,
+                                        {"type": "MenuTextEffect", "label": "Hint", "delay": 0.8,
                                          "message": "Arrows or Tab choose, Return presses, Escape goes back",
-                                         "message_blink": ""}],
+                                         "messageBlink": ""}],
          "id": "Hint"},
-    ], cancel="QuitButton", first="NewGameButton")
+    # Continue when there is progress to continue (a disabled button passes the focus to New game).
+    ], cancel="QuitButton", first="ContinueButton")
     difficulty = canvas("Difficulty", 10, [
         wash(block=True),
         panel("menu_panel", (720, 520), children=[
@@ -134,7 +135,8 @@ def main_menu():
                    size=(240, 72), look="menu_button_small", font=26),
         ]),
     ], cancel="DifficultyBackButton", first="NormalButton", shown=False,
-        extra=[{"type": "LevelOfDifficultyMenu", "_text": "DifficultyText"}])
+        extra=[{"type": "LevelOfDifficultyMenu", "label": "DifficultyText",
+                "difficultyButtons": ["NormalButton", "HardButton", "LegendButton"]}])
 
     def question(name, words, yes, no):
         return canvas(name, 20, [
@@ -177,11 +179,11 @@ def story():
 
 def levels(count):
     ctrl = {"name": "LevelsController", "id": "levels",
-            "components": [{"type": "LevelsController", "_missionCanvas": "Briefing", "_levelCanvas": "LevelList",
-                            "shootgunGray": "brief_shotgun_gray", "rifleGray": "brief_rifle_gray",
-                            "shootgunSprite": "brief_shotgun", "rifleSprite": "brief_rifle",
+            "components": [{"type": "LevelsController", "missionCanvas": "Briefing", "levelCanvas": "LevelList",
+                            "shotgunGray": "brief_shotgun_gray", "rifleGray": "brief_rifle_gray",
+                            "shotgunSprite": "brief_shotgun", "rifleSprite": "brief_rifle",
                             "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
-                            "rifleDropCount": "RifleDrops", "shootgunDropCount": "ShotgunDrops"},
+                            "rifleDropCount": "RifleDrops", "shotgunDropCount": "ShotgunDrops"},
                            {"type": "BaseMenu"}]}
     # Rows of four, the rows centred on the screen; past eight levels rows of six, so that the list stays
     # two rows high between the heading and the back button (the buttons keep their size: four screen
@@ -200,9 +202,9 @@ def levels(count):
             "components": [rect((180, 188), (x, y)), image("level_open", raycast=True),
                            {"type": "Button", "onClick": [call(name, "StartLevel")],
                             "pressedColor": [0.75, 0.75, 0.75, 1]},
-                           {"type": "GameLevel", "IndexOfLevel": i, "LevelName": str(i),
-                            "LevelOnColor": [1, 1, 1, 1], "LevelOffColor": [0.85, 0.85, 0.85, 1],
-                            "LevelOnSprite": "level_open", "LevelOffSprite": "level_locked"}],
+                           {"type": "GameLevel", "indexOfLevel": i, "levelName": str(i),
+                            "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
+                            "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
             "children": [{"name": name + " label",
                           "components": [rect((180, 44), (0, 18), anchor=(0.5, 0)), text("", 28)]}]})
     level_list = canvas("LevelList", 0, [
@@ -212,7 +214,8 @@ def levels(count):
         *buttons,
         button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
                size=(300, 72), look="menu_button_small", font=26),
-    ], cancel="LevelsBackButton", first="Level1Button")
+    ], cancel="LevelsBackButton", first="Level1Button",
+        extra=[{"type": "LevelListFocus", "levels": [f"Level{i + 1}Button" for i in range(count)]}])
 
     def drops(name, sprite, weapon, count_id):
         # The count's parent holds the weapon picture as its first image: the briefing greys it.
@@ -250,8 +253,8 @@ def loading():
         picture("Title", "menu_title", (474, 170), (0, 70)),
         {"name": "Loading text", "id": "LoadingText",
          "components": [rect((200, 60), (0, -110)), text("Loading", 40, KHAKI, align=0),
-                        {"type": "MenuTextEffect", "_text": "LoadingText", "delay": 0.4,
-                         "message": "Loading...", "message_blink": "Loading"}]},
+                        {"type": "MenuTextEffect", "label": "LoadingText", "delay": 0.4,
+                         "message": "Loading...", "messageBlink": "Loading"}]},
         label("Tip", "Kill the zombies, collect the samples, then run for the helicopter.", 24, (1000, 40),
               (0, 60), anchor=(0.5, 0), color=DIM),
     ])
@@ -451,7 +454,7 @@ def level_count(data):
     for child in persistent["object"]["children"]:
         for component in child.get("components", []):
             if component.get("type") == "GameManager":
-                return component["LevelCount"] + 1
+                return component["levelCount"] + 1
     raise SystemExit("make_menus: no GameManager in data/templates/Persistent.json")
 
 

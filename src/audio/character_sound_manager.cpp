@@ -4,19 +4,19 @@
 #include "platform/core/describe.hpp"
 
 EVAC_DESCRIBE(CharacterSoundManager) {
-    c.field("CharacterEffectSource", &CharacterSoundManager::CharacterEffectSource);
+    c.field("characterEffectSource", &CharacterSoundManager::characterEffectSource);
 }
 
 void CharacterSoundManager::OnCreate() {
-    CharacterSource = GetComponent<platform::AudioSource>();
+    characterSource = GetComponent<platform::AudioSource>();
 }
 
 void CharacterSoundManager::PlaySingle(const platform::AudioClip* clip) {
-    if (platform::AudioSource* source = CharacterSource.get()) source->PlayOneShot(clip);
+    if (platform::AudioSource* source = characterSource.get()) source->PlayOneShot(clip);
 }
 
 void CharacterSoundManager::PlaySingle(const platform::AudioClip* clip, float volume) {
-    platform::AudioSource* source = CharacterSource.get();
+    platform::AudioSource* source = characterSource.get();
     if (!source) return;
     source->volume = volume;
     source->loop = false;
@@ -25,11 +25,11 @@ void CharacterSoundManager::PlaySingle(const platform::AudioClip* clip, float vo
 }
 
 void CharacterSoundManager::Stop() {
-    if (platform::AudioSource* source = CharacterSource.get()) source->Stop();
+    if (platform::AudioSource* source = characterSource.get()) source->Stop();
 }
 
 void CharacterSoundManager::PlayLoop(const platform::AudioClip* clip) {
-    platform::AudioSource* source = CharacterSource.get();
+    platform::AudioSource* source = characterSource.get();
     if (!source || source->isPlaying()) return;
     source->loop = true;
     source->clip = clip;
@@ -37,22 +37,22 @@ void CharacterSoundManager::PlayLoop(const platform::AudioClip* clip) {
 }
 
 void CharacterSoundManager::PlayLoop(const platform::AudioClip* clip, float volume) {
-    platform::AudioSource* source = CharacterSource.get();
+    platform::AudioSource* source = characterSource.get();
     if (!source || source->isPlaying()) return;
     source->volume = volume;
     PlayLoop(clip);
 }
 
 void CharacterSoundManager::PlayEffect(const platform::AudioClip* effect) {
-    if (platform::AudioSource* source = CharacterEffectSource.get()) source->PlayOneShot(effect);
+    if (platform::AudioSource* source = characterEffectSource.get()) source->PlayOneShot(effect);
 }
 
 bool CharacterSoundManager::IsPlaying() const {
-    const platform::AudioSource* source = CharacterSource.get();
+    const platform::AudioSource* source = characterSource.get();
     return source && source->isPlaying();
 }
 
 bool CharacterSoundManager::IsEffectPlaying() const {
-    const platform::AudioSource* source = CharacterEffectSource.get();
+    const platform::AudioSource* source = characterEffectSource.get();
     return source && source->isPlaying();
 }

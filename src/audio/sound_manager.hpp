@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include "platform/core/one_per_world.hpp"
 
 #include "audio/music_watch.hpp"
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 
@@ -24,8 +24,13 @@ class SoundManager : public platform::Component {
     const platform::AudioClip* menuSound = nullptr;     // authored; nothing plays it
     bool musicOn = false;                               // the music switch in memory
 
-    static SoundManager& Instance() { return instance.Get(); }
-    static inline SingletonSlot<SoundManager> instance;
+    // The world's one SoundManager (a default, unregistered one when the scene has none).
+    static SoundManager& Of(platform::World& world) {
+        return platform::OnePerWorld<SoundManager>::In(world).Get();
+    }
+    static SoundManager* Registered(platform::World& world) {
+        return platform::OnePerWorld<SoundManager>::In(world).registered();
+    }
 
     bool MusicOn() const { return musicOn; }
     void MusicOn(bool on) { musicOn = on; }
@@ -35,7 +40,7 @@ class SoundManager : public platform::Component {
     // Makes `clip` efxSource's clip and plays it, replacing what that clip played.
     void PlaySingle(const platform::AudioClip* clip);
     void PlayFailedLevel() {}
-    void PlayEnviromentEffect() {}
+    void PlayEnvironmentEffect() {}
     // Stores "MusicOn" := 1 when on, else 0. Without a settings store nothing is kept.
     void SaveSettings();
     // musicOn := true when "MusicOn" is absent or holds 1, false for any other value; then
@@ -46,9 +51,9 @@ class SoundManager : public platform::Component {
 
     // The stored switch as LoadSettings reads it, without touching the music.
     bool StoredMusicOn() const;
-    // A grenade's bounce: GranadeImpact once on effectSource at a random volume in [0.3, 0.7], only
+    // A grenade's bounce: grenadeImpact once on effectSource at a random volume in [0.3, 0.7], only
     // when effectSource is silent.
-    void PlayGranadeImpact();
+    void PlayGrenadeImpact();
     // By name, for callers that know the clip's name in data/sounds (an unknown name is logged).
     void PlayOneShotNamed(const std::string& clipName);
 

@@ -9,7 +9,7 @@
 #include "platform/render/camera.hpp"
 
 EVAC_DESCRIBE(CameraEffect) {
-    c.field("_flashAnim", &CameraEffect::_flashAnim);
+    c.field("flashAnim", &CameraEffect::flashAnim);
     c.op("Effect", &CameraEffect::Effect);
     c.op("Flash", &CameraEffect::Flash);
     c.op("ShakeX", &CameraEffect::ShakeX);
@@ -21,7 +21,7 @@ CameraEffect::CameraEffect()
       flashId(platform::Animator::StringToHash("flash")) {}
 
 void CameraEffect::OnStart() {
-    _anim = GetComponent<platform::Animator>();
+    animator = GetComponent<platform::Animator>();
 }
 
 void CameraEffect::OnDeactivate() {
@@ -30,12 +30,12 @@ void CameraEffect::OnDeactivate() {
 }
 
 void CameraEffect::Effect() {
-    if (platform::Animator* anim = _anim.get()) anim->SetTrigger(effectId);
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().explode);
+    if (platform::Animator* anim = animator.get()) anim->SetTrigger(effectId);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).explode);
 }
 
 void CameraEffect::Flash() {
-    if (platform::Animator* anim = _flashAnim.get()) anim->SetTrigger(flashId);
+    if (platform::Animator* anim = flashAnim.get()) anim->SetTrigger(flashId);
 }
 
 void CameraEffect::ShakeX(float units) {

@@ -15,11 +15,11 @@ class CameraEffect : public platform::Component {
   public:
     CameraEffect();
 
-    platform::Ref<platform::Animator> _anim;       // the camera's animator, taken at start
-    platform::Ref<platform::Animator> _flashAnim;  // authored, optional: the overlay's animator
-    int effectId = 0;                              // id of the trigger "effect"
-    int flashId = 0;                               // id of the trigger "flash"
-    platform::Vec2 shakeOffset;                    // world units the shake has moved the camera by
+    platform::Ref<platform::Animator> animator;   // the camera's animator, taken at start
+    platform::Ref<platform::Animator> flashAnim;  // authored, optional: the overlay's animator
+    int effectId = 0;                             // id of the trigger "effect"
+    int flashId = 0;                              // id of the trigger "flash"
+    platform::Vec2 shakeOffset;                   // world units the shake has moved the camera by
 
     // The shake trigger, then the explosion clip once. Each call sounds once, even several in a frame.
     void Effect();

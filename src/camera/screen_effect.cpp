@@ -6,7 +6,7 @@
 EVAC_DESCRIBE(ScreenEffect) {
     using S = ScreenEffect;
     c.field("laneCount", &S::laneCount).field("lanePrefab", &S::lanePrefab);
-    c.field("lanetList", &S::lanetList).field("delay", &S::delay).field("spawnPos", &S::spawnPos);
+    c.field("laneList", &S::laneList).field("delay", &S::delay).field("spawnPos", &S::spawnPos);
     c.routine("DoLaneEffect", &S::DoLaneEffect);
 }
 
@@ -15,7 +15,7 @@ void ScreenEffect::OnStart() {
 }
 
 platform::GameObject* ScreenEffect::getLane() {
-    for (const auto& lane : lanetList) {
+    for (const auto& lane : laneList) {
         platform::GameObject* object = lane.get();
         if (object && !object->activeInHierarchy()) {
             object->SetActive(true);

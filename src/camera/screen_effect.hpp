@@ -17,7 +17,7 @@ class ScreenEffect : public platform::Component {
   public:
     int laneCount = 0;              // authored, unused: the list is what counts
     platform::Template lanePrefab;  // authored, unused
-    std::vector<platform::Ref<platform::GameObject>> lanetList;
+    std::vector<platform::Ref<platform::GameObject>> laneList;
     float delay = 0.0f;                            // seconds between two streaks
     platform::Ref<platform::GameObject> spawnPos;  // where streaks start
 

@@ -9,16 +9,16 @@ EVAC_DESCRIBE(ShakeEffect) {
 }
 
 void ShakeEffect::OnStart() {
-    _startPos = transform().position();
-    _shakePos = _startPos + offset;
+    startPos = transform().position();
+    shakePos = startPos + offset;
     StartRoutine("shake");
 }
 
 platform::Routine ShakeEffect::shake() {
     for (;;) {
-        transform().setPosition(_shakePos);
+        transform().setPosition(shakePos);
         co_await platform::WaitSeconds{delay};
-        transform().setPosition(_startPos);
+        transform().setPosition(startPos);
         co_await platform::WaitSeconds{delay};
     }
 }

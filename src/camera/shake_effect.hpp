@@ -8,8 +8,8 @@
 class ShakeEffect : public platform::Component {
   public:
     float delay = 0.0f;  // seconds at each of the two places
-    platform::Vec3 _startPos;
-    platform::Vec3 _shakePos;
+    platform::Vec3 startPos;
+    platform::Vec3 shakePos;
     platform::Vec3 offset;  // world units
 
     void OnStart() override;

@@ -21,13 +21,13 @@ class BaseExplosives : public Entity {
 
     unsigned damageLayer = 0;   // layer mask searched by the blast
     float radius = 0.0f;        // world units
-    int ExplodeTypeEffect = 0;  // authored, unused
+    int explodeTypeEffect = 0;  // authored, unused
 
     virtual void BlowUp();
     // Damages every entity whose collider overlaps the circle; an entity with two colliders there is
     // damaged twice. Entities below 1 health are skipped.
     virtual void ExplosionDamage(platform::Vec2 center, float radius);
-    // The large blast effect from the level's _explodePool1 at pos.
+    // The large blast effect from the level's explodePool1 at pos.
     virtual void HitEffect(platform::Vec2 pos);
 
     // How many entities other than itself the latest blast of this explosive damaged.

@@ -7,36 +7,36 @@
 #include "platform/core/game_object.hpp"
 
 EVAC_DESCRIBE(BloodController) {
-    c.field("_type", &BloodController::_type);
-    c.field("_anim", &BloodController::_anim);
+    c.field("effectType", &BloodController::effectType);
+    c.field("animator", &BloodController::animator);
     c.op("Destroy", &BloodController::Destroy);
 }
 
 BloodController::BloodController() : startId(platform::Animator::StringToHash("Start")) {}
 
 void BloodController::OnCreate() {
-    if (!_anim) _anim = GetComponent<platform::Animator>();
+    if (!animator) animator = GetComponent<platform::Animator>();
 }
 
 void BloodController::OnActivate() {
-    if (_anim) _anim->Play(startId);
+    if (animator) animator->Play(startId);
 }
 
 void BloodController::Destroy() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = nullptr;
-    switch (_type) {
+    switch (effectType) {
         case BloodType::type1:
-            pool = level._bloodPool1.get();
+            pool = level.bloodPool1.get();
             break;
         case BloodType::type2:
-            pool = level._bloodPool2.get();
+            pool = level.bloodPool2.get();
             break;
         case BloodType::explode1:
-            pool = level._explodePool1.get();
+            pool = level.explodePool1.get();
             break;
         case BloodType::explode2:
-            pool = level._explodePool2.get();
+            pool = level.explodePool2.get();
             break;
     }
     if (pool) pool->TakeBack(&gameObject());

@@ -13,14 +13,15 @@ enum class BloodType : int { type1 = 0, type2 = 1, explode1 = 2, explode2 = 3 };
 // with an event calling Destroy(), which hands the item back to its pool.
 class BloodController : public platform::Component {
   public:
-    BloodType _type = BloodType::type1;
-    platform::Ref<platform::Animator> _anim;  // the item's animator; the one on the item when not set
-    int startId;                              // id of the animator state "Start"
+    BloodType effectType = BloodType::type1;
+    platform::Ref<platform::Animator> animator;  // the item's animator; the one on the item when not set
+    int startId;                                 // id of the animator state "Start"
 
     BloodController();
 
     void OnCreate() override;
     void OnActivate() override;
-    // Back to the pool of `_type` (deactivating the item); an item of any other type is only deactivated.
+    // Back to the pool of `effectType` (deactivating the item); an item of any other type is only
+    // deactivated.
     void Destroy();
 };

@@ -1,4 +1,5 @@
 #include "combat/dead_end_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <string>
 
@@ -12,20 +13,19 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(DeadEndController) {
     using D = DeadEndController;
-    c.field("_renders", &D::_renders).field("currentDamagePhase", &D::currentDamagePhase);
+    c.field("renders", &D::renders).field("currentDamagePhase", &D::currentDamagePhase);
     c.field("smallScale", &D::smallScale).field("normalScale", &D::normalScale).field("radius", &D::radius);
-    c.field("phase1_sprite", &D::phase1_sprite).field("phase2_sprite", &D::phase2_sprite);
-    c.field("phase3_sprite", &D::phase3_sprite).field("health", &D::health);
+    c.field("phase1Sprite", &D::phase1Sprite).field("phase2Sprite", &D::phase2Sprite);
+    c.field("phase3Sprite", &D::phase3Sprite).field("health", &D::health);
     c.op("TakeDamage", &D::TakeDamage);
 }
 
 int DeadEndController::WearOfWeaponInHand() {
-    switch (MyPlayerController::weaponType) {
-        case WeaponType::shootgun:
+    switch (LevelState::Of(world()).weaponInHand) {
+        case WeaponType::shotgun:
             return 35;
         case WeaponType::rifle:
             return 25;
@@ -43,24 +43,24 @@ int DeadEndController::PhaseOf(int strength, int current) {
 }
 
 void DeadEndController::OnStart() {
-    _col = GetComponent<platform::Collider>();
+    ownCollider = GetComponent<platform::Collider>();
     CheckRenders();
 }
 
 bool DeadEndController::CheckRenders() {
-    bool complete = _renders.size() >= 3;
+    bool complete = renders.size() >= 3;
     for (std::size_t i = 0; complete && i < 3; ++i)
-        complete = static_cast<bool>(_renders[i]);
+        complete = static_cast<bool>(renders[i]);
     if (!complete && !reported_) {
         reported_ = true;
         platform::Log::Error("DeadEndController on '" + gameObject().path() +
-                             "': _renders needs three pictures, has " + std::to_string(_renders.size()));
+                             "': _renders needs three pictures, has " + std::to_string(renders.size()));
     }
     return complete;
 }
 
 void DeadEndController::ThrowPiece(platform::Vec3 at, platform::Vec2 scale) {
-    PoolObject* pool = SceneController::Instance()._blockPartsPool.get();
+    PoolObject* pool = SceneController::Of(world()).blockPartsPool.get();
     if (!pool) return;
     if (platform::GameObject* piece = pool->getPoolItem()) {
         piece->transform().setPosition(at);
@@ -72,30 +72,30 @@ void DeadEndController::TakeDamage() {
     // Without its three pictures the barricade cannot show its phases; it is left standing.
     if (!CheckRenders()) return;
     // Worn only while its main picture is on screen.
-    if (!_renders[0]->isVisible()) return;
+    if (!renders[0]->isVisible()) return;
     const platform::Vec3 here = transform().position();
     ThrowPiece(here, smallScale);
     health -= WearOfWeaponInHand();
     currentDamagePhase = PhaseOf(health, currentDamagePhase);
-    const ResourcesController& res = ResourcesController::_Instance();
-    SoundManager::Instance().PlayOneShot(res.blockHit);
+    const ResourcesController& res = ResourcesController::Of(world());
+    SoundManager::Of(world()).PlayOneShot(res.blockHit);
     switch (currentDamagePhase) {
         case 1:
         case 2: {
-            const platform::Sprite* picture = currentDamagePhase == 1 ? phase1_sprite : phase2_sprite;
+            const platform::Sprite* picture = currentDamagePhase == 1 ? phase1Sprite : phase2Sprite;
             for (std::size_t i = 0; i < 3; ++i)
-                _renders[i]->sprite = picture;
+                renders[i]->sprite = picture;
             break;
         }
         case 3: {
-            _renders[0]->sprite = phase3_sprite;
-            _renders[0]->size = {1.0f, 1.0f};
-            _renders[1]->gameObject().SetActive(false);
-            _renders[2]->gameObject().SetActive(false);
-            if (platform::Collider* col = _col.get()) col->setEnabled(false);
+            renders[0]->sprite = phase3Sprite;
+            renders[0]->size = {1.0f, 1.0f};
+            renders[1]->gameObject().SetActive(false);
+            renders[2]->gameObject().SetActive(false);
+            if (platform::Collider* col = ownCollider.get()) col->setEnabled(false);
             for (std::size_t i = 0; i < 3; ++i) {
-                ThrowPiece(_renders[i]->transform().position(), normalScale * 1.5f);
-                SoundManager::Instance().PlayOneShot(res.blockSmash);
+                ThrowPiece(renders[i]->transform().position(), normalScale * 1.5f);
+                SoundManager::Of(world()).PlayOneShot(res.blockSmash);
             }
             break;
         }

@@ -18,22 +18,22 @@ class SpriteRenderer;
 // collapse, which opens the passage. At 100 or more the pictures stay as they are.
 class DeadEndController : public platform::Component {
   public:
-    platform::Ref<platform::Collider> _col;                         // taken at start
-    std::vector<platform::Ref<platform::SpriteRenderer>> _renders;  // [0] the main picture, [1], [2] the tops
+    platform::Ref<platform::Collider> ownCollider;                 // taken at start
+    std::vector<platform::Ref<platform::SpriteRenderer>> renders;  // [0] the main picture, [1], [2] the tops
     int currentDamagePhase = 0;  // 0 intact .. 3 collapsed; 4 removes the barricade at the next hit
     platform::Vec2 smallScale;   // scale of the chip thrown at each hit
     platform::Vec2 normalScale;  // scale of the piece thrown at each hit (x1.5 for the collapse)
     float radius = 0.0f;         // authored, unused
-    const platform::Sprite* phase1_sprite = nullptr;
-    const platform::Sprite* phase2_sprite = nullptr;
-    const platform::Sprite* phase3_sprite = nullptr;
+    const platform::Sprite* phase1Sprite = nullptr;
+    const platform::Sprite* phase2Sprite = nullptr;
+    const platform::Sprite* phase3Sprite = nullptr;
     int health = 0;  // strength left
 
     int Heath() const { return health; }
     void SetHeath(int value) { health = value; }
 
     // The strength a hit takes with the weapon in hand: pistol 10, shotgun 35, rifle 25.
-    static int WearOfWeaponInHand();
+    int WearOfWeaponInHand();
     // The phase of `strength`, or `current` while it is 100 or more.
     static int PhaseOf(int strength, int current);
 

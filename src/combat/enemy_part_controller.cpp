@@ -12,8 +12,11 @@
 
 EVAC_DESCRIBE(EnemyPartController) {
     using E = EnemyPartController;
-    c.field("_type", &E::_type).field("dir", &E::dir).field("speed", &E::speed).field("offset", &E::offset);
-    c.field("time_to_destroy", &E::time_to_destroy).field("torque", &E::torque);
+    c.field("effectType", &E::effectType)
+        .field("dir", &E::dir)
+        .field("speed", &E::speed)
+        .field("offset", &E::offset);
+    c.field("timeToDestroy", &E::timeToDestroy).field("torque", &E::torque);
     c.op("DestroyMe", &E::DestroyMe);
     c.op("ThrowParts", &E::ThrowParts);
 }
@@ -31,8 +34,8 @@ void EnemyPartController::OnCreate() {
 }
 
 void EnemyPartController::GetComponents() {
-    _rigids.clear();
-    _transforms.clear();
+    rigids.clear();
+    transforms.clear();
     for (const auto& piece : items) {
         platform::GameObject* item = piece.get();
         if (!item) continue;
@@ -41,8 +44,8 @@ void EnemyPartController::GetComponents() {
         if (!body)
             platform::Log::Error("EnemyPartController on '" + gameObject().path() + "': piece '" +
                                  item->name() + "' has no RigidBody2D");
-        _rigids.push_back(body);
-        _transforms.push_back(&item->transform());
+        rigids.push_back(body);
+        transforms.push_back(&item->transform());
     }
 }
 
@@ -51,13 +54,13 @@ void EnemyPartController::OnActivate() {
     // an impulse given before would be lost; the throw goes out with the next frame's delayed calls,
     // from where the caller has placed the group by then.
     Invoke("ThrowParts", 0.0f);
-    Invoke("DestroyMe", time_to_destroy);
+    Invoke("DestroyMe", timeToDestroy);
 }
 
 void EnemyPartController::ThrowParts() {
     platform::Vec3 d = dir;
     platform::Random& random = world().random();
-    for (const auto& rigid : _rigids) {
+    for (const auto& rigid : rigids) {
         platform::RigidBody2D* body = rigid.get();
         const float r1 = random.Range(0.5f, 2.5f);
         const float r2 = random.Range(0.1f, 0.2f);
@@ -71,30 +74,30 @@ void EnemyPartController::ThrowParts() {
 
 void EnemyPartController::ResumeParts() {
     const platform::Vec3 origin = transform().position();
-    for (std::size_t i = 0; i < _rigids.size(); ++i) {
-        if (platform::RigidBody2D* body = _rigids[i].get()) {
+    for (std::size_t i = 0; i < rigids.size(); ++i) {
+        if (platform::RigidBody2D* body = rigids[i].get()) {
             body->setVelocity({0.0f, 0.0f});
             body->setAngularVelocity(0.0f);
         }
-        if (i < _transforms.size() && i < items.size() && items[i]) {
-            _transforms[i]->setPosition(origin);
-            _transforms[i]->setLocalRotation(0.0f);
+        if (i < transforms.size() && i < items.size() && items[i]) {
+            transforms[i]->setPosition(origin);
+            transforms[i]->setLocalRotation(0.0f);
         }
     }
 }
 
 void EnemyPartController::DestroyMe() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = nullptr;
-    switch (_type) {
+    switch (effectType) {
         case PartType::enemy:
-            pool = level._enemyPartsPool.get();
+            pool = level.enemyPartsPool.get();
             break;
         case PartType::block:
-            pool = level._blockPartsPool.get();
+            pool = level.blockPartsPool.get();
             break;
         case PartType::fire:
-            pool = level._FirePilePartsPool.get();
+            pool = level.firePilePartsPool.get();
             break;
         case PartType::trap:
             break;

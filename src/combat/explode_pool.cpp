@@ -8,8 +8,8 @@
 
 EVAC_DESCRIBE(ExplodePool) {
     c.field("itemCount", &ExplodePool::itemCount);
-    c.field("itemPrefab_1", &ExplodePool::itemPrefab_1);
-    c.field("itemPrefab_2", &ExplodePool::itemPrefab_2);
+    c.field("itemPrefab1", &ExplodePool::itemPrefab1);
+    c.field("itemPrefab2", &ExplodePool::itemPrefab2);
 }
 
 void ExplodePool::Fill(const platform::Template& prefab, std::vector<platform::GameObject*>& list) {
@@ -29,13 +29,13 @@ void ExplodePool::Fill(const platform::Template& prefab, std::vector<platform::G
 }
 
 void ExplodePool::OnStart() {
-    Fill(itemPrefab_1, itemList_1);
-    Fill(itemPrefab_2, itemList_2);
+    Fill(itemPrefab1, itemList1);
+    Fill(itemPrefab2, itemList2);
 }
 
 platform::GameObject* ExplodePool::getItem(int itemNo) {
     if (itemCount <= 0 || (itemNo != 1 && itemNo != 2)) return nullptr;
-    for (platform::GameObject* item : itemNo == 1 ? itemList_1 : itemList_2) {
+    for (platform::GameObject* item : itemNo == 1 ? itemList1 : itemList2) {
         if (item->alive() && !item->activeSelf()) {
             item->SetActive(true);
             return item;

@@ -13,10 +13,10 @@ class GameObject;
 class ExplodePool : public platform::Component {
   public:
     int itemCount = 0;
-    platform::Template itemPrefab_1;
-    platform::Template itemPrefab_2;
-    std::vector<platform::GameObject*> itemList_1;
-    std::vector<platform::GameObject*> itemList_2;
+    platform::Template itemPrefab1;
+    platform::Template itemPrefab2;
+    std::vector<platform::GameObject*> itemList1;
+    std::vector<platform::GameObject*> itemList2;
 
     void OnStart() override;
     // For 1 or 2: the first inactive copy of that list, activated. Null when all are active, when

@@ -13,7 +13,7 @@
 
 EVAC_DESCRIBE(ExplosivesController) {
     c.base<BaseExplosives>();
-    c.field("health_init", &ExplosivesController::health_init);
+    c.field("healthInit", &ExplosivesController::healthInit);
 }
 
 ExplosivesController::ExplosivesController()
@@ -22,16 +22,16 @@ ExplosivesController::ExplosivesController()
 }
 
 void ExplosivesController::OnStart() {
-    health = health_init;
+    health = healthInit;
     platform::Transform* first = transform().GetChild(0);
-    _anim = first ? first->gameObject().GetComponent<platform::Animator>() : nullptr;
-    if (platform::Animator* anim = _anim.get()) anim->SetInteger(healthId, health);
+    animator = first ? first->gameObject().GetComponent<platform::Animator>() : nullptr;
+    if (platform::Animator* anim = animator.get()) anim->SetInteger(healthId, health);
 }
 
 void ExplosivesController::TakeDamage(int damage, platform::Vec2 velocity, platform::Vec2 pos) {
     if (spent_) return;
-    health = std::clamp(health - damage, 0, std::max(health_init, 0));
-    if (platform::Animator* anim = _anim.get()) anim->SetInteger(healthId, health);
+    health = std::clamp(health - damage, 0, std::max(healthInit, 0));
+    if (platform::Animator* anim = animator.get()) anim->SetInteger(healthId, health);
     if (health <= 0) {
         spent_ = true;
         if (auto* collider = GetComponent<platform::Collider>()) collider->setEnabled(false);
@@ -39,7 +39,7 @@ void ExplosivesController::TakeDamage(int damage, platform::Vec2 velocity, platf
         BlowUp();
         return;
     }
-    if (platform::Animator* anim = _anim.get()) anim->SetTrigger(hitId);
+    if (platform::Animator* anim = animator.get()) anim->SetTrigger(hitId);
     HitEffect(velocity, pos);
 }
 
@@ -48,7 +48,7 @@ void ExplosivesController::ExplosionDamage(platform::Vec2 center, float blastRad
 }
 
 void ExplosivesController::HitEffect(platform::Vec2 velocity, platform::Vec2 pos) {
-    if (PoolObject* pool = SceneController::Instance()._explodePool2.get()) {
+    if (PoolObject* pool = SceneController::Of(world()).explodePool2.get()) {
         if (platform::GameObject* puff = pool->getPoolItem()) {
             puff->transform().setPosition({pos.x, pos.y, 0.0f});
             puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
@@ -58,7 +58,7 @@ void ExplosivesController::HitEffect(platform::Vec2 velocity, platform::Vec2 pos
 
 void ExplosivesController::BlowUp() {
     // The blast damage was dealt in TakeDamage; this is the picture, the removal and the shake.
-    if (PoolObject* pool = SceneController::Instance()._explodePool1.get()) {
+    if (PoolObject* pool = SceneController::Of(world()).explodePool1.get()) {
         if (platform::GameObject* effect = pool->getPoolItem()) {
             const platform::Transform* first = transform().GetChild(0);
             effect->transform().setPosition(first ? first->position() : transform().position());

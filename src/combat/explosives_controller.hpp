@@ -13,16 +13,16 @@ class ExplosivesController : public BaseExplosives {
   public:
     ExplosivesController();
 
-    int health_init = 0;                      // starting and highest health
-    int healthId = 0;                         // animator id of "health"
-    int hitId = 0;                            // animator id of "hit"
-    platform::Ref<platform::Animator> _anim;  // the first child's animator, taken at start
+    int healthInit = 0;                          // starting and highest health
+    int healthId = 0;                            // animator id of "health"
+    int hitId = 0;                               // animator id of "hit"
+    platform::Ref<platform::Animator> animator;  // the first child's animator, taken at start
 
     void OnStart() override;
     void TakeDamage(int damage, platform::Vec2 velocity, platform::Vec2 pos) override;
     void BlowUp() override;
     void ExplosionDamage(platform::Vec2 center, float radius) override;
-    // The small impact puff from _explodePool2 at pos, mirrored for hits travelling leftwards.
+    // The small impact puff from explodePool2 at pos, mirrored for hits travelling leftwards.
     void HitEffect(platform::Vec2 velocity, platform::Vec2 pos);
     using BaseExplosives::HitEffect;
 

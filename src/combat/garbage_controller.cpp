@@ -12,9 +12,10 @@
 
 EVAC_DESCRIBE(GarbageController) {
     using G = GarbageController;
-    c.field("_ridget", &G::_ridget).field("_vectorList", &G::_vectorList).field("_render", &G::_render);
-    c.field("SORTING_LAYER_FRONT", &G::SORTING_LAYER_FRONT)
-        .field("SORTING_LAYER_BACK", &G::SORTING_LAYER_BACK);
+    c.field("rigidBody", &G::rigidBody)
+        .field("vectorList", &G::vectorList)
+        .field("spriteRenderer", &G::spriteRenderer);
+    c.field("sortingLayerFront", &G::sortingLayerFront).field("sortingLayerBack", &G::sortingLayerBack);
     c.op("ChangeVector", &G::ChangeVector);
     c.op("DestroyMe", &G::DestroyMe);
 }
@@ -26,8 +27,8 @@ void GarbageController::OnActivate() {
     const float s = random.Range(0.3f, 1.8f);
     transform().setLocalScale({s, s, 1.0f});
     const bool front = random.Range(0, 2) == 0;
-    if (platform::SpriteRenderer* render = _render.get()) {
-        render->sortingLayerName = front ? SORTING_LAYER_FRONT : SORTING_LAYER_BACK;
+    if (platform::SpriteRenderer* render = spriteRenderer.get()) {
+        render->sortingLayerName = front ? sortingLayerFront : sortingLayerBack;
         render->sortingOrder = 5;
     }
 }
@@ -35,14 +36,14 @@ void GarbageController::OnActivate() {
 void GarbageController::ChangeVector() {
     if (metHelicopter_) return;
     platform::Random& random = world().random();
-    if (_vectorList.empty()) {
+    if (vectorList.empty()) {
         if (!reported_)
             platform::Log::Error("GarbageController on '" + gameObject().path() +
                                  "' has an empty _vectorList");
         reported_ = true;
-    } else if (platform::RigidBody2D* body = _ridget.get()) {
+    } else if (platform::RigidBody2D* body = rigidBody.get()) {
         const platform::Vec2 base =
-            _vectorList[static_cast<std::size_t>(random.Range(0, static_cast<int>(_vectorList.size())))];
+            vectorList[static_cast<std::size_t>(random.Range(0, static_cast<int>(vectorList.size())))];
         body->setVelocity(base * static_cast<float>(random.Range(2, 3)));
         body->AddTorque(static_cast<float>(random.Range(35, 39)), platform::ForceMode2D::Force);
     }
@@ -50,11 +51,11 @@ void GarbageController::ChangeVector() {
 }
 
 void GarbageController::DestroyMe() {
-    if (_render && _render->isVisible()) {
+    if (spriteRenderer && spriteRenderer->isVisible()) {
         Invoke("DestroyMe", 2.0f);
         return;
     }
-    if (PoolObject* pool = SceneController::Instance()._garbagePool.get()) pool->TakeBack(&gameObject());
+    if (PoolObject* pool = SceneController::Of(world()).garbagePool.get()) pool->TakeBack(&gameObject());
     metHelicopter_ = false;
     gameObject().SetActive(false);
 }
@@ -64,7 +65,7 @@ void GarbageController::OnTriggerEnter(platform::Collider& other) {
     // re-entries, any other trigger) would multiply its speed again and again.
     if (metHelicopter_ || !other.gameObject().CompareTag("Helicopter")) return;
     metHelicopter_ = true;
-    if (platform::RigidBody2D* body = _ridget.get()) {
+    if (platform::RigidBody2D* body = rigidBody.get()) {
         body->setVelocity(body->velocity() * static_cast<float>(world().random().Range(5, 9)));
         body->AddTorque(20.0f, platform::ForceMode2D::Force);
     }

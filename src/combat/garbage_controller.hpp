@@ -17,11 +17,11 @@ class SpriteRenderer;
 // away once: its speed is multiplied on that first touch only, and it keeps that course.
 class GarbageController : public platform::Component {
   public:
-    platform::Ref<platform::RigidBody2D> _ridget;
-    std::vector<platform::Vec2> _vectorList;  // base velocities, m/s; needs at least one
-    platform::Ref<platform::SpriteRenderer> _render;
-    std::string SORTING_LAYER_FRONT;
-    std::string SORTING_LAYER_BACK;
+    platform::Ref<platform::RigidBody2D> rigidBody;
+    std::vector<platform::Vec2> vectorList;  // base velocities, m/s; needs at least one
+    platform::Ref<platform::SpriteRenderer> spriteRenderer;
+    std::string sortingLayerFront;
+    std::string sortingLayerBack;
 
     bool metHelicopter() const { return metHelicopter_; }
 

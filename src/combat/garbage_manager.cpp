@@ -8,7 +8,7 @@
 
 EVAC_DESCRIBE(GarbageManager) {
     using G = GarbageManager;
-    c.field("radius", &G::radius).field("MinCount", &G::MinCount).field("MaxCount", &G::MaxCount);
+    c.field("radius", &G::radius).field("minCount", &G::minCount).field("maxCount", &G::maxCount);
     c.field("timeToRepeat", &G::timeToRepeat);
     c.op("StartGarbageWave", &G::StartGarbageWave);
 }
@@ -19,9 +19,9 @@ void GarbageManager::OnStart() {
 
 void GarbageManager::StartGarbageWave() {
     platform::Random& random = world().random();
-    PoolObject* pool = SceneController::Instance()._garbagePool.get();
+    PoolObject* pool = SceneController::Of(world()).garbagePool.get();
     int i = 0;
-    while (i < random.Range(MinCount, MaxCount)) {
+    while (i < random.Range(minCount, maxCount)) {
         pointToStart = transform().position().xy() + random.InsideUnitCircle() * radius;
         if (pool)
             if (platform::GameObject* piece = pool->getPoolItem())

@@ -1,4 +1,5 @@
 #include "combat/projectile_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
@@ -14,13 +15,12 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/entity.hpp"
-#include "player/my_player_controller.hpp"
 
-EVAC_DESCRIBE(projectileController) {
-    using P = projectileController;
+EVAC_DESCRIBE(ProjectileController) {
+    using P = ProjectileController;
     c.field("render", &P::render).field("timeToEnableRender", &P::timeToEnableRender);
-    c.field("_rigid", &P::_rigid).field("velocity", &P::velocity);
-    c.field("_currentShooter", &P::_currentShooter).field("timeToDestroy", &P::timeToDestroy);
+    c.field("rigidBody", &P::rigidBody).field("velocity", &P::velocity);
+    c.field("currentShooter", &P::currentShooter).field("timeToDestroy", &P::timeToDestroy);
     c.op("Destroy", &P::Destroy);
     c.op("DestroyInTime", &P::DestroyInTime);
     c.op("SetRenderTrue", &P::SetRenderTrue);
@@ -29,80 +29,80 @@ EVAC_DESCRIBE(projectileController) {
 
 namespace {
 
-int DamageOfWeaponInHand() {
-    const ResourcesController& resources = ResourcesController::_Instance();
-    switch (MyPlayerController::weaponType) {
+int DamageOfWeaponInHand(platform::World& world) {
+    const ResourcesController& resources = ResourcesController::Of(world);
+    switch (LevelState::Of(world).weaponInHand) {
         case WeaponType::rifle:
-            return resources.PlayerDamageRifleAuto;
-        case WeaponType::shootgun:
-            return resources.PlayerDamageShootGun;
+            return resources.playerDamageRifleAuto;
+        case WeaponType::shotgun:
+            return resources.playerDamageShotgun;
         case WeaponType::pistol:
             break;
     }
-    return resources.PlayerDamagePistol;
+    return resources.playerDamagePistol;
 }
 
 // The level's effect sounds go out through the in-level sound manager.
-void PlayLevelSound(const platform::AudioClip* clip) {
-    SoundManager::Instance().PlayOneShot(clip);
+void PlayLevelSound(platform::World& world, const platform::AudioClip* clip) {
+    SoundManager::Of(world).PlayOneShot(clip);
 }
 
 }  // namespace
 
-void projectileController::ThrowProjectile() {
-    if (!_rigid) return;
-    _rigid->setVelocity({0.0f, 0.0f});
-    _rigid->setAngularVelocity(0.0f);
-    _rigid->AddForce(velocity, platform::ForceMode2D::Impulse);
+void ProjectileController::ThrowProjectile() {
+    if (!rigidBody) return;
+    rigidBody->setVelocity({0.0f, 0.0f});
+    rigidBody->setAngularVelocity(0.0f);
+    rigidBody->AddForce(velocity, platform::ForceMode2D::Impulse);
 }
 
-void projectileController::Destroy() {
-    SceneController& level = SceneController::Instance();
+void ProjectileController::Destroy() {
+    SceneController& level = SceneController::Of(world());
     if (BulletPool* pool = level.playerBulletPool.get()) pool->TakeBack(&gameObject());
     SetRenderFalse();
     gameObject().SetActive(false);
 }
 
-void projectileController::DestroyInTime() {
+void ProjectileController::DestroyInTime() {
     Destroy();
 }
 
-void projectileController::SetRenderTrue() {
+void ProjectileController::SetRenderTrue() {
     if (render) render->setEnabled(true);
 }
 
-void projectileController::SetRenderFalse() {
+void ProjectileController::SetRenderFalse() {
     if (render) render->setEnabled(false);
 }
 
-void projectileController::PlayEffect(bool playSound) {
-    if (PoolObject* pool = SceneController::Instance()._explodePool2.get()) {
+void ProjectileController::PlayEffect(bool playSound) {
+    if (PoolObject* pool = SceneController::Of(world()).explodePool2.get()) {
         if (platform::GameObject* puff = pool->getPoolItem()) {
             const platform::Vec3 at = transform().position();
             puff->transform().setPosition(at);
             puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
         }
     }
-    if (playSound) PlayLevelSound(ResourcesController::_Instance().ShootInGround);
+    if (playSound) PlayLevelSound(world(), ResourcesController::Of(world()).shootInGround);
 }
 
-void projectileController::OnActivate() {
+void ProjectileController::OnActivate() {
     Invoke("DestroyInTime", timeToDestroy);
     Invoke("SetRenderTrue", timeToEnableRender);
 }
 
-void projectileController::OnDeactivate() {
+void ProjectileController::OnDeactivate() {
     CancelInvoke();
 }
 
-void projectileController::OnCollisionEnter(const platform::Collision& collision) {
+void ProjectileController::OnCollisionEnter(const platform::Collision& collision) {
     platform::GameObject& other = *collision.gameObject;
     if (auto* entity = other.GetComponent<Entity>()) {
         // The soldier's own kind is passed through: the bullet flies on.
         if (entity->entityType == EntityType::player) return;
-        if (_currentShooter == Shooter::Player) {
+        if (currentShooter == Shooter::Player) {
             const platform::Vec3 at = transform().position();
-            entity->TakeDamage(DamageOfWeaponInHand(), velocity, at.xy());
+            entity->TakeDamage(DamageOfWeaponInHand(world()), velocity, at.xy());
         }
     }
     // Hooks of the entity may have deactivated or destroyed anything; the tests below read tags only.

@@ -15,14 +15,14 @@ enum class Shooter : int { Player = 0, Enemy = 1 };
 // entity it struck the damage of the weapon in hand at that moment, shows an impact puff on ground,
 // explosives and barricades, and returns to the level's BulletPool. Other code recognises a bullet by
 // this component.
-class projectileController : public platform::Component {
+class ProjectileController : public platform::Component {
   public:
     platform::Ref<platform::SpriteRenderer> render;
     float timeToEnableRender = 0.0f;  // seconds after activation before the sprite shows
-    platform::Ref<platform::RigidBody2D> _rigid;
+    platform::Ref<platform::RigidBody2D> rigidBody;
     // Set by the shooter before launch: the impulse (newton-seconds) and the direction of the blow.
     platform::Vec2 velocity;
-    Shooter _currentShooter = Shooter::Player;
+    Shooter currentShooter = Shooter::Player;
     float timeToDestroy = 0.0f;  // seconds of flight before an unspent bullet returns
 
     // Launches from rest: earlier motion of a reused bullet is cleared, then `velocity` is applied as an
@@ -33,7 +33,7 @@ class projectileController : public platform::Component {
     void DestroyInTime();
     void SetRenderTrue();
     void SetRenderFalse();
-    // The impact puff from the level's _explodePool2 at the bullet, mirrored when flying left.
+    // The impact puff from the level's explodePool2 at the bullet, mirrored when flying left.
     void PlayEffect(bool playSound);
 
     void OnActivate() override;

@@ -10,7 +10,7 @@
 
 EVAC_DESCRIBE(ShellController) {
     c.base<ShotEffectController>();
-    c.field("_shellType", &ShellController::_shellType);
+    c.field("shellType", &ShellController::shellType);
     c.field("speed", &ShellController::speed);
     c.field("time", &ShellController::time);
     c.field("deviation", &ShellController::deviation);
@@ -18,31 +18,31 @@ EVAC_DESCRIBE(ShellController) {
 
 void ShellController::OnCreate() {
     ShotEffectController::OnCreate();
-    _rigid = GetComponent<platform::RigidBody2D>();
+    rigidBody = GetComponent<platform::RigidBody2D>();
 }
 
 void ShellController::OnActivate() {
     Invoke("DestroyMe", time);
-    if (_anim) _anim->SetTrigger(ShotID);
-    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    if (animator) animator->SetTrigger(shotID);
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     const bool facingRight = !soldier || soldier->transform().localScale().x > 0.0f;
     const float x = facingRight ? -deviation : deviation;
-    if (_rigid) _rigid->AddForce(platform::Vec2{x, 1.0f} * speed, platform::ForceMode2D::Force);
+    if (rigidBody) rigidBody->AddForce(platform::Vec2{x, 1.0f} * speed, platform::ForceMode2D::Force);
 }
 
 void ShellController::DestroyMe() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = nullptr;
-    switch (_shellType) {
-        case ShellType::shootgun:
-            pool = level._playerShellShootgunPool.get();
+    switch (shellType) {
+        case ShellType::shotgun:
+            pool = level.playerShellShotgunPool.get();
             break;
         case ShellType::rifle:
-            pool = level._playerShellPistolPool.get();
+            pool = level.playerShellPistolPool.get();
             break;
     }
     if (pool) pool->TakeBack(&gameObject());
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
-    if (_rigid) _rigid->setVelocity({0.0f, 0.0f});
+    if (rigidBody) rigidBody->setVelocity({0.0f, 0.0f});
 }

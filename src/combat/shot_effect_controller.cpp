@@ -12,10 +12,10 @@ EVAC_DESCRIBE(ShotEffectController) {
     c.op("DestroyMe", &ShotEffectController::DestroyMe);
 }
 
-ShotEffectController::ShotEffectController() : ShotID(platform::Animator::StringToHash("Shot")) {}
+ShotEffectController::ShotEffectController() : shotID(platform::Animator::StringToHash("Shot")) {}
 
 void ShotEffectController::OnCreate() {
-    _anim = GetComponent<platform::Animator>();
+    animator = GetComponent<platform::Animator>();
     gameObject().SetActive(false);
 }
 
@@ -23,11 +23,11 @@ void ShotEffectController::OnActivate() {
     Invoke("DestroyMe", clip ? clip->length : 0.0f);
     const float sign = transform().localScale().x > 0.0f ? 1.0f : -1.0f;
     transform().setLocalScale({sign, 1.0f, 1.0f});
-    if (_anim) _anim->SetTrigger(ShotID);
+    if (animator) animator->SetTrigger(shotID);
 }
 
 void ShotEffectController::DestroyMe() {
-    if (PoolObject* pool = SceneController::Instance()._playerFlamePool.get()) pool->TakeBack(&gameObject());
+    if (PoolObject* pool = SceneController::Of(world()).playerFlamePool.get()) pool->TakeBack(&gameObject());
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
 }

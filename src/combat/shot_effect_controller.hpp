@@ -11,8 +11,8 @@ class AnimationClip;
 // A subclass may replace each of the three steps.
 class ShotEffectController : public platform::Component {
   public:
-    platform::Ref<platform::Animator> _anim;        // found on creation
-    int ShotID;                                     // id of the animator trigger "Shot"
+    platform::Ref<platform::Animator> animator;     // found on creation
+    int shotID;                                     // id of the animator trigger "Shot"
     const platform::AnimationClip* clip = nullptr;  // the flame's clip; its length is the display time
 
     ShotEffectController();

@@ -9,22 +9,22 @@
 
 EVAC_DESCRIBE(TrapController) {
     using T = TrapController;
-    c.field("effect", &T::effect).field("block", &T::block).field("Grate", &T::Grate);
-    c.field("_collider", &T::_collider).field("time_to_broke", &T::time_to_broke);
+    c.field("effect", &T::effect).field("block", &T::block).field("grating", &T::grating);
+    c.field("ownCollider", &T::ownCollider).field("timeToBreak", &T::timeToBreak);
     c.op("BlowUp", &T::BlowUp);
 }
 
 void TrapController::OnTriggerEnter(platform::Collider& other) {
     if (worked || !other.gameObject().GetComponent<MyPlayerController>()) return;
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().blockHit);
-    Invoke("BlowUp", time_to_broke);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).blockHit);
+    Invoke("BlowUp", timeToBreak);
     worked = true;
 }
 
 void TrapController::BlowUp() {
     if (platform::GameObject* shown = effect.get()) shown->SetActive(true);
     if (platform::GameObject* solid = block.get()) solid->SetActive(false);
-    if (platform::GameObject* grate = Grate.get()) grate->SetActive(false);
-    if (auto* collider = _collider.get()) collider->setEnabled(false);
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().blockSmash);
+    if (platform::GameObject* grate = grating.get()) grate->SetActive(false);
+    if (auto* collider = ownCollider.get()) collider->setEnabled(false);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).blockSmash);
 }

@@ -9,7 +9,7 @@
 #include "platform/core/log.hpp"
 
 EVAC_DESCRIBE(DifficultyController) {
-    c.field("_currentDifficultyLevel", &DifficultyController::_currentDifficultyLevel);
+    c.field("currentDifficultyLevel", &DifficultyController::currentDifficultyLevel);
     c.op("ApplyDifficultySettings", &DifficultyController::ApplyDifficultySettings);
 }
 
@@ -39,9 +39,9 @@ constexpr DifficultyColumn kColumns[] = {
 }  // namespace
 
 void DifficultyController::ApplyDifficultySettings() {
-    const int difficulty = static_cast<int>(GameManager::Instance().currentLevelOfDDifficult);
-    MissionsManager* missions = SceneController::Instance()._missionManager.get();
-    const Mission* m = missions ? missions->curruntMission : nullptr;
+    const int difficulty = static_cast<int>(GameManager::Of(world()).currentLevelOfDifficulty);
+    MissionsManager* missions = SceneController::Of(world()).missionManager.get();
+    const Mission* m = missions ? missions->currentMission : nullptr;
     if (!m) {
         platform::Log::Error("ApplyDifficultySettings: the level has no current mission");
         return;
@@ -49,9 +49,9 @@ void DifficultyController::ApplyDifficultySettings() {
     // A stored difficulty outside 0..2 writes nothing.
     if (difficulty < 0 || difficulty > 2) return;
     const DifficultyColumn& col = kColumns[difficulty];
-    ResourcesController& r = ResourcesController::_Instance();
-    r.EnemyDamage = m->*col.enemyDamage;
-    r.granadeDamage = m->*col.explodeDamage;
+    ResourcesController& r = ResourcesController::Of(world());
+    r.enemyDamage = m->*col.enemyDamage;
+    r.grenadeDamage = m->*col.explodeDamage;
     r.enemySpawnAtOnceCount = m->*col.countAtOnce;
     r.enemyMaxSpeedY = (m->*col.maxSpeed).y;
     r.enemyMinSpeedY = (m->*col.minSpeed).y;

@@ -5,7 +5,7 @@
 class DifficultyController : public platform::Component {
   public:
     enum class DifficultyLevel : int { easy = 0, medium = 1, hard = 2 };
-    DifficultyLevel _currentDifficultyLevel = DifficultyLevel::easy;
+    DifficultyLevel currentDifficultyLevel = DifficultyLevel::easy;
 
     void ApplyDifficultySettings();
 };

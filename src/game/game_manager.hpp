@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
+#include "platform/core/one_per_world.hpp"
 
 #include "game/game_states.hpp"
-#include "game/singleton.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/component.hpp"
 
@@ -14,26 +14,31 @@ class GameManager : public platform::Component {
   public:
     enum class LevelsOfDifficulty : int { easy = 0, medium = 1, hard = 2 };
 
-    int LevelCount = 0;  // index of the last playable level
-    std::vector<const Mission*> _missionList;
-    LevelsOfDifficulty currentLevelOfDDifficult = LevelsOfDifficulty::easy;
-    GameSates currentGameState = GameSates::Idle;
-    GameSates previousGameState = GameSates::Idle;
+    int levelCount = 0;  // index of the last playable level
+    std::vector<const Mission*> missionList;
+    LevelsOfDifficulty currentLevelOfDifficulty = LevelsOfDifficulty::easy;
+    GameStates currentGameState = GameStates::Idle;
+    GameStates previousGameState = GameStates::Idle;
     int level = 0;
-    int max_level = 0;
+    int maxLevel = 0;
     int target = 60;  // frames per second asked of the platform
-    bool InvisibleForEnemy = false;
-    bool Undying = false;
+    bool invisibleForEnemy = false;
+    bool undying = false;
     int engLanguage = 0;
-    bool AdIsWorking = false;
+    bool adIsWorking = false;
     const platform::AudioClip* mainThemeClip = nullptr;
 
-    static GameManager& Instance() { return instance.Get(); }
-    static inline SingletonSlot<GameManager> instance;
+    // The world's one GameManager (a default, unregistered one when the scene has none).
+    static GameManager& Of(platform::World& world) {
+        return platform::OnePerWorld<GameManager>::In(world).Get();
+    }
+    static GameManager* Registered(platform::World& world) {
+        return platform::OnePerWorld<GameManager>::In(world).registered();
+    }
 
     // The mission of `level`; null (with an error line) when `level` is outside the mission list.
     const Mission* GetCurrentMission() const;
-    void OnStateChange(GameSates newState);
+    void OnStateChange(GameStates newState);
     void LoadingNextLevel();
 
     void OnCreate() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The small game-wide state of GameManager.
-enum class GameSates : int {
+enum class GameStates : int {
     Play = 0,
     Pause = 1,
     Loading = 2,

@@ -19,11 +19,11 @@ class HelicopterController : public platform::Component {
     enum class CommentType : int { missionUnfinished = 0, JumpToTheChopper = 1 };
 
     float distanceToPlaySound = 0.0f;  // world units (designer)
-    platform::Ref<platform::AudioSource> _audio;
-    platform::Ref<platform::Animator> _anim;
-    platform::Ref<platform::SpriteRenderer> _render;   // tells whether it is on screen
-    platform::Ref<platform::Collider> _wind_collider;  // on only while on screen
-    bool CommentIsShown = false;                       // a remark came less than 2 seconds ago
+    platform::Ref<platform::AudioSource> audioSource;
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::SpriteRenderer> spriteRenderer;  // tells whether it is on screen
+    platform::Ref<platform::Collider> windCollider;          // on only while on screen
+    bool commentIsShown = false;                             // a remark came less than 2 seconds ago
 
     // Makes room on the seat for the soldier, who is hung there as he boards mid-level.
     void OnCreate() override;
@@ -37,7 +37,7 @@ class HelicopterController : public platform::Component {
     void PlaySound();
     void FlyAway();
     void SetupWonLevel();
-    void SetCommentIsShownFalse() { CommentIsShown = false; }
+    void SetCommentIsShownFalse() { commentIsShown = false; }
 
   private:
     void Trace(const char* action);

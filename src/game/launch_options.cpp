@@ -16,11 +16,11 @@ LaunchOptions& LaunchOptions::KeptIn(platform::World& world) {
 }
 
 void LaunchOptions::OnStart() {
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     if (level) {
         gm.level = *level;
-    } else if (sceneLevel && *sceneLevel <= gm.LevelCount) {
+    } else if (sceneLevel && *sceneLevel <= gm.levelCount) {
         gm.level = *sceneLevel;
     }
-    if (difficulty) gm.currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(*difficulty);
+    if (difficulty) gm.currentLevelOfDifficulty = static_cast<GameManager::LevelsOfDifficulty>(*difficulty);
 }

@@ -5,17 +5,17 @@
 EVAC_DESCRIBE(Mission) {
     c.assetFolder("missions");
     c.field("rifleAmmoCountLootBox", &Mission::rifleAmmoCountLootBox);
-    c.field("shootgunAmmoCountLootBox", &Mission::shootgunAmmoCountLootBox);
-    c.field("PistolAmmoCountLootBox", &Mission::PistolAmmoCountLootBox);
+    c.field("shotgunAmmoCountLootBox", &Mission::shotgunAmmoCountLootBox);
+    c.field("pistolAmmoCountLootBox", &Mission::pistolAmmoCountLootBox);
     c.field("minEnemySpawnDelay", &Mission::minEnemySpawnDelay);
     c.field("maxEnemySpawnDelay", &Mission::maxEnemySpawnDelay);
     c.field("rifleAmmoCount", &Mission::rifleAmmoCount);
-    c.field("shootgunAmmoCount", &Mission::shootgunAmmoCount);
+    c.field("shotgunAmmoCount", &Mission::shotgunAmmoCount);
     c.field("killZombiesMission", &Mission::killZombiesMission);
     c.field("collectExamplesMission", &Mission::collectExamplesMission);
-    c.field("InitRifleBulletInBuffel", &Mission::InitRifleBulletInBuffel);
-    c.field("InitShootgunBulletInBuffel", &Mission::InitShootgunBulletInBuffel);
-    c.field("InitPistolBulletInBuffel", &Mission::InitPistolBulletInBuffel);
+    c.field("initRifleBulletInReserve", &Mission::initRifleBulletInReserve);
+    c.field("initShotgunBulletInReserve", &Mission::initShotgunBulletInReserve);
+    c.field("initPistolBulletInReserve", &Mission::initPistolBulletInReserve);
     c.field("maxEnemyInSceneEasy", &Mission::maxEnemyInSceneEasy);
     c.field("maxEnemyInSceneMedium", &Mission::maxEnemyInSceneMedium);
     c.field("maxEnemyInSceneHard", &Mission::maxEnemyInSceneHard);

@@ -7,17 +7,17 @@
 class Mission : public platform::DataAsset {
   public:
     int rifleAmmoCountLootBox = 0;
-    int shootgunAmmoCountLootBox = 0;
-    int PistolAmmoCountLootBox = 0;
+    int shotgunAmmoCountLootBox = 0;
+    int pistolAmmoCountLootBox = 0;
     float minEnemySpawnDelay = 0.0f;  // seconds
     float maxEnemySpawnDelay = 0.0f;  // seconds
     int rifleAmmoCount = 0;
-    int shootgunAmmoCount = 0;
+    int shotgunAmmoCount = 0;
     int killZombiesMission = 0;
     int collectExamplesMission = 0;
-    int InitRifleBulletInBuffel = 0;
-    int InitShootgunBulletInBuffel = 0;
-    int InitPistolBulletInBuffel = 0;
+    int initRifleBulletInReserve = 0;
+    int initShotgunBulletInReserve = 0;
+    int initPistolBulletInReserve = 0;
     int maxEnemyInSceneEasy = 0;
     int maxEnemyInSceneMedium = 0;
     int maxEnemyInSceneHard = 0;

@@ -1,4 +1,5 @@
 #include "game/missions_manager.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,14 +15,14 @@
 #include "platform/core/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(MissionsManager) {
-    // Before the level controller, whose set-up reads curruntMission.
+    // Before the level controller, whose set-up reads currentMission.
     using M = MissionsManager;
     c.order(M::kExecutionOrder);
     c.field("zombieMissionImage", &M::zombieMissionImage);
-    c.field("shootgunSprite", &M::shootgunSprite).field("rifleSprite", &M::rifleSprite);
+    c.field("ownMission", &M::ownMission);
+    c.field("shotgunSprite", &M::shotgunSprite).field("rifleSprite", &M::rifleSprite);
     c.field("killedZombies", &M::killedZombies);
     c.field("collectedExamples", &M::collectedExamples);
     c.op("SetMissionText", &M::SetMissionText);
@@ -58,17 +59,17 @@ T* TaggedComponent(const platform::World& world, const char* tag, std::string& m
 
 void MissionsManager::OnStart() {
     std::string missing;
-    DropCountScreenText = TaggedComponent<platform::Text>(world(), "DropText", missing);
-    DropCountScreenImage = TaggedComponent<platform::Image>(world(), "DropCountScreenImage", missing);
-    GameManager& gm = GameManager::Instance();
+    dropCountScreenText = TaggedComponent<platform::Text>(world(), "DropText", missing);
+    dropCountScreenImage = TaggedComponent<platform::Image>(world(), "DropCountScreenImage", missing);
+    GameManager& gm = GameManager::Of(world());
     currLevel = gm.level;
-    curruntMission = gm.GetCurrentMission();
-    if (curruntMission) {
-        rifleAmmoDropped = curruntMission->rifleAmmoCount;
-        shootgunAmmoDropped = curruntMission->shootgunAmmoCount;
+    currentMission = ownMission ? ownMission : gm.GetCurrentMission();
+    if (currentMission) {
+        rifleAmmoDropped = currentMission->rifleAmmoCount;
+        shotgunAmmoDropped = currentMission->shotgunAmmoCount;
         // Nothing to do for a goal of 0: the level can be won without it.
-        ZombieMissionCompleted = curruntMission->killZombiesMission <= 0;
-        ExapleMissionCompleted = curruntMission->collectExamplesMission <= 0;
+        zombieMissionCompleted = currentMission->killZombiesMission <= 0;
+        exampleMissionCompleted = currentMission->collectExamplesMission <= 0;
     }
     ShowDropScreenOff();
     killZombieCountScreen = TaggedComponent<platform::Text>(world(), "KillZombieText", missing);
@@ -79,13 +80,13 @@ void MissionsManager::OnStart() {
 }
 
 void MissionsManager::SetMissionText() {
-    const int kills = curruntMission ? curruntMission->killZombiesMission : 0;
-    const int samples = curruntMission ? curruntMission->collectExamplesMission : 0;
+    const int kills = currentMission ? currentMission->killZombiesMission : 0;
+    const int samples = currentMission ? currentMission->collectExamplesMission : 0;
     ShowCount(killZombieCountScreen.get(), 0, kills);
     ShowCount(collectExamplesCountScreen.get(), 0, samples);
-    if (ZombieMissionCompleted)
+    if (zombieMissionCompleted)
         if (platform::Text* t = killZombieCountScreen.get()) t->text = u"Complete";
-    if (ExapleMissionCompleted)
+    if (exampleMissionCompleted)
         if (platform::Text* t = collectExamplesCountScreen.get()) t->text = u"Complete";
 }
 
@@ -96,21 +97,21 @@ bool MissionsManager::CountTowards(int& count, int goal, bool& completed, platfo
     if (count < goal) return false;
     completed = true;
     if (counter) counter->text = u"Complete";
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().missionComplete);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).missionComplete);
     return true;
 }
 
 void MissionsManager::IncrementKilledZombies() {
-    const int goal = curruntMission ? curruntMission->killZombiesMission : 0;
-    if (CountTowards(killedZombies, goal, ZombieMissionCompleted, killZombieCountScreen.get()))
+    const int goal = currentMission ? currentMission->killZombiesMission : 0;
+    if (CountTowards(killedZombies, goal, zombieMissionCompleted, killZombieCountScreen.get()))
         if (world().trace().enabled()) world().trace().Emit("mission_goal", {{"goal", "zombies"}});
 }
 
 void MissionsManager::IncrementCollectedExamples() {
-    const bool wasComplete = ExapleMissionCompleted;
-    const int goal = curruntMission ? curruntMission->collectExamplesMission : 0;
+    const bool wasComplete = exampleMissionCompleted;
+    const int goal = currentMission ? currentMission->collectExamplesMission : 0;
     const bool completed =
-        CountTowards(collectedExamples, goal, ExapleMissionCompleted, collectExamplesCountScreen.get());
+        CountTowards(collectedExamples, goal, exampleMissionCompleted, collectExamplesCountScreen.get());
     platform::Trace& trace = world().trace();
     if (!trace.enabled() || wasComplete) return;
     trace.Emit("sample_collected", {{"collected", collectedExamples}, {"goal", goal}});
@@ -118,9 +119,9 @@ void MissionsManager::IncrementCollectedExamples() {
 }
 
 bool MissionsManager::IsAmmoAvailable() const {
-    switch (MyPlayerController::weaponType) {
-        case WeaponType::shootgun:
-            return shootgunAmmoDropped > 0;
+    switch (LevelState::Of(world()).weaponInHand) {
+        case WeaponType::shotgun:
+            return shotgunAmmoDropped > 0;
         case WeaponType::rifle:
             return rifleAmmoDropped > 0;
         case WeaponType::pistol:
@@ -130,22 +131,22 @@ bool MissionsManager::IsAmmoAvailable() const {
 }
 
 void MissionsManager::DecrementDropCount() {
-    const WeaponType weapon = MyPlayerController::weaponType;
+    const WeaponType weapon = LevelState::Of(world()).weaponInHand;
     if (weapon == WeaponType::pistol) return;
     const bool rifle = weapon == WeaponType::rifle;
-    int& left = rifle ? rifleAmmoDropped : shootgunAmmoDropped;
+    int& left = rifle ? rifleAmmoDropped : shotgunAmmoDropped;
     const int granted =
-        curruntMission ? (rifle ? curruntMission->rifleAmmoCount : curruntMission->shootgunAmmoCount) : 0;
+        currentMission ? (rifle ? currentMission->rifleAmmoCount : currentMission->shotgunAmmoCount) : 0;
     left = std::clamp(left - 1, 0, std::max(granted, 0));
-    ShowDrops(left, rifle ? rifleSprite : shootgunSprite);
+    ShowDrops(left, rifle ? rifleSprite : shotgunSprite);
     ShowDropScreenOn();
     Invoke("ShowDropScreenOff", 2.0f);
 }
 
 void MissionsManager::ShowIco() {
-    switch (MyPlayerController::weaponType) {
-        case WeaponType::shootgun:
-            ShowDrops(shootgunAmmoDropped, shootgunSprite);
+    switch (LevelState::Of(world()).weaponInHand) {
+        case WeaponType::shotgun:
+            ShowDrops(shotgunAmmoDropped, shotgunSprite);
             break;
         case WeaponType::rifle:
             ShowDrops(rifleAmmoDropped, rifleSprite);
@@ -156,19 +157,19 @@ void MissionsManager::ShowIco() {
 }
 
 void MissionsManager::ShowDrops(int count, const platform::Sprite* picture) {
-    if (platform::Text* t = DropCountScreenText.get()) {
+    if (platform::Text* t = dropCountScreenText.get()) {
         t->text.clear();
         platform::AppendDecimal(t->text, count);
     }
-    if (platform::Image* image = DropCountScreenImage.get()) image->sprite = picture;
+    if (platform::Image* image = dropCountScreenImage.get()) image->sprite = picture;
 }
 
 void MissionsManager::ShowDropScreenOn() {
-    if (platform::Image* image = DropCountScreenImage.get()) image->setEnabled(true);
-    if (platform::Text* t = DropCountScreenText.get()) t->setEnabled(true);
+    if (platform::Image* image = dropCountScreenImage.get()) image->setEnabled(true);
+    if (platform::Text* t = dropCountScreenText.get()) t->setEnabled(true);
 }
 
 void MissionsManager::ShowDropScreenOff() {
-    if (platform::Image* image = DropCountScreenImage.get()) image->setEnabled(false);
-    if (platform::Text* t = DropCountScreenText.get()) t->setEnabled(false);
+    if (platform::Image* image = dropCountScreenImage.get()) image->setEnabled(false);
+    if (platform::Text* t = dropCountScreenText.get()) t->setEnabled(false);
 }

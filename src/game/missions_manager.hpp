@@ -17,21 +17,24 @@ class Mission;
 // it picks.
 class MissionsManager : public platform::Component {
   public:
-    const Mission* curruntMission = nullptr;
+    const Mission* currentMission = nullptr;
+    // The scene's own mission, for a level outside the game manager's list (a generated one); without
+    // it the level plays the game manager's mission of the selected level (designer).
+    const Mission* ownMission = nullptr;
     platform::Ref<platform::Text> killZombieCountScreen;       // found at start: tag "KillZombieText"
     platform::Ref<platform::Text> collectExamplesCountScreen;  // found at start: tag "SampleText"
-    platform::Ref<platform::Text> DropCountScreenText;         // found at start: tag "DropText"
-    platform::Ref<platform::Image> DropCountScreenImage;       // found at start: tag "DropCountScreenImage"
+    platform::Ref<platform::Text> dropCountScreenText;         // found at start: tag "DropText"
+    platform::Ref<platform::Image> dropCountScreenImage;       // found at start: tag "DropCountScreenImage"
     platform::Ref<platform::Image> zombieMissionImage;         // authored; nothing reads it
-    const platform::Sprite* shootgunSprite = nullptr;          // drop counter picture (designer)
+    const platform::Sprite* shotgunSprite = nullptr;           // drop counter picture (designer)
     const platform::Sprite* rifleSprite = nullptr;             // drop counter picture (designer)
     int killedZombies = 0;                                     // never above the goal
     int collectedExamples = 0;                                 // never above the goal
     int rifleAmmoDropped = 0;                                  // rifle ammunition airdrops still granted
-    int shootgunAmmoDropped = 0;
-    bool ZombieMissionCompleted = false;
-    bool ExapleMissionCompleted = false;
-    bool EvacPointMissionCompleted = false;
+    int shotgunAmmoDropped = 0;
+    bool zombieMissionCompleted = false;
+    bool exampleMissionCompleted = false;
+    bool evacPointMissionCompleted = false;
     int currLevel = 0;
 
     static constexpr int kExecutionOrder = -20;

@@ -1,4 +1,5 @@
 #include "game/resources_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
@@ -9,44 +10,44 @@ EVAC_DESCRIBE(ResourcesController) {
     c.order(-100);
     using R = ResourcesController;
     c.field("shot", &R::shot).field("shotRifle", &R::shotRifle).field("shotPistol", &R::shotPistol);
-    c.field("shotShootgun", &R::shotShootgun)
+    c.field("shotShotgun", &R::shotShotgun)
         .field("blockSmash", &R::blockSmash)
         .field("blockHit", &R::blockHit);
     c.field("takeSample", &R::takeSample)
         .field("missionComplete", &R::missionComplete)
         .field("jump", &R::jump);
     c.field("explode", &R::explode).field("reload", &R::reload).field("playerDamage", &R::playerDamage);
-    c.field("emptyAmmo", &R::emptyAmmo).field("plane", &R::plane).field("step_1", &R::step_1);
+    c.field("emptyAmmo", &R::emptyAmmo).field("plane", &R::plane).field("step1", &R::step1);
     c.field("landing", &R::landing)
         .field("enemyDeath", &R::enemyDeath)
-        .field("ShootInGround", &R::ShootInGround);
-    c.field("GranadeImpact", &R::GranadeImpact).field("TakeHealth", &R::TakeHealth);
-    c.field("BreakWindows", &R::BreakWindows)
-        .field("looseSound", &R::looseSound)
+        .field("shootInGround", &R::shootInGround);
+    c.field("grenadeImpact", &R::grenadeImpact).field("takeHealth", &R::takeHealth);
+    c.field("breakWindows", &R::breakWindows)
+        .field("loseSound", &R::loseSound)
         .field("winSound", &R::winSound);
     c.field("helicopterSound", &R::helicopterSound);
     c.field("enemyDeathSounds", &R::enemyDeathSounds).field("enemyScreamSounds", &R::enemyScreamSounds);
     c.field("enemyAttackSounds", &R::enemyAttackSounds);
     c.field("missionUnfinishedComments", &R::missionUnfinishedComments);
-    c.field("missionIsfinishedComments", &R::missionIsfinishedComments);
+    c.field("missionIsFinishedComments", &R::missionIsFinishedComments);
     c.field("commentPossibility", &R::commentPossibility).field("enemyComments", &R::enemyComments);
     c.field("playerComments", &R::playerComments);
     c.field("ammoPistol", &R::ammoPistol)
-        .field("ammoShootgun", &R::ammoShootgun)
+        .field("ammoShotgun", &R::ammoShotgun)
         .field("ammoRifle", &R::ammoRifle);
-    c.field("RandomActionCount", &R::RandomActionCount).field("randomActionArray", &R::randomActionArray);
-    c.field("enemyBehavior", &R::enemyBehavior).field("EnemyDamage", &R::EnemyDamage);
-    c.field("PlayerDamagePistol", &R::PlayerDamagePistol)
-        .field("PlayerDamageShootGun", &R::PlayerDamageShootGun);
-    c.field("PlayerDamageRifleAuto", &R::PlayerDamageRifleAuto).field("granadeDamage", &R::granadeDamage);
+    c.field("randomActionCount", &R::randomActionCount).field("randomActionArray", &R::randomActionArray);
+    c.field("enemyBehavior", &R::enemyBehavior).field("enemyDamage", &R::enemyDamage);
+    c.field("playerDamagePistol", &R::playerDamagePistol)
+        .field("playerDamageShotgun", &R::playerDamageShotgun);
+    c.field("playerDamageRifleAuto", &R::playerDamageRifleAuto).field("grenadeDamage", &R::grenadeDamage);
     c.field("mineDamage", &R::mineDamage)
-        .field("EnemySpeed", &R::EnemySpeed)
-        .field("EnemySpeedY", &R::EnemySpeedY);
+        .field("enemySpeed", &R::enemySpeed)
+        .field("enemySpeedY", &R::enemySpeedY);
     c.field("enemyMaxSpeedY", &R::enemyMaxSpeedY).field("enemyMinSpeedY", &R::enemyMinSpeedY);
     c.field("enemyMaxSpeedX", &R::enemyMaxSpeedX).field("enemyMinSpeedX", &R::enemyMinSpeedX);
     c.field("maxEnemyInit", &R::maxEnemyInit).field("maxEnemyLimit", &R::maxEnemyLimit);
     c.field("enemySpawnAtOnceCount", &R::enemySpawnAtOnceCount);
-    c.op("IncreaseDifficult", &R::IncreaseDifficult);
+    c.op("IncreaseDifficult", &R::IncreaseDifficulty);
 }
 
 namespace {
@@ -74,15 +75,16 @@ const std::u16string& PickText(const std::vector<std::u16string>& list, platform
 
 void ResourcesController::OnCreate() {
     // A copy goes, and must not hold its parent across loads on its way out.
-    if (_instance.Register(this)) world().KeepAcrossLoads(&gameObject());
+    if (platform::OnePerWorld<ResourcesController>::In(world()).Register(this))
+        world().KeepAcrossLoads(&gameObject());
 }
 
 ResourcesController::Clip ResourcesController::GetShotSound() const {
-    switch (MyPlayerController::weaponType) {
+    switch (LevelState::Of(world()).weaponInHand) {
         case WeaponType::rifle:
             return shotRifle;
-        case WeaponType::shootgun:
-            return shotShootgun;
+        case WeaponType::shotgun:
+            return shotShotgun;
         default:
             return shotPistol;
     }
@@ -101,7 +103,7 @@ const std::u16string& ResourcesController::GetMissionUnfinishedCommentsText() {
     return PickText(missionUnfinishedComments, world().random(), "missionUnfinishedComments");
 }
 const std::u16string& ResourcesController::GetMissionIsFinishedCommentsText() {
-    return PickText(missionIsfinishedComments, world().random(), "missionIsfinishedComments");
+    return PickText(missionIsFinishedComments, world().random(), "missionIsFinishedComments");
 }
 std::u16string ResourcesController::GetPlayerComment() {
     return Pick(playerComments, world().random(), "playerComments");
@@ -122,14 +124,14 @@ std::u16string ResourcesController::GetEnemyComment() {
 int ResourcesController::GetDamageByType(EntityType type) const {
     switch (type) {
         case EntityType::character:
-        case EntityType::expolives:
+        case EntityType::explosives:
             return 100;
         default:
-            return granadeDamage;
+            return grenadeDamage;
     }
 }
 
-void ResourcesController::IncreaseDifficult(int level) {
+void ResourcesController::IncreaseDifficulty(int level) {
     if (level < 3) return;
     if (randomActionArray.size() < 3) {
         platform::Log::Error("ResourcesController: randomActionArray needs at least 3 elements");

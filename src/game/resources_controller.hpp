@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "platform/core/one_per_world.hpp"
 
-#include "game/singleton.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/component.hpp"
 #include "platform/render/sprite.hpp"
@@ -14,35 +14,35 @@ class ResourcesController : public platform::Component {
   public:
     using Clip = const platform::AudioClip*;
 
-    Clip shot = nullptr, shotRifle = nullptr, shotPistol = nullptr, shotShootgun = nullptr;
+    Clip shot = nullptr, shotRifle = nullptr, shotPistol = nullptr, shotShotgun = nullptr;
     Clip blockSmash = nullptr, blockHit = nullptr, takeSample = nullptr, missionComplete = nullptr;
     Clip jump = nullptr, explode = nullptr, reload = nullptr, playerDamage = nullptr, emptyAmmo = nullptr;
-    Clip plane = nullptr, step_1 = nullptr, landing = nullptr, enemyDeath = nullptr, ShootInGround = nullptr;
-    Clip GranadeImpact = nullptr, TakeHealth = nullptr, BreakWindows = nullptr, looseSound = nullptr;
+    Clip plane = nullptr, step1 = nullptr, landing = nullptr, enemyDeath = nullptr, shootInGround = nullptr;
+    Clip grenadeImpact = nullptr, takeHealth = nullptr, breakWindows = nullptr, loseSound = nullptr;
     Clip winSound = nullptr, helicopterSound = nullptr;
     std::vector<Clip> enemyDeathSounds, enemyScreamSounds, enemyAttackSounds;
 
     std::vector<std::u16string> missionUnfinishedComments;
-    std::vector<std::u16string> missionIsfinishedComments;
+    std::vector<std::u16string> missionIsFinishedComments;
     std::vector<int> commentPossibility;
     std::vector<std::u16string> enemyComments;
     std::vector<std::u16string> playerComments;
 
     const platform::Sprite* ammoPistol = nullptr;
-    const platform::Sprite* ammoShootgun = nullptr;
+    const platform::Sprite* ammoShotgun = nullptr;
     const platform::Sprite* ammoRifle = nullptr;
 
-    int RandomActionCount = 0;
+    int randomActionCount = 0;
     std::vector<int> randomActionArray;
     std::vector<int> enemyBehavior;
-    int EnemyDamage = 0;
-    int PlayerDamagePistol = 0;
-    int PlayerDamageShootGun = 0;
-    int PlayerDamageRifleAuto = 0;
-    int granadeDamage = 0;
+    int enemyDamage = 0;
+    int playerDamagePistol = 0;
+    int playerDamageShotgun = 0;
+    int playerDamageRifleAuto = 0;
+    int grenadeDamage = 0;
     int mineDamage = 0;
-    float EnemySpeed = 0.0f;
-    float EnemySpeedY = 0.0f;
+    float enemySpeed = 0.0f;
+    float enemySpeedY = 0.0f;
     float enemyMaxSpeedY = 0.0f;
     float enemyMinSpeedY = 0.0f;
     float enemyMaxSpeedX = 0.0f;
@@ -51,8 +51,13 @@ class ResourcesController : public platform::Component {
     int maxEnemyLimit = 0;
     int enemySpawnAtOnceCount = 0;
 
-    static ResourcesController& _Instance() { return _instance.Get(); }
-    static inline SingletonSlot<ResourcesController> _instance;
+    // The world's one ResourcesController (a default, unregistered one when the scene has none).
+    static ResourcesController& Of(platform::World& world) {
+        return platform::OnePerWorld<ResourcesController>::In(world).Get();
+    }
+    static ResourcesController* Registered(platform::World& world) {
+        return platform::OnePerWorld<ResourcesController>::In(world).registered();
+    }
 
     Clip GetShotSound() const;
     // Random picks; an empty list gives no clip (null) or the empty text, with an error line.
@@ -64,7 +69,7 @@ class ResourcesController : public platform::Component {
     std::u16string GetPlayerComment();
     std::u16string GetEnemyComment();
     int GetDamageByType(EntityType type) const;
-    void IncreaseDifficult(int level);
+    void IncreaseDifficulty(int level);
 
     void OnCreate() override;
 };

@@ -6,11 +6,12 @@
 #include "ads/advert_controller.hpp"
 #include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
-#include "ui/loose_canvas_menu.hpp"
+#include "ui/lose_canvas_menu.hpp"
 #include "ui/win_canvas_menu.hpp"
 
 #include "combat/bullet_pool.hpp"
 #include "combat/pool_object.hpp"
+#include "game/daily_level.hpp"
 #include "game/difficulty_controller.hpp"
 #include "game/game_manager.hpp"
 #include "game/missions_manager.hpp"
@@ -34,17 +35,17 @@
 EVAC_DESCRIBE(SceneController) {
     c.order(SceneController::kExecutionOrder);
     using S = SceneController;
-    c.field("_enemyPartsPool", &S::_enemyPartsPool).field("_FirePilePartsPool", &S::_FirePilePartsPool);
-    c.field("_playerFlamePool", &S::_playerFlamePool)
-        .field("_playerShellShootgunPool", &S::_playerShellShootgunPool);
-    c.field("_playerShellPistolPool", &S::_playerShellPistolPool).field("_garbagePool", &S::_garbagePool);
-    c.field("_blockPartsPool", &S::_blockPartsPool).field("_enemySpawnController", &S::_enemySpawnController);
-    c.field("_bloodPool1", &S::_bloodPool1).field("_bloodPool2", &S::_bloodPool2);
-    c.field("_explodePool1", &S::_explodePool1).field("_explodePool2", &S::_explodePool2);
-    c.field("_weaponSystem", &S::_weaponSystem).field("_missionManager", &S::_missionManager);
-    c.field("_enemyPool", &S::_enemyPool);
+    c.field("enemyPartsPool", &S::enemyPartsPool).field("firePilePartsPool", &S::firePilePartsPool);
+    c.field("playerFlamePool", &S::playerFlamePool)
+        .field("playerShellShotgunPool", &S::playerShellShotgunPool);
+    c.field("playerShellPistolPool", &S::playerShellPistolPool).field("garbagePool", &S::garbagePool);
+    c.field("blockPartsPool", &S::blockPartsPool).field("enemySpawnController", &S::enemySpawnController);
+    c.field("bloodPool1", &S::bloodPool1).field("bloodPool2", &S::bloodPool2);
+    c.field("explodePool1", &S::explodePool1).field("explodePool2", &S::explodePool2);
+    c.field("weaponSystem", &S::weaponSystem).field("missionManager", &S::missionManager);
+    c.field("enemyPool", &S::enemyPool);
     c.field("score", &SceneController::score);
-    c.field("timeBeforeLevelFaild", &SceneController::timeBeforeLevelFaild);
+    c.field("timeBeforeLevelFailed", &SceneController::timeBeforeLevelFailed);
     c.field("totalItemsInScene", &SceneController::totalItemsInScene);
     c.op("UpdateUI", &SceneController::UpdateUI);
     c.op("LevelIsWon", &SceneController::LevelIsWon);
@@ -56,7 +57,7 @@ EVAC_DESCRIBE(SceneController) {
 }
 
 void SceneController::OnCreate() {
-    instance.Register(this);
+    platform::OnePerWorld<SceneController>::In(world()).Register(this);
 }
 
 void SceneController::OnStart() {
@@ -107,63 +108,63 @@ void ShowScreen(platform::World& world, platform::Canvas* canvas, const char* na
 }  // namespace
 
 void SceneController::OnFrame() {
-    AmmoController* drops = _ammoController.get();
-    MyPlayerController* player = _playerController.get();
+    AmmoController* drops = ammoController.get();
+    MyPlayerController* player = playerController.get();
     if (!drops || !player) return;
     drops->CheckAmmoState(player);
-    drops->CheckHealtState(player);
+    drops->CheckHealthState(player);
 }
 
 void SceneController::onStartLevel() {
     platform::World& w = world();
     w.time().timeScale = 1.0f;
     if (w.trace().enabled()) {
-        const GameManager& gm = GameManager::Instance();
+        const GameManager& gm = GameManager::Of(world());
         w.trace().Emit("level_started",
-                       {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDDifficult)}});
+                       {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDifficulty)}});
     }
     std::string missing;
     ammoText = OnTagged<platform::Text>(w, "AmmoText", missing);
-    _playerController = w.FindObjectOfType<MyPlayerController>();
-    if (MyPlayerController* player = _playerController.get()) {
+    playerController = w.FindObjectOfType<MyPlayerController>();
+    if (MyPlayerController* player = playerController.get()) {
         player->SetHealth(100);
         player->OnDead.Subscribe(this, [this] { Failed(); });
     } else {
         NoteMissing(missing, "MyPlayerController");
     }
-    WinCanvas = EndScreenCanvas<WinCanvasMenu>(w, "WinCanvasMenu", missing);
-    LooseCanvas = EndScreenCanvas<LooseCanvasMenu>(w, "LooseCanvasMenu", missing);
-    _ammoController = GetComponent<AmmoController>();
-    if (!_ammoController) NoteMissing(missing, "AmmoController on the level controller");
+    winCanvas = EndScreenCanvas<WinCanvasMenu>(w, "WinCanvasMenu", missing);
+    loseCanvas = EndScreenCanvas<LoseCanvasMenu>(w, "LoseCanvasMenu", missing);
+    ammoController = GetComponent<AmmoController>();
+    if (!ammoController) NoteMissing(missing, "AmmoController on the level controller");
     // Screen effects are optional: a level without them only loses its shakes and flashes.
-    _cameraEffect = nullptr;
+    cameraEffect = nullptr;
     if (platform::GameObject* cam = w.FindWithTag("MainCamera"))
-        _cameraEffect = cam->GetComponent<CameraEffect>();
+        cameraEffect = cam->GetComponent<CameraEffect>();
     healthUI = nullptr;
     if (platform::GameObject* o = w.FindWithTag("Health")) healthUI = o->GetComponent<platform::Image>();
     playerBulletPool = GetComponent<BulletPool>();
     if (!playerBulletPool) NoteMissing(missing, "BulletPool on the level controller");
     canvasUI = OnTagged<platform::Canvas>(w, "CanvasUI", missing);
-    _lootPool = w.FindObjectOfType<LootPool>();
-    if (!_lootPool) NoteMissing(missing, "LootPool");
-    _difficulty = GetComponent<DifficultyController>();
-    if (!_difficulty) {
+    lootPool = w.FindObjectOfType<LootPool>();
+    if (!lootPool) NoteMissing(missing, "LootPool");
+    difficultyController = GetComponent<DifficultyController>();
+    if (!difficultyController) {
         platform::Log::Info("difficulty  = null");
     } else {
-        _difficulty->ApplyDifficultySettings();
+        difficultyController->ApplyDifficultySettings();
     }
-    AmmoController::CanSpawnItem(CollectibleType::ammo);
-    AmmoController::CanSpawnItem(CollectibleType::heath);
-    _missionManager = GetComponent<MissionsManager>();
-    if (MissionsManager* missions = _missionManager.get()) {
+    AmmoController::CanSpawnItem(world(), CollectibleType::ammo);
+    AmmoController::CanSpawnItem(world(), CollectibleType::heath);
+    missionManager = GetComponent<MissionsManager>();
+    if (MissionsManager* missions = missionManager.get()) {
         missions->SetMissionText();
     } else {
         NoteMissing(missing, "MissionsManager on the level controller");
     }
-    if (WeaponSystem* weapons = _weaponSystem.get()) {
+    if (WeaponSystem* weapons = weaponSystem.get()) {
         weapons->InitBullets();
-        weapons->AmmoUI = OnTagged<platform::Image>(w, "AmmoImage", missing);
-        WeaponSystem::SetImageAmmoUI(weapons->AmmoUI.get());
+        weapons->ammoUI = OnTagged<platform::Image>(w, "AmmoImage", missing);
+        WeaponSystem::SetImageAmmoUI(weapons->ammoUI.get());
     } else {
         NoteMissing(missing, "_weaponSystem");
     }
@@ -174,22 +175,22 @@ void SceneController::onStartLevel() {
 
 void SceneController::UpdateUI() {
     ++uiUpdates;
-    const MyPlayerController* player = _playerController.get();
+    const MyPlayerController* player = playerController.get();
     if (platform::Image* bar = healthUI.get(); bar && player)
         bar->fillAmount = static_cast<float>(player->Health()) * 0.01f;
     if (platform::Text* counter = ammoText.get(); counter && player) {
         // Rebuilt in place: the counter changes on every shot, and its buffer is reused.
         std::u16string& t = counter->text;
         t.clear();
-        platform::AppendDecimal(t, player->_weapon.bulletsInCartridge);
+        platform::AppendDecimal(t, player->weaponInHand.bulletsInCartridge);
         t += u"/ ";
-        platform::AppendDecimal(t, player->_weapon.bulletsInBuffel);
+        platform::AppendDecimal(t, player->weaponInHand.bulletsInReserve);
     }
 }
 
 void SceneController::StopSpawning() {
     // Disabled, the spawner's pending spawn is cancelled and no new one is asked for.
-    if (EnemySpawnController* spawner = _enemySpawnController.get()) spawner->setEnabled(false);
+    if (EnemySpawnController* spawner = enemySpawnController.get()) spawner->setEnabled(false);
 }
 
 void SceneController::LevelIsWon() {
@@ -198,14 +199,21 @@ void SceneController::LevelIsWon() {
     winShown = true;
     StopSpawning();
     platform::World& w = world();
-    advertController::ShowBanner();
-    ShowScreen(w, WinCanvas.get(), "WinCanvas");
-    GameManager& gm = GameManager::Instance();
-    // Replaying an earlier level never takes away the levels already unlocked.
-    gm.max_level = std::max(gm.max_level, gm.level + 1);
-    if (InterstitialAfter(gm.level)) advertController::ShowInterstitial();
-    if (w.trace().enabled()) w.trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.max_level}});
-    SaveLoad::Save();
+    AdvertController::ShowBanner(world());
+    ShowScreen(w, winCanvas.get(), "WinCanvas");
+    GameManager& gm = GameManager::Of(world());
+    // Replaying an earlier level never takes away the levels already unlocked; a level outside the list
+    // (a generated one, the level of the day) unlocks none.
+    if (!PlaysItsOwnMission()) gm.maxLevel = std::max(gm.maxLevel, gm.level + 1);
+    if (DailyLevel* daily = GetComponent<DailyLevel>()) daily->Won();
+    if (InterstitialAfter(gm.level)) AdvertController::ShowInterstitial(world());
+    if (w.trace().enabled()) w.trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.maxLevel}});
+    SaveLoad::Save(world());
+}
+
+bool SceneController::PlaysItsOwnMission() const {
+    const MissionsManager* missions = missionManager.get();
+    return missions && missions->ownMission;
 }
 
 void SceneController::Failed() {
@@ -216,13 +224,13 @@ void SceneController::Failed() {
 }
 
 platform::Routine SceneController::LevelIsFailed() {
-    co_await platform::WaitSeconds{timeBeforeLevelFaild};
+    co_await platform::WaitSeconds{timeBeforeLevelFailed};
     failureShown = true;
     platform::World& w = world();
-    if (w.trace().enabled()) w.trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
-    ShowScreen(w, LooseCanvas.get(), "LooseCanvas");
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().looseSound);
-    advertController::ShowBanner();
+    if (w.trace().enabled()) w.trace().Emit("level_failed", {{"level", GameManager::Of(world()).level}});
+    ShowScreen(w, loseCanvas.get(), "LooseCanvas");
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).loseSound);
+    AdvertController::ShowBanner(world());
 }
 
 void SceneController::AddScore(int value) {

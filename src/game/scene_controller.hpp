@@ -1,6 +1,6 @@
 #pragma once
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/one_per_world.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 
@@ -28,40 +28,45 @@ class SceneController : public platform::Component {
   public:
     enum class levelState : int { levelWon = 0, levelFailed = 1, levelIsPlaying = 2 };
 
-    platform::Ref<AmmoController> _ammoController;    // found at start: on this object
-    platform::Ref<DifficultyController> _difficulty;  // found at start
-    platform::Ref<PoolObject> _enemyPartsPool;
-    platform::Ref<PoolObject> _FirePilePartsPool;
-    platform::Ref<PoolObject> _playerFlamePool;
-    platform::Ref<PoolObject> _playerShellShootgunPool;
-    platform::Ref<PoolObject> _playerShellPistolPool;
-    platform::Ref<PoolObject> _garbagePool;
-    platform::Ref<PoolObject> _blockPartsPool;
-    platform::Ref<EnemySpawnController> _enemySpawnController;
-    platform::Ref<PoolObject> _bloodPool1;
-    platform::Ref<PoolObject> _bloodPool2;
-    platform::Ref<PoolObject> _explodePool1;
-    platform::Ref<PoolObject> _explodePool2;
-    platform::Ref<WeaponSystem> _weaponSystem;
-    platform::Ref<MissionsManager> _missionManager;  // authored, and set again at start
-    platform::Ref<BulletPool> playerBulletPool;      // found at start
-    platform::Ref<EnemyPool> _enemyPool;
-    platform::Ref<MyPlayerController> _playerController;  // found at start
+    platform::Ref<AmmoController> ammoController;              // found at start: on this object
+    platform::Ref<DifficultyController> difficultyController;  // found at start
+    platform::Ref<PoolObject> enemyPartsPool;
+    platform::Ref<PoolObject> firePilePartsPool;
+    platform::Ref<PoolObject> playerFlamePool;
+    platform::Ref<PoolObject> playerShellShotgunPool;
+    platform::Ref<PoolObject> playerShellPistolPool;
+    platform::Ref<PoolObject> garbagePool;
+    platform::Ref<PoolObject> blockPartsPool;
+    platform::Ref<EnemySpawnController> enemySpawnController;
+    platform::Ref<PoolObject> bloodPool1;
+    platform::Ref<PoolObject> bloodPool2;
+    platform::Ref<PoolObject> explodePool1;
+    platform::Ref<PoolObject> explodePool2;
+    platform::Ref<WeaponSystem> weaponSystem;
+    platform::Ref<MissionsManager> missionManager;  // authored, and set again at start
+    platform::Ref<BulletPool> playerBulletPool;     // found at start
+    platform::Ref<EnemyPool> enemyPool;
+    platform::Ref<MyPlayerController> playerController;  // found at start
     int score = 0;
-    platform::Ref<platform::Image> healthUI;      // found at start: the image tagged "Health" (optional)
-    platform::Ref<platform::Canvas> canvasUI;     // found at start: the canvas tagged "CanvasUI"
-    platform::Ref<platform::Canvas> WinCanvas;    // found at start: the canvas beside WinCanvasMenu
-    platform::Ref<platform::Canvas> LooseCanvas;  // found at start: the canvas beside LooseCanvasMenu
+    platform::Ref<platform::Image> healthUI;     // found at start: the image tagged "Health" (optional)
+    platform::Ref<platform::Canvas> canvasUI;    // found at start: the canvas tagged "CanvasUI"
+    platform::Ref<platform::Canvas> winCanvas;   // found at start: the canvas beside WinCanvasMenu
+    platform::Ref<platform::Canvas> loseCanvas;  // found at start: the canvas beside LoseCanvasMenu
     // The screen effects of the main camera (CameraEffect, reached by class name); absent without one.
-    platform::Ref<CameraEffect> _cameraEffect;
-    platform::Ref<LootPool> _lootPool;  // found at start by type
+    platform::Ref<CameraEffect> cameraEffect;
+    platform::Ref<LootPool> lootPool;  // found at start by type
     levelState currentLevelState = levelState::levelIsPlaying;
-    float timeBeforeLevelFaild = 0.0f;       // seconds
+    float timeBeforeLevelFailed = 0.0f;      // seconds
     platform::Ref<platform::Text> ammoText;  // found at start: the text tagged "AmmoText"
     int totalItemsInScene = 0;
 
-    static SceneController& Instance() { return instance.Get(); }
-    static inline SingletonSlot<SceneController> instance;
+    // The world's one SceneController (a default, unregistered one when the scene has none).
+    static SceneController& Of(platform::World& world) {
+        return platform::OnePerWorld<SceneController>::In(world).Get();
+    }
+    static SceneController* Registered(platform::World& world) {
+        return platform::OnePerWorld<SceneController>::In(world).registered();
+    }
 
     static constexpr int kExecutionOrder = -10;
 
@@ -72,6 +77,9 @@ class SceneController : public platform::Component {
     // Health bar fill = soldier's health × 0.01; ammunition counter "loaded/ reserve" of the weapon in hand.
     void UpdateUI();
     void LevelIsWon();
+    // A level outside the game manager's list (a generated one, the level of the day): it plays a mission
+    // of its own, unlocks no level, and its screens lead back to the main menu.
+    bool PlaysItsOwnMission() const;
     void Failed();
     platform::Routine LevelIsFailed();
     void AddScore(int value);

@@ -10,7 +10,7 @@
 #include "player/my_player_controller.hpp"
 
 Mover SoldierMover(const MyPlayerController& soldier) {
-    const MyCharacterController::MovementSettings& m = soldier._movementSettings;
+    const MyCharacterController::MovementSettings& m = soldier.movementSettings;
     const platform::RigidBody2D* body = soldier.gameObject().GetComponent<platform::RigidBody2D>();
     const float mass = body && body->mass > 0.0f ? body->mass : 1.0f;
     const float scale = body ? body->gravityScale : 1.0f;
@@ -18,7 +18,7 @@ Mover SoldierMover(const MyPlayerController& soldier) {
     mover.runSpeed = m.speedX;
     mover.jumpSpeed = m.speedY / mass;
     mover.gravity = -platform::PhysicsWorld::Of(soldier.world()).gravity().y * scale;
-    mover.airPull = soldier.BONUS_GRAV;
+    mover.airPull = soldier.bonusGrav;
     mover.fallSpeedLimit = -soldier.velocityYLimit;
     mover.step = soldier.world().time().fixedDeltaTime;
     mover.deadlyFall = soldier.distanceToAltitudeDeath;

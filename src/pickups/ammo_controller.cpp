@@ -1,4 +1,5 @@
 #include "pickups/ammo_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "game/level_ends.hpp"
@@ -15,7 +16,7 @@
 
 EVAC_DESCRIBE(AmmoController) {
     c.field("spawnOffset", &AmmoController::spawnOffset);
-    c.field("healththreshold", &AmmoController::healththreshold);
+    c.field("healthThreshold", &AmmoController::healthThreshold);
 }
 
 void AmmoController::OnStart() {
@@ -23,41 +24,44 @@ void AmmoController::OnStart() {
     hits_.reserve(16);  // a drop in the level looks along its floor without allocating
 }
 
-void AmmoController::CheckAmmoState(MyPlayerController* _player) {
-    if (!_player) return;
-    MissionsManager* missions = SceneController::Instance()._missionManager.get();
+void AmmoController::CheckAmmoState(MyPlayerController* player) {
+    if (!player) return;
+    MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     if (!missions || !missions->IsAmmoAvailable()) return;
-    if (_player->_weapon.bulletsInBuffel > 0) return;
-    if (_player->_weapon.bulletsInCartridge > 0) return;
-    if (!canSpawnAmmo || _player->dead) return;
+    if (player->weaponInHand.bulletsInReserve > 0) return;
+    if (player->weaponInHand.bulletsInCartridge > 0) return;
+    if (!LevelState::Of(world()).canSpawnAmmo || player->dead) return;
     missions->DecrementDropCount();
-    _spawnWeaponType = MyPlayerController::weaponType;
-    canSpawnAmmo = false;
-    const platform::Vec3 drop = DropPoint(_player->transform().position());
-    Announce(CollectibleType::ammo, _player->transform().position(), drop);
+    LevelState::Of(world()).spawnWeaponType = LevelState::Of(world()).weaponInHand;
+    LevelState::Of(world()).canSpawnAmmo = false;
+    const platform::Vec3 drop = DropPoint(player->transform().position());
+    Announce(CollectibleType::ammo, player->transform().position(), drop);
     platform::GameObject* parachute = SpawnLoot(CollectibleType::ammo, drop);
     if (!parachute || parachute->transform().childCount() == 0) return;
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
                 true))
-        WeaponSystem::SetImageAmmoUI(crate, _spawnWeaponType);
+        WeaponSystem::SetImageAmmoUI(crate, LevelState::Of(world()).spawnWeaponType);
 }
 
-void AmmoController::CheckHealtState(MyPlayerController* _player) {
-    if (!_player || _player->Health() >= healththreshold || !canSpawnHealth || _player->dead) return;
-    canSpawnHealth = false;
-    const platform::Vec3 drop = DropPoint(_player->transform().position());
-    Announce(CollectibleType::heath, _player->transform().position(), drop);
+void AmmoController::CheckHealthState(MyPlayerController* player) {
+    if (!player || player->Health() >= healthThreshold || !LevelState::Of(world()).canSpawnHealth ||
+        player->dead)
+        return;
+    LevelState::Of(world()).canSpawnHealth = false;
+    const platform::Vec3 drop = DropPoint(player->transform().position());
+    Announce(CollectibleType::heath, player->transform().position(), drop);
     SpawnLoot(CollectibleType::heath, drop);
 }
 
 void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier, platform::Vec3 drop) {
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().plane);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).plane);
     if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;
     nlohmann::json fields{{"kind", CollectibleKindName(type)}, {"x", drop.x}};
-    if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(_spawnWeaponType);
+    if (type == CollectibleType::ammo)
+        fields["weapon"] = static_cast<int>(LevelState::Of(world()).spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
 }
 
@@ -72,20 +76,20 @@ platform::Vec3 AmmoController::DropPoint(platform::Vec3 soldier) {
     return soldier + offset;
 }
 
-platform::GameObject* AmmoController::SpawnLoot(CollectibleType _type, platform::Vec3 pos) {
-    LootPool* pool = SceneController::Instance()._lootPool.get();
-    platform::GameObject* parachute = pool ? pool->getLootParacute(_type) : nullptr;
+platform::GameObject* AmmoController::SpawnLoot(CollectibleType effectType, platform::Vec3 pos) {
+    LootPool* pool = SceneController::Of(world()).lootPool.get();
+    platform::GameObject* parachute = pool ? pool->getLootParachute(effectType) : nullptr;
     if (parachute) parachute->transform().setPosition(pos);
     return parachute;
 }
 
-void AmmoController::CanSpawnItem(CollectibleType _type) {
-    switch (_type) {
+void AmmoController::CanSpawnItem(platform::World& world, CollectibleType kind) {
+    switch (kind) {
         case CollectibleType::heath:
-            canSpawnHealth = true;
+            LevelState::Of(world).canSpawnHealth = true;
             break;
         case CollectibleType::ammo:
-            canSpawnAmmo = true;
+            LevelState::Of(world).canSpawnAmmo = true;
             break;
     }
 }

@@ -1,4 +1,5 @@
 #include "pickups/collectible_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <string>
 #include "audio/sound_manager.hpp"
@@ -19,8 +20,8 @@
 EVAC_DESCRIBE(CollectibleController) {
     using C = CollectibleController;
     c.field("render", &C::render).field("worked", &C::worked);
-    c.field("TimeToDestroy", &C::TimeToDestroy).field("time", &C::time).field("visible", &C::visible);
-    c.field("_weaponType", &C::_weaponType).field("_collectibleType", &C::_collectibleType);
+    c.field("timeToDestroy", &C::timeToDestroy).field("time", &C::time).field("visible", &C::visible);
+    c.field("weaponKind", &C::weaponKind).field("collectibleType", &C::collectibleType);
     c.field("value", &C::value);
     c.op("DestroyMe", &C::DestroyMe);
     c.op("CheckWeaponType", &C::CheckWeaponType);
@@ -29,7 +30,7 @@ EVAC_DESCRIBE(CollectibleController) {
 }
 
 EVAC_DESCRIBE(ExampleController) {
-    c.field("IsTaken", &ExampleController::IsTaken);
+    c.field("isTaken", &ExampleController::isTaken);
     c.op("TakeItem", &ExampleController::TakeItem);
 }
 
@@ -56,11 +57,11 @@ void CollectibleController::OnStart() {
 
 void CollectibleController::OnActivate() {
     worked = false;
-    if (_collectibleType == CollectibleType::ammo) CheckWeaponType();
+    if (collectibleType == CollectibleType::ammo) CheckWeaponType();
     if (platform::SpriteRenderer* r = render.get()) {
         r->setEnabled(true);
         seen_ = r->isVisible();
-        if (!seen_) Invoke("DestroyMe", TimeToDestroy);
+        if (!seen_) Invoke("DestroyMe", timeToDestroy);
     }
 }
 
@@ -78,14 +79,14 @@ void CollectibleController::OnLateFrame() {
 }
 
 void CollectibleController::CheckWeaponType() {
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(world());
     const platform::Sprite* picture = nullptr;
-    switch (AmmoController::_spawnWeaponType) {
+    switch (LevelState::Of(world()).spawnWeaponType) {
         case WeaponType::pistol:
             picture = res.ammoPistol;
             break;
-        case WeaponType::shootgun:
-            picture = res.ammoShootgun;
+        case WeaponType::shotgun:
+            picture = res.ammoShotgun;
             break;
         case WeaponType::rifle:
             picture = res.ammoRifle;
@@ -93,26 +94,26 @@ void CollectibleController::CheckWeaponType() {
         default:
             return;
     }
-    _weaponType = AmmoController::_spawnWeaponType;
+    weaponKind = LevelState::Of(world()).spawnWeaponType;
     if (platform::SpriteRenderer* r = render.get()) r->sprite = picture;
 }
 
 void CollectibleController::OnTriggerEnter(platform::Collider& other) {
     auto* player = other.gameObject().GetComponent<MyPlayerController>();
     if (!player || worked) return;
-    if (_collectibleType == CollectibleType::heath) {
+    if (collectibleType == CollectibleType::heath) {
         player->TakeHeath(value);
     } else {
-        const MissionsManager* missions = SceneController::Instance()._missionManager.get();
-        const Mission* mission = missions ? missions->curruntMission : nullptr;
+        const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
+        const Mission* mission = missions ? missions->currentMission : nullptr;
         int amount = 0;
         if (mission) {
-            switch (MyPlayerController::weaponType) {
+            switch (LevelState::Of(world()).weaponInHand) {
                 case WeaponType::pistol:
-                    amount = mission->PistolAmmoCountLootBox;
+                    amount = mission->pistolAmmoCountLootBox;
                     break;
-                case WeaponType::shootgun:
-                    amount = mission->shootgunAmmoCountLootBox;
+                case WeaponType::shotgun:
+                    amount = mission->shotgunAmmoCountLootBox;
                     break;
                 case WeaponType::rifle:
                     amount = mission->rifleAmmoCountLootBox;
@@ -120,15 +121,15 @@ void CollectibleController::OnTriggerEnter(platform::Collider& other) {
             }
         }
         value = amount;
-        player->TakeAmmo(value, _weaponType);
+        player->TakeAmmo(value, weaponKind);
     }
     worked = true;
-    TracePickup(world(), CollectibleKindName(_collectibleType));
+    TracePickup(world(), CollectibleKindName(collectibleType));
     DestroyMe();
 }
 
 void CollectibleController::DestroyMe() {
-    AmmoController::CanSpawnItem(_collectibleType);
+    AmmoController::CanSpawnItem(world(), collectibleType);
     StartRoutine("blink");
 }
 
@@ -143,7 +144,7 @@ platform::Routine CollectibleController::blink() {
 }
 
 void CollectibleController::OnBecameInvisible() {
-    if (!worked) Invoke("DestroyMe", TimeToDestroy);
+    if (!worked) Invoke("DestroyMe", timeToDestroy);
 }
 
 void CollectibleController::OnBecameVisible() {
@@ -152,21 +153,21 @@ void CollectibleController::OnBecameVisible() {
 
 void CollectibleController::InitiateLoot() {
     worked = false;
-    if (_collectibleType == CollectibleType::ammo) CheckWeaponType();
+    if (collectibleType == CollectibleType::ammo) CheckWeaponType();
 }
 
 // ---------------------------------------------------------------------------------- ExampleController
 
 void ExampleController::OnTriggerEnter(platform::Collider& other) {
-    if (!other.gameObject().GetComponent<MyPlayerController>() || IsTaken) return;
-    IsTaken = true;
+    if (!other.gameObject().GetComponent<MyPlayerController>() || isTaken) return;
+    isTaken = true;
     TakeItem();
 }
 
 void ExampleController::TakeItem() {
-    if (MissionsManager* missions = SceneController::Instance()._missionManager.get())
+    if (MissionsManager* missions = SceneController::Of(world()).missionManager.get())
         missions->IncrementCollectedExamples();
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().takeSample);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).takeSample);
     TracePickup(world(), "sample");
     gameObject().SetActive(false);
 }
@@ -185,7 +186,7 @@ void WeaponItemController::OnTriggerEnter(platform::Collider& other) {
 }
 
 void WeaponItemController::TakeItem() {
-    if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get())
+    if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get())
         weapons->AddPlayerType(weaponType, ammoCount);
     TracePickup(world(), "weapon");
 }

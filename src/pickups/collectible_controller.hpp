@@ -1,9 +1,9 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "pickups/collectible_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class SpriteRenderer;
@@ -12,18 +12,18 @@ class Text;
 
 // A health or ammunition item, the loot a touched parachute leaves. The soldier takes it by walking
 // into it; it goes after a 0.6-second blink once taken, or once it has stayed off screen for
-// TimeToDestroy seconds. Its going re-arms the airdrop of its kind (at the start of the blink).
+// timeToDestroy seconds. Its going re-arms the airdrop of its kind (at the start of the blink).
 class CollectibleController : public platform::Component {
   public:
     using CollectibleType = ::CollectibleType;
 
     platform::Ref<platform::SpriteRenderer> render;  // the picture (designer; the first child's at start)
     bool worked = false;                             // taken: no second pick-up
-    float TimeToDestroy = 0.0f;                      // seconds off screen before it goes (designer)
+    float timeToDestroy = 0.0f;                      // seconds off screen before it goes (designer)
     float time = 0.0f;                               // unused (designer)
     bool visible = false;                            // unused (designer)
-    WeaponType _weaponType = WeaponType::pistol;     // whose reserve an ammunition item refills
-    CollectibleType _collectibleType = CollectibleType::heath;
+    WeaponType weaponKind = WeaponType::pistol;      // whose reserve an ammunition item refills
+    CollectibleType collectibleType = CollectibleType::heath;
     int value = 0;  // health item: health given (designer); ammunition item: the amount given at pick-up
 
     void OnStart() override;
@@ -46,7 +46,7 @@ class CollectibleController : public platform::Component {
 // A virus sample lying in the level (tag "VirusSample"); taking it counts towards the sample goal.
 class ExampleController : public platform::Component {
   public:
-    bool IsTaken = false;  // never reset
+    bool isTaken = false;  // never reset
 
     void OnTriggerEnter(platform::Collider& other) override;
     virtual void TakeItem();

@@ -1,4 +1,5 @@
 #include "pickups/loot_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "game/scene_controller.hpp"
 #include "pickups/ammo_controller.hpp"
@@ -13,10 +14,10 @@
 
 EVAC_DESCRIBE(LootController) {
     c.field("worked", &LootController::worked);
-    c.field("time_to_destroy", &LootController::time_to_destroy);
-    c.field("_collectibleType", &LootController::_collectibleType);
+    c.field("timeToDestroy", &LootController::timeToDestroy);
+    c.field("collectibleType", &LootController::collectibleType);
     c.op("DestroyMe", &LootController::DestroyMe);
-    c.op("InitiateParacute", &LootController::InitiateParacute);
+    c.op("InitiateParachute", &LootController::InitiateParachute);
 }
 
 platform::GameObject* LootController::Crate() const {
@@ -24,28 +25,28 @@ platform::GameObject* LootController::Crate() const {
     return t.childCount() > 0 ? &t.GetChild(0)->gameObject() : nullptr;
 }
 
-void LootController::InitiateParacute() {
+void LootController::InitiateParachute() {
     if (platform::GameObject* crate = Crate()) crate->SetActive(true);
     CancelInvoke();
     worked = false;
 }
 
 void LootController::OnActivate() {
-    InitiateParacute();
-    Invoke("DestroyMe", time_to_destroy);
-    if (_collectibleType != CollectibleType::ammo) return;
+    InitiateParachute();
+    Invoke("DestroyMe", timeToDestroy);
+    if (collectibleType != CollectibleType::ammo) return;
     if (platform::GameObject* crate = Crate())
         if (auto* picture = crate->GetComponentInChildren<platform::SpriteRenderer>(true))
-            WeaponSystem::SetImageAmmoUI(picture, AmmoController::_spawnWeaponType);
+            WeaponSystem::SetImageAmmoUI(picture, LevelState::Of(world()).spawnWeaponType);
 }
 
 void LootController::OnTriggerEnter(platform::Collider& other) {
     if (!other.gameObject().GetComponent<MyCharacterController>() || worked) return;
-    SceneController& level = SceneController::Instance();
-    const MyPlayerController* soldier = level._playerController.get();
+    SceneController& level = SceneController::Of(world());
+    const MyPlayerController* soldier = level.playerController.get();
     if (!soldier || soldier->dead) return;
-    LootPool* pool = level._lootPool.get();
-    platform::GameObject* item = pool ? pool->getLootItem(_collectibleType) : nullptr;
+    LootPool* pool = level.lootPool.get();
+    platform::GameObject* item = pool ? pool->getLootItem(collectibleType) : nullptr;
     platform::GameObject* crate = Crate();
     // Without a free item the crate stays: the soldier may try again once one is back in the pool.
     if (!item) return;
@@ -57,5 +58,5 @@ void LootController::OnTriggerEnter(platform::Collider& other) {
 
 void LootController::DestroyMe() {
     gameObject().SetActive(false);
-    if (!worked) AmmoController::CanSpawnItem(_collectibleType);
+    if (!worked) AmmoController::CanSpawnItem(world(), collectibleType);
 }

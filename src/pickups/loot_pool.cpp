@@ -6,15 +6,15 @@
 
 EVAC_DESCRIBE(LootPool) {
     c.field("itemCount", &LootPool::itemCount);
-    c.field("AmmoParachute", &LootPool::AmmoParachute).field("HealthParachute", &LootPool::HealthParachute);
-    c.field("AmmoLoot", &LootPool::AmmoLoot).field("HealthLoot", &LootPool::HealthLoot);
+    c.field("ammoParachute", &LootPool::ammoParachute).field("healthParachute", &LootPool::healthParachute);
+    c.field("ammoLoot", &LootPool::ammoLoot).field("healthLoot", &LootPool::healthLoot);
 }
 
 void LootPool::OnStart() {
-    Fill(AmmoParachute, AmmoParachuteList);
-    Fill(HealthParachute, HealthParachuteList);
-    Fill(AmmoLoot, AmmoLootList);
-    Fill(HealthLoot, HealthLootList);
+    Fill(ammoParachute, ammoParachuteList);
+    Fill(healthParachute, healthParachuteList);
+    Fill(ammoLoot, ammoLootList);
+    Fill(healthLoot, healthLootList);
 }
 
 void LootPool::Fill(const platform::Template& original, std::vector<platform::GameObject*>& list) {
@@ -42,22 +42,22 @@ platform::GameObject* LootPool::FirstFree(std::vector<platform::GameObject*>& li
     return nullptr;
 }
 
-platform::GameObject* LootPool::getLootParacute(CollectibleType _type) {
-    switch (_type) {
+platform::GameObject* LootPool::getLootParachute(CollectibleType effectType) {
+    switch (effectType) {
         case CollectibleType::ammo:
-            return FirstFree(AmmoParachuteList);
+            return FirstFree(ammoParachuteList);
         case CollectibleType::heath:
-            return FirstFree(HealthParachuteList);
+            return FirstFree(healthParachuteList);
     }
     return nullptr;
 }
 
-platform::GameObject* LootPool::getLootItem(CollectibleType _type) {
-    switch (_type) {
+platform::GameObject* LootPool::getLootItem(CollectibleType effectType) {
+    switch (effectType) {
         case CollectibleType::ammo:
-            return FirstFree(AmmoLootList);
+            return FirstFree(ammoLootList);
         case CollectibleType::heath:
-            return FirstFree(HealthLootList);
+            return FirstFree(healthLootList);
     }
     return nullptr;
 }

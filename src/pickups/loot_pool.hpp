@@ -14,20 +14,20 @@ class GameObject;
 class LootPool : public platform::Component {
   public:
     int itemCount = 0;  // copies of each template (designer)
-    platform::Template AmmoParachute;
-    std::vector<platform::GameObject*> AmmoParachuteList;
-    platform::Template HealthParachute;
-    std::vector<platform::GameObject*> HealthParachuteList;
-    platform::Template AmmoLoot;
-    std::vector<platform::GameObject*> AmmoLootList;
-    platform::Template HealthLoot;
-    std::vector<platform::GameObject*> HealthLootList;
+    platform::Template ammoParachute;
+    std::vector<platform::GameObject*> ammoParachuteList;
+    platform::Template healthParachute;
+    std::vector<platform::GameObject*> healthParachuteList;
+    platform::Template ammoLoot;
+    std::vector<platform::GameObject*> ammoLootList;
+    platform::Template healthLoot;
+    std::vector<platform::GameObject*> healthLootList;
 
     void OnStart() override;
     // The first free parachute / loot item of the kind, activated (its activation hook has run); null when
     // none is free or the kind is unknown.
-    platform::GameObject* getLootParacute(CollectibleType _type);
-    platform::GameObject* getLootItem(CollectibleType _type);
+    platform::GameObject* getLootParachute(CollectibleType effectType);
+    platform::GameObject* getLootItem(CollectibleType effectType);
 
   private:
     void Fill(const platform::Template& original, std::vector<platform::GameObject*>& list);

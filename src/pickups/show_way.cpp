@@ -1,9 +1,9 @@
 #include "pickups/show_way.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "camera/player_position.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
@@ -14,7 +14,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 EVAC_DESCRIBE(ShowWay) {
-    c.field("_items", &ShowWay::_items).field("nearestItem", &ShowWay::nearestItem);
+    c.field("items", &ShowWay::items).field("nearestItem", &ShowWay::nearestItem);
     c.field("newNearest", &ShowWay::newNearest).field("speed", &ShowWay::speed);
 }
 
@@ -23,7 +23,7 @@ void ShowWay::OnStart() {
     std::vector<platform::GameObject*> samples;
     world().FindAllWithTag("VirusSample", samples);
     for (platform::GameObject* s : samples)
-        _items.emplace_back(s);
+        items.emplace_back(s);
 }
 
 void ShowWay::OnFrame() {
@@ -31,14 +31,14 @@ void ShowWay::OnFrame() {
 }
 
 void ShowWay::FindNearest() {
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     platform::GameObject* arrow = image.get();
-    if (missions && missions->ExapleMissionCompleted) {
+    if (missions && missions->exampleMissionCompleted) {
         if (arrow) arrow->SetActive(false);
         setEnabled(false);
         return;
     }
-    platform::GameObject* target = GetClosestEnemy(_items, PlayerPosition::position);
+    platform::GameObject* target = GetClosestEnemy(items, LevelState::Of(world()).soldierPosition);
     if (!target || !arrow) return;
     const platform::Camera* camera = platform::Camera::main(world());
     if (!camera) return;

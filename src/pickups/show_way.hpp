@@ -16,7 +16,7 @@ class Transform;
 class ShowWay : public platform::Component {
   public:
     using Item = platform::Ref<platform::GameObject>;
-    std::vector<Item> _items;                   // candidates; every "VirusSample" is added at start
+    std::vector<Item> items;                    // candidates; every "VirusSample" is added at start
     Item nearestItem;                           // unused (designer)
     platform::Ref<platform::GameObject> image;  // the arrow's object, found at start by its tag
     bool newNearest = false;                    // unused

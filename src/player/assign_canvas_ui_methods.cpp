@@ -60,12 +60,12 @@ void AssignCanvasUIMethods::SetMethods() {
             *backButton, back_, [](C& c) { c.MoveBack(); }, [](C& c) { c.Idle(); });
     if (attackButton)
         Hold(
-            *attackButton, attack_, [](C& c) { c.FireIsPressed = true; },
-            [](C& c) { c.FireIsPressed = false; });
+            *attackButton, attack_, [](C& c) { c.fireIsPressed = true; },
+            [](C& c) { c.fireIsPressed = false; });
     if (crawlButton)
         Hold(
-            *crawlButton, crawl_, [](C& c) { c.CrawlIsPressed = true; },
-            [](C& c) { c.CrawlIsPressed = false; });
+            *crawlButton, crawl_, [](C& c) { c.crawlIsPressed = true; },
+            [](C& c) { c.crawlIsPressed = false; });
     if (jumpButton)
         jumpButton->onPointerDown.Subscribe(this, [this](const platform::PointerData&) {
             if (controller_ && LevelTakesControls(world())) controller_->Jump();
@@ -74,7 +74,7 @@ void AssignCanvasUIMethods::SetMethods() {
         changeWeapon->clicked.Subscribe(this, [this] {
             // A dead soldier's controls are off; his weapon stays as it was.
             if (!controller_ || !controller_->isActiveAndEnabled() || !LevelTakesControls(world())) return;
-            if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get())
-                weapons->ChangeWapon();
+            if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get())
+                weapons->SwitchWeapon();
         });
 }

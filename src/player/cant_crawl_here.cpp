@@ -8,9 +8,9 @@ EVAC_DESCRIBE(CantCrawlHere) {}
 
 void CantCrawlHere::OnTriggerEnter(platform::Collider& other) {
     if (auto* soldier = other.gameObject().GetComponent<MyPlayerController>(); soldier && !soldier->IsCrawl())
-        soldier->NoCrawlArea = true;
+        soldier->noCrawlArea = true;
 }
 
 void CantCrawlHere::OnTriggerExit(platform::Collider& other) {
-    if (auto* soldier = other.gameObject().GetComponent<MyPlayerController>()) soldier->NoCrawlArea = false;
+    if (auto* soldier = other.gameObject().GetComponent<MyPlayerController>()) soldier->noCrawlArea = false;
 }

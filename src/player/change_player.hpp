@@ -1,7 +1,7 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class Animator;
@@ -13,13 +13,13 @@ class PlayerType;
 // where the muzzle, flame and shell points sit for it.
 class ChangePlayer : public platform::Component {
   public:
-    platform::Ref<platform::Animator> _CurrAnim;
-    const PlayerType* _PistolType = nullptr;
-    const PlayerType* _ShootgunType = nullptr;
-    const PlayerType* _RifleType = nullptr;
+    platform::Ref<platform::Animator> currAnim;
+    const PlayerType* pistolType = nullptr;
+    const PlayerType* shotgunType = nullptr;
+    const PlayerType* rifleType = nullptr;
     platform::Ref<platform::GameObject> bulletSpawn;
-    platform::Ref<platform::GameObject> FlamePos;
-    platform::Ref<platform::GameObject> ScatterPos;
+    platform::Ref<platform::GameObject> flamePos;
+    platform::Ref<platform::GameObject> scatterPos;
     const PlayerType* currentPlayerType = nullptr;
 
     // Which weapon the animator's asset belongs to (pistol, shotgun, rifle checked in that order); on a

@@ -9,7 +9,7 @@ class MyPlayerController;
 // MyCharacterController::CharacterStates, the character's state enumeration.
 class CharacterStates : public platform::StateHook {
   public:
-    platform::Ref<MyPlayerController> _player;  // the level's soldier, refreshed on each notification
+    platform::Ref<MyPlayerController> player;  // the level's soldier, refreshed on each notification
 
     void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
                      int layer) override;

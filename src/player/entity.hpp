@@ -19,9 +19,9 @@ class Entity : public platform::Component {
 
     int health = 0;  // hit points; no bounds are enforced here
     EntityType entityType = EntityType::character;
-    platform::Ref<platform::Animator> _animator;
-    platform::Transform* _transform = nullptr;
-    platform::Ref<platform::RigidBody2D> _rigid;
+    platform::Ref<platform::Animator> bodyAnimator;
+    platform::Transform* ownTransform = nullptr;
+    platform::Ref<platform::RigidBody2D> rigidBody;
 
     virtual int Health() const { return health; }
     virtual void SetHealth(int value) { health = value; }

@@ -4,10 +4,10 @@
 enum class EntityType : int {
     player = 0,
     character = 1,
-    expolives = 2,
+    explosives = 2,
     mine = 3,
-    kamikadze = 4,
-    granade = 5,
+    kamikaze = 4,
+    grenade = 5,
     barrel = 6,
-    bobm = 7,
+    bomb = 7,
 };

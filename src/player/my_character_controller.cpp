@@ -23,16 +23,16 @@ EVAC_DESCRIBE(MyCharacterController::MovementSettings) {
 
 EVAC_DESCRIBE(MyCharacterController::AnimationSettings) {
     using AnimationSettings = MyCharacterController::AnimationSettings;
-    c.field("_attackSpeed", &AnimationSettings::_attackSpeed);
-    c.field("_attackRunSpeed", &AnimationSettings::_attackRunSpeed);
+    c.field("attackPlaybackSpeed", &AnimationSettings::attackPlaybackSpeed);
+    c.field("attackRunPlaybackSpeed", &AnimationSettings::attackRunPlaybackSpeed);
 }
 
 EVAC_DESCRIBE(MyCharacterController) {
     c.base<Entity>();
     using M = MyCharacterController;
-    c.field("attack_layer_index", &M::attack_layer_index);
-    c.field("_movementSettings", &M::_movementSettings);
-    c.field("_animationSettings", &M::_animationSettings);
+    c.field("attackLayerIndex", &M::attackLayerIndex);
+    c.field("movementSettings", &M::movementSettings);
+    c.field("animationSettings", &M::animationSettings);
     c.field("initState", &M::initState);
     c.op("Attack", &M::Attack);
 }
@@ -43,10 +43,10 @@ MyCharacterController::AnimationSettings::AnimationSettings()
     : speedXId(Animator::StringToHash("speedX")),
       speedYId(Animator::StringToHash("speedY")),
       deadTypeId(Animator::StringToHash("deadType")),
-      IsCrawlingId(Animator::StringToHash("IsCrawling")),
-      IsFiringId(Animator::StringToHash("IsFiring")),
+      isCrawlingId(Animator::StringToHash("IsCrawling")),
+      isFiringId(Animator::StringToHash("IsFiring")),
       jumpId(Animator::StringToHash("jump")),
-      IsGroundedId(Animator::StringToHash("IsGrounded")),
+      isGroundedId(Animator::StringToHash("IsGrounded")),
       hitId(Animator::StringToHash("HIT")),
       deadId(Animator::StringToHash("DEAD")),
       landingId(Animator::StringToHash("LANDING")),
@@ -55,37 +55,37 @@ MyCharacterController::AnimationSettings::AnimationSettings()
       climbId(Animator::StringToHash("CLIMB")) {}
 
 void MyCharacterController::InitComponents() {
-    _animator = nullptr;
+    bodyAnimator = nullptr;
     if (transform().childCount() > 0) {
-        _animator = transform().GetChild(0)->gameObject().GetComponent<platform::Animator>();
+        bodyAnimator = transform().GetChild(0)->gameObject().GetComponent<platform::Animator>();
     }
-    _transform = &transform();
-    _rigid = GetComponent<platform::RigidBody2D>();
+    ownTransform = &transform();
+    rigidBody = GetComponent<platform::RigidBody2D>();
     currentState = initState;
 }
 
 void MyCharacterController::OnAnimate() {
-    platform::Animator* anim = _animator.get();
-    platform::RigidBody2D* rigid = _rigid.get();
+    platform::Animator* anim = bodyAnimator.get();
+    platform::RigidBody2D* rigid = rigidBody.get();
     if (!anim || !rigid) return;
-    const AnimationSettings& a = _animationSettings;
+    const AnimationSettings& a = animationSettings;
     const platform::Vec2 v = rigid->velocity();
     anim->SetFloat(a.speedXId, std::fabs(v.x));
     anim->SetFloat(a.speedYId, v.y);
-    anim->SetBool(a.IsCrawlingId, _movementSettings.IsCrawling);
-    anim->SetBool(a.IsGroundedId, _movementSettings.IsGrounded);
-    anim->SetBool(a.IsFiringId, IsFiring());
-    anim->SetInteger(a.deadTypeId, _movementSettings.deadType);
-    anim->SetFloat(a.attackSpeed, a._attackSpeed);
-    anim->SetFloat(a.attackRunSpeed, a._attackRunSpeed);
+    anim->SetBool(a.isCrawlingId, movementSettings.isCrawling);
+    anim->SetBool(a.isGroundedId, movementSettings.IsGrounded);
+    anim->SetBool(a.isFiringId, IsFiring());
+    anim->SetInteger(a.deadTypeId, movementSettings.deadType);
+    anim->SetFloat(a.attackSpeed, a.attackPlaybackSpeed);
+    anim->SetFloat(a.attackRunSpeed, a.attackRunPlaybackSpeed);
 }
 
 void MyCharacterController::OnMovement() {
-    if (platform::RigidBody2D* rigid = _rigid.get()) rigid->setVelocity(_movementSettings.velocity);
+    if (platform::RigidBody2D* rigid = rigidBody.get()) rigid->setVelocity(movementSettings.velocity);
 }
 
 void MyCharacterController::Flip() {
-    MovementSettings& m = _movementSettings;
+    MovementSettings& m = movementSettings;
     if (m.facingRight && m.velocity.x == 1.0f) return;
     if (!m.facingRight && m.velocity.x == -1.0f) return;
     m.facingRight = !m.facingRight;
@@ -95,8 +95,8 @@ void MyCharacterController::Flip() {
 }
 
 void MyCharacterController::HitEffect(platform::Vec2 velocity, platform::Vec2 pos) {
-    SceneController& level = SceneController::Instance();
-    PoolObject* pool = health >= 1 ? level._bloodPool1.get() : level._bloodPool2.get();
+    SceneController& level = SceneController::Of(world());
+    PoolObject* pool = health >= 1 ? level.bloodPool1.get() : level.bloodPool2.get();
     if (!pool) return;
     platform::GameObject* item = pool->getPoolItem();
     if (!item) return;

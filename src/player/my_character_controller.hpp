@@ -25,7 +25,7 @@ class MyCharacterController : public Entity {
     struct MovementSettings {
         float speedX = 0.0f;  // world units per second for a unit of velocity.x
         float speedY = 0.0f;  // upward impulse of a jump, newton-seconds
-        bool IsCrawling = false;
+        bool isCrawling = false;
         bool IsGrounded = false;
         bool facingRight = true;  // agrees with the sign of the horizontal scale; Flip keeps them together
         platform::Vec2 velocity;  // requested direction: x in {-1, 0, 1}, y = 0 for the soldier
@@ -41,36 +41,37 @@ class MyCharacterController : public Entity {
     struct AnimationSettings {
         AnimationSettings();
 
-        int speedXId;                  // float "speedX": absolute horizontal body speed
-        int speedYId;                  // float "speedY": signed vertical body speed
-        int deadTypeId;                // int "deadType"
-        int IsCrawlingId;              // bool "IsCrawling"
-        int IsFiringId;                // bool "IsFiring"
-        int jumpId;                    // trigger "jump"
-        int IsGroundedId;              // bool "IsGrounded"
-        int hitId;                     // trigger "HIT"
-        int deadId;                    // trigger "DEAD"
-        int landingId;                 // state name "LANDING"
-        int attackSpeed;               // float "attackSpeed"
-        int attackRunSpeed;            // float "attackRunSpeed"
-        int climbId;                   // trigger "CLIMB"
-        float _attackSpeed = 1.0f;     // playback factor of the firing animation (designer)
-        float _attackRunSpeed = 1.0f;  // playback factor of firing while running (designer)
+        int speedXId;                         // float "speedX": absolute horizontal body speed
+        int speedYId;                         // float "speedY": signed vertical body speed
+        int deadTypeId;                       // int "deadType"
+        int isCrawlingId;                     // bool "IsCrawling"
+        int isFiringId;                       // bool "IsFiring"
+        int jumpId;                           // trigger "jump"
+        int isGroundedId;                     // bool "IsGrounded"
+        int hitId;                            // trigger "HIT"
+        int deadId;                           // trigger "DEAD"
+        int landingId;                        // state name "LANDING"
+        int attackSpeed;                      // float "attackSpeed"
+        int attackRunSpeed;                   // float "attackRunSpeed"
+        int climbId;                          // trigger "CLIMB"
+        float attackPlaybackSpeed = 1.0f;     // playback factor of the firing animation (designer)
+        float attackRunPlaybackSpeed = 1.0f;  // playback factor of firing while running (designer)
     };
 
-    int attack_layer_index = 1;  // animator layer of the firing animation (designer)
-    bool isFiring = false;       // backing value of IsFiring
-    MovementSettings _movementSettings;
-    AnimationSettings _animationSettings;
+    int attackLayerIndex = 1;  // animator layer of the firing animation (designer)
+    bool isFiring = false;     // backing value of IsFiring
+    MovementSettings movementSettings;
+    AnimationSettings animationSettings;
     CharacterStates currentState = CharacterStates::IDLE;
     CharacterStates initState = CharacterStates::IDLE;  // taken on InitComponents (designer)
 
-    // _animator = first child's animator, _transform = own, _rigid = own body, currentState = initState.
+    // bodyAnimator = first child's animator, ownTransform = own, rigidBody = own body, currentState =
+    // initState.
     virtual void InitComponents();
     // One shot; nothing in the base. Called by the firing animation through WeaponHandler.
     virtual void Attack() {}
-    // Pushes speedX, speedY, IsCrawling, IsGrounded, IsFiring (through the virtual read), deadType,
-    // attackSpeed, attackRunSpeed, in that order. Does nothing without _animator and _rigid.
+    // Pushes speedX, speedY, isCrawling, IsGrounded, IsFiring (through the virtual read), deadType,
+    // attackSpeed, attackRunSpeed, in that order. Does nothing without bodyAnimator and rigidBody.
     virtual void OnAnimate();
     virtual bool IsFiring() { return isFiring; }
     virtual void SetIsFiring(bool value) { isFiring = value; }
@@ -79,7 +80,7 @@ class MyCharacterController : public Entity {
 
     // Turns to face velocity.x (meant for exactly 1 or -1; any other value toggles on every call).
     void Flip();
-    // Blood at pos from the level's _bloodPool1 (health >= 1) or _bloodPool2 (a fatal hit), mirrored when
+    // Blood at pos from the level's bloodPool1 (health >= 1) or bloodPool2 (a fatal hit), mirrored when
     // velocity.x < 0.
     void HitEffect(platform::Vec2 velocity, platform::Vec2 pos);
 };

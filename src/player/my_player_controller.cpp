@@ -1,4 +1,5 @@
 #include "player/my_player_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 #include "audio/character_sound_manager.hpp"
 #include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
-#include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -31,14 +31,14 @@ using platform::Vec3;
 EVAC_DESCRIBE(MyPlayerController) {
     c.base<MyCharacterController>();
     using P = MyPlayerController;
-    c.field("PlayerOnTheGround", &P::PlayerOnTheGround).layer().field("PlayerInAir", &P::PlayerInAir).layer();
+    c.field("playerOnTheGround", &P::playerOnTheGround).layer().field("playerInAir", &P::playerInAir).layer();
     c.field("circleCollider", &P::circleCollider).field("velocityYLimit", &P::velocityYLimit);
-    c.field("_render", &P::_render).field("BONUS_GRAV", &P::BONUS_GRAV);
+    c.field("spriteRenderer", &P::spriteRenderer).field("bonusGrav", &P::bonusGrav);
     c.field("distToGround", &P::distToGround).field("groundLayer", &P::groundLayer);
-    c.field("SpriteLayerOnGround", &P::SpriteLayerOnGround).field("SpriteLayerOnJump", &P::SpriteLayerOnJump);
+    c.field("spriteLayerOnGround", &P::spriteLayerOnGround).field("spriteLayerOnJump", &P::spriteLayerOnJump);
     c.field("distanceToAltitudeDeath", &P::distanceToAltitudeDeath);
-    c.field("SpriteRenderOffest", &P::SpriteRenderOffest);
-    c.field("_weapon", &P::_weapon);
+    c.field("spriteRenderOffset", &P::spriteRenderOffset);
+    c.field("weaponInHand", &P::weaponInHand);
     c.op("Dead", &P::Dead);
     c.op("SetCommentWasShown", &P::SetCommentWasShown);
     c.op("SetFireDamageTrue", &P::SetFireDamageTrue);
@@ -50,36 +50,37 @@ EVAC_DESCRIBE(MyPlayerController) {
 EVAC_DESCRIBE(Weapon) {
     c.field("bulletsInCartridge", &Weapon::bulletsInCartridge);
     c.field("maxBulletsInCartridge", &Weapon::maxBulletsInCartridge);
-    c.field("bulletsInBuffel", &Weapon::bulletsInBuffel);
-    c.field("maxBulletsInBuffel", &Weapon::maxBulletsInBuffel);
+    c.field("bulletsInReserve", &Weapon::bulletsInReserve);
+    c.field("maxBulletsInReserve", &Weapon::maxBulletsInReserve);
     c.field("bulletSpawn", &Weapon::bulletSpawn);
     c.field("speed", &Weapon::speed);
 }
 
 namespace {
-ResourcesController& Res() {
-    return ResourcesController::_Instance();
+ResourcesController& Res(platform::World& world) {
+    return ResourcesController::Of(world);
 }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- lifecycle
 
 void MyPlayerController::OnStart() {
-    lastGroundPosition = transform().position();
+    LevelState::Of(world()).lastGroundPosition = transform().position();
     InitComponents();
-    _charSound = GetComponent<CharacterSoundManager>();
+    charSound = GetComponent<CharacterSoundManager>();
     FillCartridge();
     // The level set-up drew the HUD before the cartridge was filled.
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
     OnDead.Subscribe(this, [this] { Dead(); });
-    _changePlayer = GetComponent<ChangePlayer>();
-    if (ChangePlayer* change = _changePlayer.get()) change->CheckCurrentAnimator(weaponType);
+    changePlayer = GetComponent<ChangePlayer>();
+    if (ChangePlayer* change = changePlayer.get())
+        change->CheckCurrentAnimator(LevelState::Of(world()).weaponInHand);
 }
 
 void MyPlayerController::InitComponents() {
     MyCharacterController::InitComponents();
-    _collider = GetComponent<platform::BoxCollider2D>();
-    _changePlayer = GetComponent<ChangePlayer>();
+    ownCollider = GetComponent<platform::BoxCollider2D>();
+    changePlayer = GetComponent<ChangePlayer>();
 }
 
 void MyPlayerController::OnFrame() {
@@ -90,10 +91,10 @@ void MyPlayerController::OnFrame() {
 
 void MyPlayerController::OnPhysicsStep() {
     CheckWeapon();
-    platform::RigidBody2D* rigid = _rigid.get();
+    platform::RigidBody2D* rigid = rigidBody.get();
     if (!rigid || IsGrounded()) return;
     Vec2 v = rigid->velocity();
-    v.y -= BONUS_GRAV * world().time().fixedDeltaTime;
+    v.y -= bonusGrav * world().time().fixedDeltaTime;
     if (v.y <= velocityYLimit) v.y = velocityYLimit;
     rigid->setVelocity(v);
 }
@@ -101,7 +102,7 @@ void MyPlayerController::OnPhysicsStep() {
 // ---------------------------------------------------------------------------------------------- movement
 
 bool MyPlayerController::IsGrounded() const {
-    const platform::BoxCollider2D* col = _collider.get();
+    const platform::BoxCollider2D* col = ownCollider.get();
     if (!col) return false;
     const platform::Bounds b = col->bounds();
     const Vec3 up = transform().up();
@@ -121,63 +122,63 @@ void MyPlayerController::SetPhysicsLayer(int layer) {
 }
 
 void MyPlayerController::OnMovement() {
-    platform::RigidBody2D* rigid = _rigid.get();
+    platform::RigidBody2D* rigid = rigidBody.get();
     if (!rigid) return;
-    MovementSettings& m = _movementSettings;
+    MovementSettings& m = movementSettings;
     m.IsGrounded = IsGrounded();
-    if (m.IsGrounded && gameObject().layer() != PlayerOnTheGround) {
-        SetPhysicsLayer(PlayerOnTheGround);
-        if (platform::SpriteRenderer* r = _render.get()) r->setSortingLayerID(SpriteLayerOnGround);
+    if (m.IsGrounded && gameObject().layer() != playerOnTheGround) {
+        SetPhysicsLayer(playerOnTheGround);
+        if (platform::SpriteRenderer* r = spriteRenderer.get()) r->setSortingLayerID(spriteLayerOnGround);
         const Vec3 here = transform().position();
-        if (std::fabs(here.y - lastGroundPosition.y) > distanceToAltitudeDeath) {
+        if (std::fabs(here.y - LevelState::Of(world()).lastGroundPosition.y) > distanceToAltitudeDeath) {
             TakeDamage(100, Vec2{}, MuzzlePoint());
         }
-        lastGroundPosition = here;
+        LevelState::Of(world()).lastGroundPosition = here;
     } else if (rigid->velocity().y < 0.0f) {
-        SetPhysicsLayer(PlayerInAir);
+        SetPhysicsLayer(playerInAir);
     }
     const Vec2 v = rigid->velocity();
-    rigid->setVelocity(m.IsCrawling ? Vec2{} : Vec2{m.speedX * m.velocity.x, v.y});
-    if (!m.IsCrawling && m.IsGrounded && rigid->velocity().x != 0.0f) {
-        CharacterSoundManager* sound = _charSound.get();
-        if (sound && !sound->IsEffectPlaying()) PlayEffect(Res().step_1);
+    rigid->setVelocity(m.isCrawling ? Vec2{} : Vec2{m.speedX * m.velocity.x, v.y});
+    if (!m.isCrawling && m.IsGrounded && rigid->velocity().x != 0.0f) {
+        CharacterSoundManager* sound = charSound.get();
+        if (sound && !sound->IsEffectPlaying()) PlayEffect(Res(world()).step1);
     }
 }
 
 void MyPlayerController::CheckSpriteRender() {
-    platform::SpriteRenderer* r = _render.get();
+    platform::SpriteRenderer* r = spriteRenderer.get();
     if (!r) return;
-    const bool grounded = _movementSettings.IsGrounded;
-    const float height = std::fabs(transform().position().y - lastGroundPosition.y);
-    if (!grounded && height > SpriteRenderOffest && r->sortingLayerID() != SpriteLayerOnJump) {
-        r->setSortingLayerID(SpriteLayerOnJump);
-    } else if (grounded && r->sortingLayerID() != SpriteLayerOnGround) {
-        r->setSortingLayerID(SpriteLayerOnGround);
+    const bool grounded = movementSettings.IsGrounded;
+    const float height = std::fabs(transform().position().y - LevelState::Of(world()).lastGroundPosition.y);
+    if (!grounded && height > spriteRenderOffset && r->sortingLayerID() != spriteLayerOnJump) {
+        r->setSortingLayerID(spriteLayerOnJump);
+    } else if (grounded && r->sortingLayerID() != spriteLayerOnGround) {
+        r->setSortingLayerID(spriteLayerOnGround);
     }
 }
 
 void MyPlayerController::SetVelocityX(float value) {
-    _movementSettings.velocity.x = value;
+    movementSettings.velocity.x = value;
     if (value != 0.0f) Flip();
 }
 
 void MyPlayerController::OnStateChange(CharacterStates newState) {
     if (currentState == CharacterStates::DEAD) return;
     if (newState == CharacterStates::JUMP && IsGrounded()) {
-        lastGroundPosition = transform().position();
-        if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.jumpId);
-        if (platform::RigidBody2D* rigid = _rigid.get()) {
+        LevelState::Of(world()).lastGroundPosition = transform().position();
+        if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.jumpId);
+        if (platform::RigidBody2D* rigid = rigidBody.get()) {
             rigid->setCollisionDetectionMode(platform::CollisionDetectionMode2D::Continuous);
             rigid->setVelocity({rigid->velocity().x, 0.0f});
-            rigid->AddForce({0.0f, _movementSettings.speedY}, platform::ForceMode2D::Impulse);
+            rigid->AddForce({0.0f, movementSettings.speedY}, platform::ForceMode2D::Impulse);
         }
-        PlayVoice(Res().jump);
+        PlayVoice(Res(world()).jump);
     }
     currentState = newState;
 }
 
 void MyPlayerController::SetIsCrawl(bool value) {
-    if (NoCrawlArea && value) {
+    if (noCrawlArea && value) {
         if (!commentWasShown) {
             Invoke("SetCommentWasShown", 2.0f);
             commentWasShown = true;
@@ -186,19 +187,18 @@ void MyPlayerController::SetIsCrawl(bool value) {
         value = false;
     }
     if (currentState == CharacterStates::DEAD || !IsGrounded()) value = false;
-    if (platform::BoxCollider2D* col = _collider.get()) {
-        col->setSize(value ? _movementSettings.colliderSizeCrawl : _movementSettings.colliderSizeStandUp);
-        col->setOffset(value ? _movementSettings.colliderOffsetCrawl
-                             : _movementSettings.colliderOffsetStandUp);
+    if (platform::BoxCollider2D* col = ownCollider.get()) {
+        col->setSize(value ? movementSettings.colliderSizeCrawl : movementSettings.colliderSizeStandUp);
+        col->setOffset(value ? movementSettings.colliderOffsetCrawl : movementSettings.colliderOffsetStandUp);
     }
-    _movementSettings.IsCrawling = value;
+    movementSettings.isCrawling = value;
 }
 
 void MyPlayerController::OnCollisionEnter(const platform::Collision& collision) {
     if (!collision.collider || !collision.gameObject->CompareTag("Ground")) return;
-    platform::RigidBody2D* rigid = _rigid.get();
+    platform::RigidBody2D* rigid = rigidBody.get();
     if (!rigid || IsGrounded() || rigid->velocity().y <= 0.0f) return;
-    if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.climbId);
+    if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.climbId);
 }
 
 // ---------------------------------------------------------------------------------------- fire and rocks
@@ -224,27 +224,27 @@ void MyPlayerController::OnTriggerStay(platform::Collider& other) {
 
 void MyPlayerController::SetHealth(int value) {
     health = value;
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
     if (world().trace().enabled()) world().trace().Emit("player_health", {{"health", health}});
     if (health <= 0 && !dead) OnDead.Invoke();
 }
 
 void MyPlayerController::ChooseDeadType(Vec2 velocity) {
-    const bool right = _movementSettings.facingRight;
-    if (velocity.x > 0.0f) _movementSettings.deadType = right ? 2 : 1;
-    if (velocity.x < 0.0f) _movementSettings.deadType = right ? 1 : 2;
+    const bool right = movementSettings.facingRight;
+    if (velocity.x > 0.0f) movementSettings.deadType = right ? 2 : 1;
+    if (velocity.x < 0.0f) movementSettings.deadType = right ? 1 : 2;
 }
 
 void MyPlayerController::HurtReaction() {
     if (dead) return;
-    if (platform::Animator* anim = _animator.get()) anim->SetTrigger(_animationSettings.hitId);
-    PlayOneShot(Res().playerDamage);
+    if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.hitId);
+    PlayOneShot(Res(world()).playerDamage);
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
     // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss. Once the
     // level is over (won, or he is dead) nothing hurts him any more.
-    if (InHelicopter || dead || SceneController::Instance().levelOver()) return;
+    if (inHelicopter || dead || SceneController::Of(world()).levelOver()) return;
     ChooseDeadType(velocity);
     SetHealth(Health() - damage);
     HurtReaction();
@@ -252,57 +252,57 @@ void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity) {
-    if (dead || InHelicopter || SceneController::Instance().levelOver()) return;
+    if (dead || inHelicopter || SceneController::Of(world()).levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
     HitEffect(velocity, MuzzlePoint());
 }
 
 void MyPlayerController::TakeDamage(int damage) {
-    if (dead || InHelicopter || SceneController::Instance().levelOver()) return;
+    if (dead || inHelicopter || SceneController::Of(world()).levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
 }
 
 void MyPlayerController::TakeHeath(int amount) {
     SetHealth(Health() + amount);
-    SceneController::Instance().UpdateUI();
-    PlayVoice(Res().TakeHealth);
+    SceneController::Of(world()).UpdateUI();
+    PlayVoice(Res(world()).takeHealth);
 }
 
 void MyPlayerController::Dead() {
-    platform::Animator* anim = _animator.get();
-    if (anim) anim->SetTrigger(_animationSettings.deadId);
-    PlayOneShot(Res().enemyDeath);
-    if (platform::BoxCollider2D* col = _collider.get()) {
-        col->setSize(_movementSettings.colliderSizeCrawl);
-        col->setOffset(_movementSettings.colliderOffsetCrawl);
+    platform::Animator* anim = bodyAnimator.get();
+    if (anim) anim->SetTrigger(animationSettings.deadId);
+    PlayOneShot(Res(world()).enemyDeath);
+    if (platform::BoxCollider2D* col = ownCollider.get()) {
+        col->setSize(movementSettings.colliderSizeCrawl);
+        col->setOffset(movementSettings.colliderOffsetCrawl);
     }
     // The controls stop: the input holder on this object is disabled by name, so the body does not
     // depend on the input classes.
     for (const auto& c : gameObject().components()) {
         if (c->className() == "MyPlayerUIController") c->setEnabled(false);
     }
-    if (platform::RigidBody2D* rigid = _rigid.get()) rigid->setVelocity({});
-    _movementSettings.velocity = {};
+    if (platform::RigidBody2D* rigid = rigidBody.get()) rigid->setVelocity({});
+    movementSettings.velocity = {};
     dead = true;
     OnStateChange(CharacterStates::DEAD);
-    _movementSettings.IsCrawling = false;
-    _movementSettings.IsGrounded = true;
-    if (anim) anim->SetTrigger(_animationSettings.deadId);
+    movementSettings.isCrawling = false;
+    movementSettings.IsGrounded = true;
+    if (anim) anim->SetTrigger(animationSettings.deadId);
     if (world().trace().enabled()) world().trace().Emit("player_dead");
 }
 
 // ---------------------------------------------------------------------------------------------- remarks
 
 void MyPlayerController::GetComment(PlayerCommentType type) {
-    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    BulletPool* pool = SceneController::Of(world()).playerBulletPool.get();
     if (!pool) return;
     platform::GameObject* bubble = pool->getComment();
     if (!bubble) return;
     bubble->transform().setPosition(transform().position() + Vec3{0.0f, 2.0f, 0.0f});
     std::u16string text =
-        type == PlayerCommentType::enemyDeath ? Res().GetPlayerComment() : u"Can't crouch here";
+        type == PlayerCommentType::enemyDeath ? Res(world()).GetPlayerComment() : u"Can't crouch here";
     // The bubble's text box is the first UI text under it (its CommentController's commentText).
     if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
 }
@@ -318,18 +318,19 @@ void MyPlayerController::CommentEnemyDeath() {
 // ---------------------------------------------------------------------------------------------- sound
 
 void MyPlayerController::PlayVoice(const platform::AudioClip* clip) {
-    if (CharacterSoundManager* sound = _charSound.get()) sound->PlaySingle(clip);
+    if (CharacterSoundManager* sound = charSound.get()) sound->PlaySingle(clip);
 }
 
 void MyPlayerController::PlayEffect(const platform::AudioClip* clip) {
-    if (CharacterSoundManager* sound = _charSound.get()) sound->PlayEffect(clip);
+    if (CharacterSoundManager* sound = charSound.get()) sound->PlayEffect(clip);
 }
 
 void MyPlayerController::PlayOneShot(const platform::AudioClip* clip) {
-    SoundManager::Instance().PlayOneShot(clip);
+    SoundManager::Of(world()).PlayOneShot(clip);
 }
 
 Vec2 MyPlayerController::MuzzlePoint() const {
-    if (platform::GameObject* muzzle = _weapon.bulletSpawn.get()) return muzzle->transform().position().xy();
+    if (platform::GameObject* muzzle = weaponInHand.bulletSpawn.get())
+        return muzzle->transform().position().xy();
     return transform().position().xy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
@@ -6,7 +7,6 @@
 #include "player/my_character_controller.hpp"
 #include "player/player_comment_type.hpp"
 #include "player/weapon.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class AudioClip;
@@ -22,7 +22,7 @@ class CharacterSoundManager;
 // remarks, and the weapon in hand. One per level; the level controller sets his health to 100 at start.
 //
 // Controls (MyPlayerUIController) hand over, every frame: SetVelocityX(-1|0|1), SetIsFiring(held),
-// SetIsCrawl(held); Jump/Idle go through OnStateChange. Weapon switch: WeaponSystem::ChangeWapon().
+// SetIsCrawl(held); Jump/Idle go through OnStateChange. Weapon switch: WeaponSystem::SwitchWeapon().
 class MyPlayerController : public MyCharacterController {
   public:
     using WeaponType = ::WeaponType;
@@ -30,35 +30,33 @@ class MyPlayerController : public MyCharacterController {
 
     // The weapon in hand, class-wide: bullets read it at impact, the tuning registry picks shot sounds and
     // damage by it. Outlives scene loads; WeaponSystem::InitBullets puts the pistol back at level start.
-    static inline WeaponType weaponType = WeaponType::pistol;
     // Where the soldier last stood (start, each jump from the ground, each landing). Outlives scenes.
-    static inline platform::Vec3 lastGroundPosition{};
 
     OnDeadHandler OnDead;       // handlers run in subscription order; the soldier's own Dead() is first
-    int PlayerOnTheGround = 0;  // physics layer on the ground (designer)
-    int PlayerInAir = 0;        // physics layer while falling (designer)
+    int playerOnTheGround = 0;  // physics layer on the ground (designer)
+    int playerInAir = 0;        // physics layer while falling (designer)
     platform::Ref<platform::GameObject> circleCollider;  // its layer follows the soldier's (designer)
     float velocityYLimit = -20.0f;  // lowest vertical velocity in the air, metres per second (< 0)
     bool fireDamage = true;         // burning rocks may hurt now
-    bool InHelicopter = false;      // the helicopter flies off with him; read by zombies
-    platform::Ref<platform::SpriteRenderer> _render;  // body sprite (sorting layer switched)
-    float BONUS_GRAV = 0.0f;   // extra downward acceleration in the air, metres per second squared
-    bool NoCrawlArea = false;  // inside a no-crawl zone
-    platform::Ref<platform::BoxCollider2D> _collider;
+    bool inHelicopter = false;      // the helicopter flies off with him; read by zombies
+    platform::Ref<platform::SpriteRenderer> spriteRenderer;  // body sprite (sorting layer switched)
+    float bonusGrav = 0.0f;    // extra downward acceleration in the air, metres per second squared
+    bool noCrawlArea = false;  // inside a no-crawl zone
+    platform::Ref<platform::BoxCollider2D> ownCollider;
     float distToGround = 0.1f;    // length of the ground rays, metres
     unsigned groundLayer = 0;     // layer mask of what counts as ground (designer)
-    int SpriteLayerOnGround = 0;  // sorting layer id on the ground (designer)
-    int SpriteLayerOnJump = 0;    // sorting layer id high in the air (designer)
+    int spriteLayerOnGround = 0;  // sorting layer id on the ground (designer)
+    int spriteLayerOnJump = 0;    // sorting layer id high in the air (designer)
     bool dead = false;
     bool commentWasShown = false;          // a remark was shown in the last 2 seconds
     float distanceToAltitudeDeath = 0.0f;  // metres between take-off and landing heights beyond which he dies
-    float SpriteRenderOffest = 0.0f;       // metres above the last ground height for the jump sorting layer
-    platform::Ref<ChangePlayer> _changePlayer;
+    float spriteRenderOffset = 0.0f;       // metres above the last ground height for the jump sorting layer
+    platform::Ref<ChangePlayer> changePlayer;
     // His own sounds: the voice (shots, jump, reload, empty click, healing, landing) and the footsteps.
     // Hurt and death sounds go through the level's SoundManager.
-    platform::Ref<CharacterSoundManager> _charSound;
+    platform::Ref<CharacterSoundManager> charSound;
 
-    Weapon _weapon;
+    Weapon weaponInHand;
 
     // --- lifecycle ---
     void OnStart() override;
@@ -85,7 +83,7 @@ class MyPlayerController : public MyCharacterController {
     bool IsGrounded() const;
     // The requested horizontal direction; a non-zero value also turns him to face it.
     void SetVelocityX(float value);
-    bool IsCrawl() const { return _movementSettings.IsCrawling; }
+    bool IsCrawl() const { return movementSettings.isCrawling; }
     // A crawl request is granted only on the ground, alive and outside a no-crawl zone.
     void SetIsCrawl(bool value);
     // JUMP jumps when grounded; every request except on a dead soldier is stored as currentState.

@@ -1,5 +1,6 @@
 // The weapon in the soldier's hand: firing flag, shots, reload and ammunition.
 #include <algorithm>
+#include "game/level_state.hpp"
 
 #include "audio/character_sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
@@ -21,115 +22,115 @@
 using platform::Vec2;
 
 void MyPlayerController::FillCartridge() {
-    _weapon.bulletsInCartridge = _weapon.maxBulletsInCartridge;
+    weaponInHand.bulletsInCartridge = weaponInHand.maxBulletsInCartridge;
 }
 
 void MyPlayerController::SetIsFiring(bool value) {
-    if (_weapon.bulletsInCartridge > 0) {
+    if (weaponInHand.bulletsInCartridge > 0) {
         isFiring = value;
-    } else if (value && _weapon.IsReloading) {
+    } else if (value && weaponInHand.isReloading) {
         isFiring = true;
     } else {
         isFiring = false;
         if (value) {
-            CharacterSoundManager* sound = _charSound.get();
-            if (sound && !sound->IsPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
+            CharacterSoundManager* sound = charSound.get();
+            if (sound && !sound->IsPlaying()) PlayVoice(ResourcesController::Of(world()).emptyAmmo);
             // The rifle and the shotgun show how many airdrops the level still grants for them. The
             // controls ask every frame while fire is held: one pending hide at a time, not one a frame.
-            MissionsManager* missions = SceneController::Instance()._missionManager.get();
-            if (missions && weaponType != WeaponType::pistol) {
+            MissionsManager* missions = SceneController::Of(world()).missionManager.get();
+            if (missions && LevelState::Of(world()).weaponInHand != WeaponType::pistol) {
                 missions->ShowIco();
                 missions->ShowDropScreenOn();
                 if (!missions->IsInvoking("ShowDropScreenOff")) missions->Invoke("ShowDropScreenOff", 1.0f);
             }
         }
     }
-    if (platform::Animator* anim = _animator.get())
-        anim->SetLayerWeight(attack_layer_index, isFiring ? 1.0f : 0.0f);
+    if (platform::Animator* anim = bodyAnimator.get())
+        anim->SetLayerWeight(attackLayerIndex, isFiring ? 1.0f : 0.0f);
 }
 
 bool MyPlayerController::IsFiring() {
     if (currentState == CharacterStates::DEAD) isFiring = false;
-    if (_weapon.bulletsInCartridge <= 0 && !_weapon.IsReloading) StartRoutine("Reload");
+    if (weaponInHand.bulletsInCartridge <= 0 && !weaponInHand.isReloading) StartRoutine("Reload");
     return isFiring;
 }
 
 void MyPlayerController::CheckWeapon() {
-    if (_weapon.bulletsInCartridge <= 0) SetIsFiring(false);
+    if (weaponInHand.bulletsInCartridge <= 0) SetIsFiring(false);
 }
 
 platform::Routine MyPlayerController::Reload() {
-    if (_weapon.bulletsInBuffel <= 0) co_return;
-    const WeaponType reloading = weaponType;
-    _weapon.IsReloading = true;
-    const platform::AudioClip* clip = ResourcesController::_Instance().reload;
+    if (weaponInHand.bulletsInReserve <= 0) co_return;
+    const WeaponType reloading = LevelState::Of(world()).weaponInHand;
+    weaponInHand.isReloading = true;
+    const platform::AudioClip* clip = ResourcesController::Of(world()).reload;
     PlayVoice(clip);
     co_await platform::WaitSeconds{clip ? clip->length : 0.0f};
-    if (weaponType == reloading) {
-        const int n = std::clamp(_weapon.maxBulletsInCartridge - _weapon.bulletsInCartridge, 0,
-                                 _weapon.bulletsInBuffel);
-        _weapon.bulletsInBuffel -= n;
-        _weapon.bulletsInCartridge += n;
-        _weapon.IsReloading = false;
-    } else if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get()) {
+    if (LevelState::Of(world()).weaponInHand == reloading) {
+        const int n = std::clamp(weaponInHand.maxBulletsInCartridge - weaponInHand.bulletsInCartridge, 0,
+                                 weaponInHand.bulletsInReserve);
+        weaponInHand.bulletsInReserve -= n;
+        weaponInHand.bulletsInCartridge += n;
+        weaponInHand.isReloading = false;
+    } else if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get()) {
         // Switched away during the reload: the weapon that began it is loaded where it is stored now.
-        const ChangePlayer* change = _changePlayer.get();
+        const ChangePlayer* change = changePlayer.get();
         const PlayerType* type = change ? change->TypeOf(reloading) : nullptr;
         const int size = type ? type->maxBulletsInCartridge : 0;
         int& cartridge = weapons->StoredCartridge(reloading);
-        int& reserve = weapons->StoredBuffel(reloading);
+        int& reserve = weapons->StoredReserve(reloading);
         const int n = std::clamp(size - cartridge, 0, std::max(reserve, 0));
         reserve -= n;
         cartridge += n;
     }
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
 }
 
 void MyPlayerController::Attack() {
     // An animation event may still arrive after the cartridge ran dry: no shot from an empty cartridge.
-    if (_weapon.bulletsInCartridge <= 0) return;
-    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    if (weaponInHand.bulletsInCartridge <= 0) return;
+    BulletPool* pool = SceneController::Of(world()).playerBulletPool.get();
     platform::GameObject* bullet = pool ? pool->getPlayerBullet() : nullptr;
     if (!bullet) return;  // every bullet is in flight: the shot is skipped and costs nothing
-    const bool right = _movementSettings.facingRight;
+    const bool right = movementSettings.facingRight;
     bullet->transform().setRotation(right ? 0.0f : -180.0f);
     // The bullet starts inside the soldier at the muzzle's height (it is drawn only from the muzzle on), so
     // that a zombie standing closer than the muzzle is hit rather than skipped.
     const Vec2 muzzle = MuzzlePoint();
     bullet->transform().setPosition({transform().position().x, muzzle.y, 0.0f});
-    PlayVoice(ResourcesController::_Instance().GetShotSound());
-    if (auto* projectile = bullet->GetComponent<projectileController>()) {
-        projectile->velocity = {right ? _weapon.speed : -_weapon.speed, 0.0f};
+    PlayVoice(ResourcesController::Of(world()).GetShotSound());
+    if (auto* projectile = bullet->GetComponent<ProjectileController>()) {
+        projectile->velocity = {right ? weaponInHand.speed : -weaponInHand.speed, 0.0f};
         projectile->ThrowProjectile();
     }
-    _weapon.bulletsInCartridge -= 1;
-    SceneController::Instance().UpdateUI();
+    weaponInHand.bulletsInCartridge -= 1;
+    SceneController::Of(world()).UpdateUI();
     if (world().trace().enabled()) {
-        world().trace().Emit("shot", {{"weapon", static_cast<int>(weaponType)},
-                                      {"loaded", _weapon.bulletsInCartridge},
-                                      {"reserve", _weapon.bulletsInBuffel}});
+        world().trace().Emit("shot", {{"weapon", static_cast<int>(LevelState::Of(world()).weaponInHand)},
+                                      {"loaded", weaponInHand.bulletsInCartridge},
+                                      {"reserve", weaponInHand.bulletsInReserve}});
     }
 }
 
 void MyPlayerController::TakeAmmo(int ammo) {
-    _weapon.bulletsInBuffel =
-        std::clamp(_weapon.bulletsInBuffel + ammo, 0, std::max(_weapon.maxBulletsInBuffel, 0));
-    SceneController::Instance().UpdateUI();
-    PlayVoice(ResourcesController::_Instance().reload);
+    weaponInHand.bulletsInReserve =
+        std::clamp(weaponInHand.bulletsInReserve + ammo, 0, std::max(weaponInHand.maxBulletsInReserve, 0));
+    SceneController::Of(world()).UpdateUI();
+    PlayVoice(ResourcesController::Of(world()).reload);
 }
 
 void MyPlayerController::TakeAmmo(int ammo, WeaponType weapon) {
-    if (weapon == weaponType) {
+    if (weapon == LevelState::Of(world()).weaponInHand) {
         TakeAmmo(ammo);
         return;
     }
-    if (WeaponSystem* weapons = SceneController::Instance()._weaponSystem.get()) {
-        const ChangePlayer* change = _changePlayer.get();
+    if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get()) {
+        const ChangePlayer* change = changePlayer.get();
         const PlayerType* type = change ? change->TypeOf(weapon) : nullptr;
-        const int limit = type ? std::max(type->maxBulletsInBuffel, 0) : 0;
-        int& stored = weapons->StoredBuffel(weapon);
+        const int limit = type ? std::max(type->maxBulletsInReserve, 0) : 0;
+        int& stored = weapons->StoredReserve(weapon);
         stored = std::clamp(stored + ammo, 0, limit);
     }
-    SceneController::Instance().UpdateUI();
-    PlayVoice(ResourcesController::_Instance().reload);
+    SceneController::Of(world()).UpdateUI();
+    PlayVoice(ResourcesController::Of(world()).reload);
 }

@@ -63,6 +63,6 @@ void MyPlayerUIController::OnFrame() {
         return;
     }
     soldier->SetVelocityX(X);
-    soldier->SetIsFiring(FireIsPressed);
-    soldier->SetIsCrawl(CrawlIsPressed);
+    soldier->SetIsFiring(fireIsPressed);
+    soldier->SetIsCrawl(crawlIsPressed);
 }

@@ -12,8 +12,8 @@ class MyPlayerUIController : public platform::Component {
   public:
     platform::Ref<MyPlayerController> player;  // the soldier on this object, found at start
     float X = 0.0f;                            // 1 forward (right), -1 back (left), 0 none
-    bool FireIsPressed = false;
-    bool CrawlIsPressed = false;
+    bool fireIsPressed = false;
+    bool crawlIsPressed = false;
 
     static constexpr int kExecutionOrder = -4;
 

@@ -5,11 +5,11 @@
 
 EVAC_DESCRIBE(PlayerType) {
     c.assetFolder("player_types");
-    c.field("_anim", &PlayerType::_anim);
+    c.field("animator", &PlayerType::animator);
     c.field("posBulletSpawn", &PlayerType::posBulletSpawn);
     c.field("posBulletScatter", &PlayerType::posBulletScatter);
     c.field("posFlameEffect", &PlayerType::posFlameEffect);
-    c.field("_weaponType", &PlayerType::_weaponType);
-    c.field("maxBulletsInBuffel", &PlayerType::maxBulletsInBuffel);
+    c.field("weaponKind", &PlayerType::weaponKind);
+    c.field("maxBulletsInReserve", &PlayerType::maxBulletsInReserve);
     c.field("maxBulletsInCartridge", &PlayerType::maxBulletsInCartridge);
 }

@@ -1,7 +1,7 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "platform/core/vec.hpp"
 #include "platform/scenes/asset_library.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class AnimatorController;
@@ -11,11 +11,11 @@ class AnimatorController;
 // muzzle, flame and shell points sit, and its cartridge and reserve sizes.
 class PlayerType : public platform::DataAsset {
   public:
-    const platform::AnimatorController* _anim = nullptr;
+    const platform::AnimatorController* animator = nullptr;
     platform::Vec3 posBulletSpawn;    // local position of the muzzle point, metres
     platform::Vec3 posBulletScatter;  // local position of the shell-ejection point
     platform::Vec3 posFlameEffect;    // local position of the muzzle-flame point
-    WeaponType _weaponType = WeaponType::pistol;
-    int maxBulletsInBuffel = 0;
+    WeaponType weaponKind = WeaponType::pistol;
+    int maxBulletsInReserve = 0;
     int maxBulletsInCartridge = 0;
 };

@@ -10,11 +10,11 @@ class GameObject;
 struct Weapon {
     int bulletsInCartridge = 0;                       // loaded; firing never takes it below 0
     int maxBulletsInCartridge = 0;                    // cartridge size of the weapon in hand
-    int bulletsInBuffel = 0;                          // reserve of the weapon in hand
-    int maxBulletsInBuffel = 0;                       // reserve limit of the weapon in hand
+    int bulletsInReserve = 0;                         // reserve of the weapon in hand
+    int maxBulletsInReserve = 0;                      // reserve limit of the weapon in hand
     platform::Ref<platform::GameObject> bulletSpawn;  // the muzzle point (designer)
     float speed = 0.0f;  // impulse given to a bullet, mass × metres per second (designer)
-    bool IsReloading = false;
+    bool isReloading = false;
 };
 
 template <>

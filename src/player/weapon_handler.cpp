@@ -1,10 +1,10 @@
 #include "player/weapon_handler.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/core/world.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
-#include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -20,8 +20,8 @@ using platform::Vec2;
 using platform::Vec3;
 
 EVAC_DESCRIBE(WeaponHandler) {
-    c.field("_char", &WeaponHandler::_char);
-    c.field("_zombie", &WeaponHandler::_zombie);
+    c.field("character", &WeaponHandler::character);
+    c.field("owner", &WeaponHandler::owner);
     c.field("distanceToAttack", &WeaponHandler::distanceToAttack);
     c.op("Attack", &WeaponHandler::Attack);
     c.op("DoFlame", &WeaponHandler::DoFlame);
@@ -42,15 +42,15 @@ platform::Transform* ParentChild(const platform::Component& c, int index) {
 }  // namespace
 
 void WeaponHandler::Attack() {
-    if (MyCharacterController* ch = _char.get()) ch->Attack();
+    if (MyCharacterController* ch = character.get()) ch->Attack();
 }
 
 void WeaponHandler::DoFlame() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     platform::Transform* parent = transform().parent();
     if (!parent) return;
-    if (platform::Transform* flamePoint = ParentChild(*this, 3); flamePoint && level._playerFlamePool) {
-        if (platform::GameObject* flame = level._playerFlamePool->getPoolItem()) {
+    if (platform::Transform* flamePoint = ParentChild(*this, 3); flamePoint && level.playerFlamePool) {
+        if (platform::GameObject* flame = level.playerFlamePool->getPoolItem()) {
             const Vec3 s = parent->localScale();
             flame->transform().setLocalScale({s.x, s.y, 1.0f});
             flame->transform().setPosition(flamePoint->position());
@@ -58,9 +58,9 @@ void WeaponHandler::DoFlame() {
             flame->transform().SetParent(flamePoint, true);
         }
     }
-    PoolObject* shells = MyPlayerController::weaponType == WeaponType::shootgun
-                             ? level._playerShellShootgunPool.get()
-                             : level._playerShellPistolPool.get();
+    PoolObject* shells = LevelState::Of(world()).weaponInHand == WeaponType::shotgun
+                             ? level.playerShellShotgunPool.get()
+                             : level.playerShellPistolPool.get();
     if (platform::Transform* shellPoint = ParentChild(*this, 4); shellPoint && shells) {
         if (platform::GameObject* shell = shells->getPoolItem())
             shell->transform().setPosition(shellPoint->position());
@@ -69,42 +69,42 @@ void WeaponHandler::DoFlame() {
 
 void WeaponHandler::CheckAttackState() {
     const Vec3 here = transform().position();
-    const Vec3 toPlayer = PlayerPosition::position - here;
+    const Vec3 toPlayer = LevelState::Of(world()).soldierPosition - here;
     if (toPlayer.sqrMagnitude() > distanceToAttack * distanceToAttack) return;
-    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     if (!soldier) return;
     // The blow travels from the zombie towards the soldier: that direction, not the zombie's world
     // position, orients the blood of the bite.
-    soldier->TakeDamage(ResourcesController::_Instance().EnemyDamage, Vec2{toPlayer.x, toPlayer.y});
+    soldier->TakeDamage(ResourcesController::Of(world()).enemyDamage, Vec2{toPlayer.x, toPlayer.y});
     if (CameraEffect* screen = LevelCameraEffect(world())) screen->Flash();
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().GetEnemyAttackSound());
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).GetEnemyAttackSound());
 }
 
 void WeaponHandler::DoEffect() {
-    SceneController& level = SceneController::Instance();
-    if (platform::Transform* point = ParentChild(*this, 3); point && level._enemyPartsPool) {
-        if (platform::GameObject* part = level._enemyPartsPool->getPoolItem())
+    SceneController& level = SceneController::Of(world());
+    if (platform::Transform* point = ParentChild(*this, 3); point && level.enemyPartsPool) {
+        if (platform::GameObject* part = level.enemyPartsPool->getPoolItem())
             part->transform().setPosition(point->position());
     }
     // The torn body joins the corpses' layer, named in data/physics.json (our layers are numbered
     // differently from a fixed index).
-    if (ZombieController* zombie = _zombie.get())
+    if (ZombieController* zombie = owner.get())
         if (const int corpses = world().layers().Find("DeadEnemy"); corpses >= 0)
             zombie->gameObject().setLayer(corpses);
 }
 
 void WeaponHandler::GetAttackType() {
-    if (ZombieController* zombie = _zombie.get()) zombie->GetAttackType();
+    if (ZombieController* zombie = owner.get()) zombie->GetAttackType();
 }
 
 void WeaponHandler::Throw() {
-    ZombieController* zombie = _zombie.get();
+    ZombieController* zombie = owner.get();
     if (!zombie) return;
     platform::GameObject* rock = zombie->rock.get();
     if (!rock) return;
     zombie->rock = nullptr;
-    zombie->rock_is_near = false;
-    if (PoolObject* pile = SceneController::Instance()._FirePilePartsPool.get()) {
+    zombie->rockIsNear = false;
+    if (PoolObject* pile = SceneController::Of(world()).firePilePartsPool.get()) {
         if (platform::GameObject* part = pile->getPoolItem())
             part->transform().setPosition(rock->transform().position());
     }

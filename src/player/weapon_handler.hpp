@@ -9,8 +9,8 @@ class ZombieController;
 // operations by name as animation events.
 class WeaponHandler : public platform::Component {
   public:
-    platform::Ref<MyCharacterController> _char;
-    platform::Ref<ZombieController> _zombie;
+    platform::Ref<MyCharacterController> character;
+    platform::Ref<ZombieController> owner;
     float distanceToAttack = 1.0f;  // reach of a zombie's bite, metres
 
     // Soldier: one bullet.

@@ -1,4 +1,5 @@
 #include "player/weapon_system.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
@@ -17,45 +18,46 @@
 
 EVAC_DESCRIBE(WeaponSystem) {
     using W = WeaponSystem;
-    c.field("ammoRifleInBuffel", &W::ammoRifleInBuffel).field("ammoPistolInBuffel", &W::ammoPistolInBuffel);
-    c.field("ammoShootgunInBuffel", &W::ammoShootgunInBuffel);
-    c.op("ChangeWapon", &W::ChangeWapon);
+    c.field("ammoRifleInReserve", &W::ammoRifleInReserve)
+        .field("ammoPistolInReserve", &W::ammoPistolInReserve);
+    c.field("ammoShotgunInReserve", &W::ammoShotgunInReserve);
+    c.op("SwitchWeapon", &W::SwitchWeapon);
 }
 
 namespace {
-MyPlayerController* Soldier() {
-    return SceneController::Instance()._playerController.get();
+MyPlayerController* Soldier(platform::World& world) {
+    return SceneController::Of(world).playerController.get();
 }
-ChangePlayer* Change() {
-    MyPlayerController* p = Soldier();
+ChangePlayer* Change(platform::World& world) {
+    MyPlayerController* p = Soldier(world);
     return p ? p->GetComponent<ChangePlayer>() : nullptr;
 }
-const PlayerType* TypeOf(WeaponType w) {
-    ChangePlayer* change = Change();
+const PlayerType* TypeOf(platform::World& world, WeaponType w) {
+    ChangePlayer* change = Change(world);
     return change ? change->TypeOf(w) : nullptr;
 }
 void TakeLimits(MyPlayerController& p, const PlayerType& t) {
-    p._weapon.maxBulletsInCartridge = t.maxBulletsInCartridge;
-    p._weapon.maxBulletsInBuffel = t.maxBulletsInBuffel;
+    p.weaponInHand.maxBulletsInCartridge = t.maxBulletsInCartridge;
+    p.weaponInHand.maxBulletsInReserve = t.maxBulletsInReserve;
 }
 }  // namespace
 
-int& WeaponSystem::StoredBuffel(WeaponType weapon) {
+int& WeaponSystem::StoredReserve(WeaponType weapon) {
     switch (weapon) {
-        case WeaponType::shootgun:
-            return ammoShootgunInBuffel;
+        case WeaponType::shotgun:
+            return ammoShotgunInReserve;
         case WeaponType::rifle:
-            return ammoRifleInBuffel;
+            return ammoRifleInReserve;
         case WeaponType::pistol:
             break;
     }
-    return ammoPistolInBuffel;
+    return ammoPistolInReserve;
 }
 
 int& WeaponSystem::StoredCartridge(WeaponType weapon) {
     switch (weapon) {
-        case WeaponType::shootgun:
-            return ammoShootgunInCartridge;
+        case WeaponType::shotgun:
+            return ammoShotgunInCartridge;
         case WeaponType::rifle:
             return ammoRifleInCartridge;
         case WeaponType::pistol:
@@ -65,115 +67,115 @@ int& WeaponSystem::StoredCartridge(WeaponType weapon) {
 }
 
 void WeaponSystem::InitBullets() {
-    _UnblockedPlayerTypes.clear();
-    ammoPistolInCartridge = ammoRifleInCartridge = ammoShootgunInCartridge = 0;
+    unblockedPlayerTypes.clear();
+    ammoPistolInCartridge = ammoRifleInCartridge = ammoShotgunInCartridge = 0;
     // The class-wide weapon outlives the previous level: every level starts with the pistol in hand.
-    MyPlayerController::weaponType = WeaponType::pistol;
-    const PlayerType* pistol = TypeOf(WeaponType::pistol);
+    LevelState::Of(world()).weaponInHand = WeaponType::pistol;
+    const PlayerType* pistol = TypeOf(world(), WeaponType::pistol);
     AddItem(pistol);
-    const MissionsManager* missions = SceneController::Instance()._missionManager.get();
-    const Mission* mission = missions ? missions->curruntMission : nullptr;
-    ammoPistolInBuffel = mission ? mission->InitPistolBulletInBuffel : 0;
-    if (MyPlayerController* p = Soldier()) {
-        p->_weapon.bulletsInBuffel = ammoPistolInBuffel;
-        p->_weapon.bulletsInCartridge = 0;
-        p->_weapon.IsReloading = false;
+    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
+    const Mission* mission = missions ? missions->currentMission : nullptr;
+    ammoPistolInReserve = mission ? mission->initPistolBulletInReserve : 0;
+    if (MyPlayerController* p = Soldier(world())) {
+        p->weaponInHand.bulletsInReserve = ammoPistolInReserve;
+        p->weaponInHand.bulletsInCartridge = 0;
+        p->weaponInHand.isReloading = false;
         if (pistol) TakeLimits(*p, *pistol);
     }
     if (mission && mission->rifleAmmoCount > 0) {
-        ammoRifleInBuffel = mission->InitRifleBulletInBuffel;
-        AddItem(TypeOf(WeaponType::rifle));
+        ammoRifleInReserve = mission->initRifleBulletInReserve;
+        AddItem(TypeOf(world(), WeaponType::rifle));
     }
-    if (mission && mission->shootgunAmmoCount > 0) {
-        ammoShootgunInBuffel = mission->InitShootgunBulletInBuffel;
-        AddItem(TypeOf(WeaponType::shootgun));
+    if (mission && mission->shotgunAmmoCount > 0) {
+        ammoShotgunInReserve = mission->initShotgunBulletInReserve;
+        AddItem(TypeOf(world(), WeaponType::shotgun));
     }
-    if (ChangePlayer* change = Change()) change->ChangePlayerController(WeaponType::pistol);
+    if (ChangePlayer* change = Change(world())) change->ChangePlayerController(WeaponType::pistol);
 }
 
 void WeaponSystem::SetPreviousWeapon(WeaponType /*weapon*/) {
-    MyPlayerController* p = Soldier();
+    MyPlayerController* p = Soldier(world());
     if (!p) return;
-    StoredBuffel(MyPlayerController::weaponType) = p->_weapon.bulletsInBuffel;
-    StoredCartridge(MyPlayerController::weaponType) = p->_weapon.bulletsInCartridge;
-    p->_weapon.bulletsInBuffel = 0;
-    p->_weapon.bulletsInCartridge = 0;
+    StoredReserve(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInReserve;
+    StoredCartridge(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInCartridge;
+    p->weaponInHand.bulletsInReserve = 0;
+    p->weaponInHand.bulletsInCartridge = 0;
     // A reload under way belongs to the weapon put away; it finishes in storage (MyPlayerController::Reload).
-    p->_weapon.IsReloading = false;
+    p->weaponInHand.isReloading = false;
 }
 
 WeaponType WeaponSystem::ChangeWeapon() const {
-    if (_UnblockedPlayerTypes.empty()) return MyPlayerController::weaponType;
-    const ChangePlayer* change = Change();
+    if (unblockedPlayerTypes.empty()) return LevelState::Of(world()).weaponInHand;
+    const ChangePlayer* change = Change(world());
     const PlayerType* current = change ? change->currentPlayerType : nullptr;
-    const auto it = std::find(_UnblockedPlayerTypes.begin(), _UnblockedPlayerTypes.end(), current);
-    const std::size_t next = it == _UnblockedPlayerTypes.end()
-                                 ? 0
-                                 : (static_cast<std::size_t>(it - _UnblockedPlayerTypes.begin()) + 1) %
-                                       _UnblockedPlayerTypes.size();
-    return _UnblockedPlayerTypes[next]->_weaponType;
+    const auto it = std::find(unblockedPlayerTypes.begin(), unblockedPlayerTypes.end(), current);
+    const std::size_t next =
+        it == unblockedPlayerTypes.end()
+            ? 0
+            : (static_cast<std::size_t>(it - unblockedPlayerTypes.begin()) + 1) % unblockedPlayerTypes.size();
+    return unblockedPlayerTypes[next]->weaponKind;
 }
 
-void WeaponSystem::ChangeWapon() {
+void WeaponSystem::SwitchWeapon() {
     ChangeWeaponStuff(ChangeWeapon());
 }
 
 void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
-    MyPlayerController* p = Soldier();
-    const PlayerType* type = TypeOf(weapon);
+    MyPlayerController* p = Soldier(world());
+    const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
-    p->_weapon.bulletsInBuffel = StoredBuffel(weapon);
-    p->_weapon.bulletsInCartridge = StoredCartridge(weapon);
-    MyPlayerController::weaponType = type->_weaponType;
+    p->weaponInHand.bulletsInReserve = StoredReserve(weapon);
+    p->weaponInHand.bulletsInCartridge = StoredCartridge(weapon);
+    LevelState::Of(world()).weaponInHand = type->weaponKind;
     if (p->world().trace().enabled())
-        p->world().trace().Emit("weapon", {{"weapon", static_cast<int>(type->_weaponType)}});
-    SetImageAmmoUI(AmmoUI.get());
+        p->world().trace().Emit("weapon", {{"weapon", static_cast<int>(type->weaponKind)}});
+    SetImageAmmoUI(ammoUI.get());
     TakeLimits(*p, *type);
-    SceneController::Instance().UpdateUI();
-    if (ChangePlayer* change = Change()) change->ChangePlayerController(weapon);
+    SceneController::Of(world()).UpdateUI();
+    if (ChangePlayer* change = Change(world())) change->ChangePlayerController(weapon);
 }
 
 void WeaponSystem::AddPlayerType(WeaponType weapon, int ammoCount) {
-    MyPlayerController* p = Soldier();
-    const PlayerType* type = TypeOf(weapon);
+    MyPlayerController* p = Soldier(world());
+    const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
-    const int stored = StoredBuffel(weapon);
+    const int stored = StoredReserve(weapon);
     AddItem(type);
-    MyPlayerController::weaponType = type->_weaponType;
+    LevelState::Of(world()).weaponInHand = type->weaponKind;
     TakeLimits(*p, *type);
     // The picked-up weapon is now in hand, so the HUD shows its ammunition picture at once.
-    SetImageAmmoUI(AmmoUI.get());
+    SetImageAmmoUI(ammoUI.get());
     p->TakeAmmo(ammoCount + stored);
-    if (ChangePlayer* change = Change()) change->ChangePlayerController(weapon);
+    if (ChangePlayer* change = Change(world())) change->ChangePlayerController(weapon);
 }
 
 void WeaponSystem::AddItem(const PlayerType* type) {
     if (!type) return;
-    if (std::find(_UnblockedPlayerTypes.begin(), _UnblockedPlayerTypes.end(), type) ==
-        _UnblockedPlayerTypes.end()) {
-        _UnblockedPlayerTypes.push_back(type);
+    if (std::find(unblockedPlayerTypes.begin(), unblockedPlayerTypes.end(), type) ==
+        unblockedPlayerTypes.end()) {
+        unblockedPlayerTypes.push_back(type);
     }
 }
 
 void WeaponSystem::RemoveItem(const PlayerType* type) {
-    std::erase(_UnblockedPlayerTypes, type);
+    std::erase(unblockedPlayerTypes, type);
 }
 
 void WeaponSystem::DeletePlayerType(WeaponType weapon, int /*ammoCount*/) {
-    RemoveItem(TypeOf(weapon));
+    RemoveItem(TypeOf(world(), weapon));
 }
 
 void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
     if (!image) return;
-    const ResourcesController& res = ResourcesController::_Instance();
-    switch (MyPlayerController::weaponType) {
+    const ResourcesController& res = ResourcesController::Of(image->world());
+    switch (LevelState::Of(image->world()).weaponInHand) {
         case WeaponType::pistol:
             image->sprite = res.ammoPistol;
             break;
-        case WeaponType::shootgun:
-            image->sprite = res.ammoShootgun;
+        case WeaponType::shotgun:
+            image->sprite = res.ammoShotgun;
             break;
         case WeaponType::rifle:
             image->sprite = res.ammoRifle;
@@ -183,13 +185,13 @@ void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
 
 void WeaponSystem::SetImageAmmoUI(platform::SpriteRenderer* sprite, WeaponType weapon) {
     if (!sprite) return;
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(sprite->world());
     switch (weapon) {
         case WeaponType::pistol:
             sprite->sprite = res.ammoPistol;
             break;
-        case WeaponType::shootgun:
-            sprite->sprite = res.ammoShootgun;
+        case WeaponType::shotgun:
+            sprite->sprite = res.ammoShotgun;
             break;
         case WeaponType::rifle:
             sprite->sprite = res.ammoRifle;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "game/weapon_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class Image;
@@ -12,13 +12,13 @@ class SpriteRenderer;
 class PlayerType;
 
 // The soldier's unlocked weapons (in switching order), the stored counts of the weapons not in hand, the
-// HUD ammunition picture and weapon switching. Reached through SceneController::Instance()._weaponSystem.
+// HUD ammunition picture and weapon switching. Reached through SceneController::Of(world()).weaponSystem.
 class WeaponSystem : public platform::Component {
   public:
-    std::vector<const PlayerType*> _UnblockedPlayerTypes;
-    int ammoRifleInBuffel = 0, ammoPistolInBuffel = 0, ammoShootgunInBuffel = 0;
-    int ammoRifleInCartridge = 0, ammoPistolInCartridge = 0, ammoShootgunInCartridge = 0;
-    platform::Ref<platform::Image> AmmoUI;  // found by the level controller (tag "AmmoImage")
+    std::vector<const PlayerType*> unblockedPlayerTypes;
+    int ammoRifleInReserve = 0, ammoPistolInReserve = 0, ammoShotgunInReserve = 0;
+    int ammoRifleInCartridge = 0, ammoPistolInCartridge = 0, ammoShotgunInCartridge = 0;
+    platform::Ref<platform::Image> ammoUI;  // found by the level controller (tag "AmmoImage")
 
     // Level start: pistol (and the mission's rifle and shotgun) unlocked with their starting reserves,
     // the pistol's values in the soldier's hand.
@@ -27,7 +27,7 @@ class WeaponSystem : public platform::Component {
     // bullets in reserve; the HUD shows its ammunition picture.
     void AddPlayerType(WeaponType weapon, int ammoCount);
     // The weapon-switch control: ChangeWeaponStuff(ChangeWeapon()).
-    void ChangeWapon();
+    void SwitchWeapon();
     // The next unlocked weapon after the one in hand (the first when the one in hand is not listed).
     WeaponType ChangeWeapon() const;
     void ChangeWeaponStuff(WeaponType weapon);
@@ -38,7 +38,7 @@ class WeaponSystem : public platform::Component {
     void DeletePlayerType(WeaponType weapon, int ammoCount);
 
     // The stored counts of a weapon.
-    int& StoredBuffel(WeaponType weapon);
+    int& StoredReserve(WeaponType weapon);
     int& StoredCartridge(WeaponType weapon);
 
     // The ammunition picture of the weapon in hand / of the given weapon (other values leave it alone).

@@ -5,8 +5,8 @@
 
 EVAC_DESCRIBE(DecisionTrees) {
     using D = DecisionTrees;
-    c.field("enemyIsVisible", &D::enemyIsVisible).field("enemyLess10maway", &D::enemyLess10maway);
-    c.field("IsEnemtObflank", &D::IsEnemtObflank).field("IsEnemyaudible", &D::IsEnemyaudible);
+    c.field("enemyIsVisible", &D::enemyIsVisible).field("enemyLess10mAway", &D::enemyLess10mAway);
+    c.field("isEnemyOnFlank", &D::isEnemyOnFlank).field("isEnemyAudible", &D::isEnemyAudible);
 }
 
 using Node = DecisionTrees::DecisionTreeNode;
@@ -31,13 +31,13 @@ Node* DecisionTrees::EnemyIsNearFalseDecision::makeDecision() {
 }
 
 void DecisionTrees::OnStart() {
-    _enemyIsNear = std::make_unique<EnemyIsNearDecision>();
-    _trueDecision = std::make_unique<EnemyIsNearTrueDecision>();
-    _falseDecision = std::make_unique<EnemyIsNearFalseDecision>();
-    _enemyIsNear->trueNode = _trueDecision.get();
-    _enemyIsNear->falseNode = _falseDecision.get();
+    enemyIsNear = std::make_unique<EnemyIsNearDecision>();
+    trueDecision = std::make_unique<EnemyIsNearTrueDecision>();
+    falseDecision = std::make_unique<EnemyIsNearFalseDecision>();
+    enemyIsNear->trueNode = trueDecision.get();
+    enemyIsNear->falseNode = falseDecision.get();
 }
 
 void DecisionTrees::OnFrame() {
-    if (_enemyIsNear) _enemyIsNear->makeDecision();
+    if (enemyIsNear) enemyIsNear->makeDecision();
 }

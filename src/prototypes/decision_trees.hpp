@@ -65,13 +65,13 @@ class DecisionTrees : public platform::Component {
 
     // Authored, never read.
     bool enemyIsVisible = false;
-    bool enemyLess10maway = false;
-    bool IsEnemtObflank = false;
-    bool IsEnemyaudible = false;
+    bool enemyLess10mAway = false;
+    bool isEnemyOnFlank = false;
+    bool isEnemyAudible = false;
 
-    std::unique_ptr<EnemyIsNearDecision> _enemyIsNear;
-    std::unique_ptr<EnemyIsNearFalseDecision> _falseDecision;
-    std::unique_ptr<EnemyIsNearTrueDecision> _trueDecision;
+    std::unique_ptr<EnemyIsNearDecision> enemyIsNear;
+    std::unique_ptr<EnemyIsNearFalseDecision> falseDecision;
+    std::unique_ptr<EnemyIsNearTrueDecision> trueDecision;
 
     void OnStart() override;
     void OnFrame() override;

@@ -5,12 +5,12 @@
 EVAC_DESCRIBE(EnemyBehaviorTree) {}
 
 void EnemyBehaviorTree::OnStart() {
-    level_1 = std::make_unique<Selector>(level_1_nodes);
+    level1 = std::make_unique<Selector>(level1Nodes_);
     deathState.Init();
-    level_1_nodes.push_back(&deathState);
+    level1Nodes_.push_back(&deathState);
     fff = test{};
 }
 
 void EnemyBehaviorTree::OnFrame() {
-    if (level_1) level_1->Evaluate();
+    if (level1) level1->Evaluate();
 }

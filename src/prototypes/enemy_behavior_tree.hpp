@@ -19,15 +19,15 @@ class EnemyBehaviorTree : public platform::Component {
         std::vector<platform::Ref<platform::GameObject>> ttt;
     };
 
-    std::unique_ptr<Selector> level_1;  // made at start over level_1_nodes
+    std::unique_ptr<Selector> level1;  // made at start over level1Nodes_
     ConditionNode deathState;
     test fff;
 
-    const std::vector<Node*>& nodes() const { return level_1_nodes; }
+    const std::vector<Node*>& nodes() const { return level1Nodes_; }
 
     void OnStart() override;
     void OnFrame() override;
 
   private:
-    std::vector<Node*> level_1_nodes;  // shared with level_1
+    std::vector<Node*> level1Nodes_;  // shared with level1
 };

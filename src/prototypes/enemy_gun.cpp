@@ -17,14 +17,14 @@
 #include "prototypes/my_enemy_controller.hpp"
 
 EVAC_DESCRIBE(EnemyGun) {
-    c.field("_enemy", &EnemyGun::_enemy).field("bulletPrefab", &EnemyGun::bulletPrefab);
+    c.field("holder", &EnemyGun::holder).field("bulletPrefab", &EnemyGun::bulletPrefab);
     c.field("bulletCount", &EnemyGun::bulletCount);
     c.op("Shoot", &EnemyGun::Shoot);
 }
 
 EVAC_DESCRIBE(EnemyBullet) {
     c.field("damage", &EnemyBullet::damage).field("timeToDestroy", &EnemyBullet::timeToDestroy);
-    c.field("_rigid", &EnemyBullet::_rigid);
+    c.field("rigidBody", &EnemyBullet::rigidBody);
     c.op("Destroy", &EnemyBullet::Destroy);
 }
 
@@ -33,7 +33,7 @@ using platform::Vec3;
 
 void EnemyGun::OnStart() {
     if (!bullets.empty()) return;
-    if (!_enemy)
+    if (!holder)
         platform::Log::Error("EnemyGun on '" + gameObject().path() + "' has no _enemy; it never fires");
     if (bulletCount > 0 && !bulletPrefab)
         platform::Log::Error("EnemyGun on '" + gameObject().path() + "' has no bulletPrefab; it never fires");
@@ -54,8 +54,8 @@ void EnemyGun::OnStart() {
 }
 
 void EnemyGun::Shoot() {
-    MyEnemyController* e = _enemy.get();
-    if (!e || e->dead || e->_weapon.bulletsInCartridge <= 0) return;
+    MyEnemyController* e = holder.get();
+    if (!e || e->dead || e->weaponInHand.bulletsInCartridge <= 0) return;
     platform::GameObject* bullet = nullptr;
     for (const auto& b : bullets) {
         if (b && !b->activeSelf()) {
@@ -65,31 +65,31 @@ void EnemyGun::Shoot() {
     }
     if (!bullet) return;
 
-    const platform::GameObject* muzzle = e->_weapon.bulletSpawn.get();
+    const platform::GameObject* muzzle = e->weaponInHand.bulletSpawn.get();
     const Vec3 at = muzzle ? muzzle->transform().position() : e->transform().position();
-    const float dir = e->_movementSettings.facingRight ? 1.0f : -1.0f;
+    const float dir = e->movementSettings.facingRight ? 1.0f : -1.0f;
     bullet->transform().setPosition(at);
     bullet->SetActive(true);
-    bullet->GetComponent<EnemyBullet>()->Launch({dir * e->_weapon.speed, 0.0f});
+    bullet->GetComponent<EnemyBullet>()->Launch({dir * e->weaponInHand.speed, 0.0f});
     e->Attack();
 
-    if (PoolObject* flames = SceneController::Instance()._playerFlamePool.get()) {
+    if (PoolObject* flames = SceneController::Of(world()).playerFlamePool.get()) {
         if (platform::GameObject* flame = flames->getPoolItem()) {
             flame->transform().setPosition(at);
             flame->transform().setLocalScale({dir, 1.0f, 1.0f});
         }
     }
     if (auto* source = e->GetComponent<platform::AudioSource>())
-        if (const platform::AudioClip* clip = ResourcesController::_Instance().shotRifle)
+        if (const platform::AudioClip* clip = ResourcesController::Of(world()).shotRifle)
             source->PlayOneShot(clip);
     if (world().trace().enabled())
         world().trace().Emit("enemy_shot",
-                             {{"x", at.x}, {"y", at.y}, {"loaded", e->_weapon.bulletsInCartridge}});
+                             {{"x", at.x}, {"y", at.y}, {"loaded", e->weaponInHand.bulletsInCartridge}});
 }
 
 void EnemyBullet::Launch(Vec2 metresPerSecond) {
     velocity = metresPerSecond;
-    if (platform::RigidBody2D* body = _rigid.get()) {
+    if (platform::RigidBody2D* body = rigidBody.get()) {
         body->setVelocity(velocity);
         body->setAngularVelocity(0.0f);
     }
@@ -122,7 +122,7 @@ void EnemyBullet::OnTriggerEnter(platform::Collider& other) {
         return;
     }
     if (other.gameObject().CompareTag("Ground")) {
-        if (PoolObject* puffs = SceneController::Instance()._explodePool2.get()) {
+        if (PoolObject* puffs = SceneController::Of(world()).explodePool2.get()) {
             if (platform::GameObject* puff = puffs->getPoolItem()) {
                 puff->transform().setPosition(transform().position());
                 puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});

@@ -17,7 +17,7 @@ class MyEnemyController;
 // of the scene, and reused; a shot with every bullet in flight is skipped and spends nothing.
 class EnemyGun : public platform::Component {
   public:
-    platform::Ref<MyEnemyController> _enemy;  // whose cartridge and muzzle (designer)
+    platform::Ref<MyEnemyController> holder;  // whose cartridge and muzzle (designer)
     platform::Template bulletPrefab;          // an object with an EnemyBullet (designer)
     int bulletCount = 0;                      // bullets made at start (designer)
     std::vector<platform::Ref<platform::GameObject>> bullets;
@@ -34,10 +34,10 @@ class EnemyGun : public platform::Component {
 // the direction of flight.
 class EnemyBullet : public platform::Component {
   public:
-    int damage = 0;                               // hit points taken from the soldier (designer)
-    float timeToDestroy = 1.0f;                   // seconds of flight (designer)
-    platform::Ref<platform::RigidBody2D> _rigid;  // dynamic, without gravity (designer)
-    platform::Vec2 velocity;                      // metres per second, set by Launch
+    int damage = 0;                                  // hit points taken from the soldier (designer)
+    float timeToDestroy = 1.0f;                      // seconds of flight (designer)
+    platform::Ref<platform::RigidBody2D> rigidBody;  // dynamic, without gravity (designer)
+    platform::Vec2 velocity;                         // metres per second, set by Launch
 
     void Launch(platform::Vec2 metresPerSecond);
     void Destroy();

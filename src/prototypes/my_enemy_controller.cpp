@@ -1,6 +1,6 @@
 #include "prototypes/my_enemy_controller.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -25,8 +25,8 @@ EVAC_DESCRIBE(MyEnemyController::Weapon) {
 EVAC_DESCRIBE(MyEnemyController) {
     c.base<MyCharacterController>();
     using E = MyEnemyController;
-    c.field("distance", &E::distance).field("distnceToBlow", &E::distnceToBlow);
-    c.field("bulletIsNear", &E::bulletIsNear).field("_weapon", &E::_weapon);
+    c.field("distance", &E::distance).field("distanceToBlow", &E::distanceToBlow);
+    c.field("bulletIsNear", &E::bulletIsNear).field("weaponInHand", &E::weaponInHand);
     c.op("OnDead", &E::OnDead);
 }
 
@@ -37,10 +37,10 @@ MyEnemyController::MyEnemyController()
 
 void MyEnemyController::InitComponents() {
     MyCharacterController::InitComponents();
-    _collider = GetComponent<platform::BoxCollider2D>();
-    if (!_rigid)
+    ownCollider = GetComponent<platform::BoxCollider2D>();
+    if (!rigidBody)
         platform::Log::Error("MyEnemyController on '" + gameObject().path() + "' has no RigidBody2D");
-    if (!_collider)
+    if (!ownCollider)
         platform::Log::Error("MyEnemyController on '" + gameObject().path() + "' has no BoxCollider2D");
 }
 
@@ -52,15 +52,15 @@ void MyEnemyController::OnStart() {
     if (!aiRoot)
         platform::Log::Error("MyEnemyController on '" + gameObject().path() +
                              "' has no EnemyBehavior; it stands still");
-    _movementSettings.velocity = {1.0f, 0.0f};
-    if (MyPlayerController* soldier = SceneController::Instance()._playerController.get()) {
+    movementSettings.velocity = {1.0f, 0.0f};
+    if (MyPlayerController* soldier = SceneController::Of(world()).playerController.get()) {
         platform::Ref<MyPlayerController> him = soldier;
-        _deathHandler.Subscribe(soldier, [him] {
+        deathHandler.Subscribe(soldier, [him] {
             if (MyPlayerController* p = him.get()) p->CommentEnemyDeath();
         });
     }
     gameObject().SetActive(false);
-    _animationSettings._attackSpeed = ResourcesController::_Instance().EnemySpeed;
+    animationSettings.attackPlaybackSpeed = ResourcesController::Of(world()).enemySpeed;
 }
 
 void MyEnemyController::OnFrame() {
@@ -73,7 +73,7 @@ void MyEnemyController::TakeDamage(int damage) {
     if (aiRoot && behavior_) aiRoot->ResetChildren();
     SetHealth(Health() - damage);
     if (Health() > 0) {
-        if (platform::Animator* anim = _animator.get()) anim->SetTrigger(hitId);
+        if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(hitId);
     }
 }
 
@@ -82,32 +82,32 @@ void MyEnemyController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
     if (aiRoot && behavior_) aiRoot->ResetChildren();
     SetHealth(Health() - damage);
     if (Health() > 0) {
-        if (platform::Animator* anim = _animator.get()) anim->SetTrigger(hitId);
+        if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(hitId);
         HitEffect(velocity, pos);
         return;
     }
-    const bool right = _movementSettings.facingRight;
+    const bool right = movementSettings.facingRight;
     const bool fromBehind = (velocity.x > 0.0f && right) || (velocity.x < 0.0f && !right);
-    _movementSettings.deadType = fromBehind ? 2 : 1;
+    movementSettings.deadType = fromBehind ? 2 : 1;
     HitEffect(velocity, pos);
 }
 
 void MyEnemyController::OnDead() {
-    _movementSettings.IsCrawling = false;
-    if (platform::Animator* anim = _animator.get()) {
+    movementSettings.isCrawling = false;
+    if (platform::Animator* anim = bodyAnimator.get()) {
         anim->SetTrigger(deadId);
-        anim->SetLayerWeight(attack_layer_index, 0.0f);
+        anim->SetLayerWeight(attackLayerIndex, 0.0f);
     }
-    if (platform::BoxCollider2D* col = _collider.get()) col->setEnabled(false);
+    if (platform::BoxCollider2D* col = ownCollider.get()) col->setEnabled(false);
     StopBody();
-    if (platform::RigidBody2D* body = _rigid.get()) body->setIsKinematic(true);
-    ApplyCollider(_movementSettings.colliderSizeCrawl, _movementSettings.colliderOffsetCrawl);
+    if (platform::RigidBody2D* body = rigidBody.get()) body->setIsKinematic(true);
+    ApplyCollider(movementSettings.colliderSizeCrawl, movementSettings.colliderOffsetCrawl);
     // The level's sound manager is not part of this build; the death sound goes out through the
     // enemy's own audio source.
     if (auto* source = GetComponent<platform::AudioSource>())
-        if (const platform::AudioClip* clip = ResourcesController::_Instance().enemyDeath)
+        if (const platform::AudioClip* clip = ResourcesController::Of(world()).enemyDeath)
             source->PlayOneShot(clip);
-    _deathHandler.Invoke();
+    deathHandler.Invoke();
     dead = true;
     if (world().trace().enabled()) {
         const platform::Vec3 at = transform().position();
@@ -116,12 +116,12 @@ void MyEnemyController::OnDead() {
 }
 
 void MyEnemyController::OnMovement() {
-    if (platform::RigidBody2D* body = _rigid.get())
-        body->setVelocity(_movementSettings.velocity * _movementSettings.speedX);
+    if (platform::RigidBody2D* body = rigidBody.get())
+        body->setVelocity(movementSettings.velocity * movementSettings.speedX);
 }
 
 void MyEnemyController::Attack() {
-    if (_weapon.bulletsInCartridge > 0) --_weapon.bulletsInCartridge;
+    if (weaponInHand.bulletsInCartridge > 0) --weaponInHand.bulletsInCartridge;
 }
 
 bool MyEnemyController::IsFiring() {
@@ -134,14 +134,14 @@ bool MyEnemyController::IsFiring() {
 
 void MyEnemyController::SetIsFiring(bool value) {
     isFiring = value;
-    if (platform::Animator* anim = _animator.get())
-        anim->SetLayerWeight(attack_layer_index, value ? 1.0f : 0.0f);
+    if (platform::Animator* anim = bodyAnimator.get())
+        anim->SetLayerWeight(attackLayerIndex, value ? 1.0f : 0.0f);
 }
 
 void MyEnemyController::FlipToThePlayer() {
     const float x = transform().position().x;
-    const float px = PlayerPosition::position.x;
-    MovementSettings& m = _movementSettings;
+    const float px = LevelState::Of(world()).soldierPosition.x;
+    MovementSettings& m = movementSettings;
     if ((m.facingRight && px <= x) || (!m.facingRight && px > x)) {
         m.facingRight = !m.facingRight;
         platform::Vec3 scale = transform().localScale();
@@ -157,28 +157,28 @@ void MyEnemyController::OnTriggerEnter(platform::Collider& other) {
 // ---------------------------------------------------------------------------------------------- blocks
 
 void MyEnemyController::ApplyCollider(Vec2 size, Vec2 offset) {
-    if (platform::BoxCollider2D* col = _collider.get()) {
+    if (platform::BoxCollider2D* col = ownCollider.get()) {
         col->setSize(size);
         col->setOffset(offset);
     }
 }
 
 void MyEnemyController::StopBody() {
-    if (platform::RigidBody2D* body = _rigid.get()) body->setVelocity({});
+    if (platform::RigidBody2D* body = rigidBody.get()) body->setVelocity({});
 }
 
 void MyEnemyController::CheckStandPosition() {
-    if (!bulletIsNear && _movementSettings.IsCrawling) GetUp();
+    if (!bulletIsNear && movementSettings.isCrawling) GetUp();
 }
 
 void MyEnemyController::GetUp() {
-    _movementSettings.IsCrawling = false;
-    ApplyCollider(_movementSettings.colliderSizeStandUp, _movementSettings.colliderOffsetStandUp);
+    movementSettings.isCrawling = false;
+    ApplyCollider(movementSettings.colliderSizeStandUp, movementSettings.colliderOffsetStandUp);
 }
 
-void MyEnemyController::Crowl() {
-    _movementSettings.IsCrawling = true;
-    ApplyCollider(_movementSettings.colliderSizeCrawl, _movementSettings.colliderOffsetCrawl);
+void MyEnemyController::Crawl() {
+    movementSettings.isCrawling = true;
+    ApplyCollider(movementSettings.colliderSizeCrawl, movementSettings.colliderOffsetCrawl);
     StopBody();
 }
 
@@ -188,25 +188,25 @@ void MyEnemyController::Patrol() {
 
 bool MyEnemyController::ConditionSet() {
     if (dead || bulletIsNear) return true;
-    return PlayerDistaneControll();
+    return PlayerDistanceControl();
 }
 
-bool MyEnemyController::PlayerDistaneControll() {
+bool MyEnemyController::PlayerDistanceControl() {
     if (dead) return false;
-    const platform::Vec3 d = PlayerPosition::position - transform().position();
+    const platform::Vec3 d = LevelState::Of(world()).soldierPosition - transform().position();
     if (d.x * d.x + d.y * d.y + d.z * d.z <= distance * distance) return true;
     SetIsFiring(false);
     return false;
 }
 
 bool MyEnemyController::ConditionReload() {
-    if (dead || _weapon.bulletsInCartridge > 0) return true;
-    const platform::Animator* anim = _animator.get();
+    if (dead || weaponInHand.bulletsInCartridge > 0) return true;
+    const platform::Animator* anim = bodyAnimator.get();
     return anim && anim->GetCurrentAnimatorStateInfo(0).shortNameHash == hitId;
 }
 
 bool MyEnemyController::ThereAreAmmo() {
-    if (_weapon.bulletsInCartridge > 0 && !_weapon.isReloading) return true;
+    if (weaponInHand.bulletsInCartridge > 0 && !weaponInHand.isReloading) return true;
     SetIsFiring(false);
     return false;
 }
@@ -220,7 +220,7 @@ void MyEnemyController::OnAttack() {
     SetIsFiring(true);
 }
 
-void MyEnemyController::ChangeCurruntDirection() {
-    _movementSettings.velocity = _movementSettings.velocity * -1.0f;
+void MyEnemyController::ChangeCurrentDirection() {
+    movementSettings.velocity = movementSettings.velocity * -1.0f;
     changeDirection = false;
 }

@@ -38,17 +38,17 @@ class MyEnemyController : public MyCharacterController {
     MyEnemyController();
 
     Ramora::Parallel* aiRoot = nullptr;  // owned by the EnemyBehavior on this object; taken at start
-    platform::Event<> _deathHandler;     // raised by OnDead()
+    platform::Event<> deathHandler;      // raised by OnDead()
     float distance = 0.0f;               // sight range to the soldier, metres (designer)
-    float distnceToBlow = 0.0f;          // not read
+    float distanceToBlow = 0.0f;         // not read
     bool dead = false;
     bool bulletIsNear = false;        // authored; read by the conditions, never set here
     platform::Vec2 previousVelocity;  // not read
-    platform::Ref<platform::BoxCollider2D> _collider;
+    platform::Ref<platform::BoxCollider2D> ownCollider;
     int deadId = 0;                // animator trigger "DEAD"
     int hitId = 0;                 // animator trigger "HIT"
     bool changeDirection = false;  // a patrol point was touched
-    Weapon _weapon;
+    Weapon weaponInHand;
 
     void TakeDamage(int damage) override;
     // The fatal form also picks the death animation: 2 when the blow travels the way he faces, else 1.
@@ -71,23 +71,23 @@ class MyEnemyController : public MyCharacterController {
     // Turns to face the soldier's shared position.
     void FlipToThePlayer();
     // Lies down dead: trigger, firing layer off, collider off and crawl-sized, body stopped and
-    // kinematic, the death sound, _deathHandler, then `dead`.
+    // kinematic, the death sound, deathHandler, then `dead`.
     virtual void OnDead();
 
     // --- building blocks for trees ---
     void CheckStandPosition();
     void GetUp();
-    void Crowl();
+    void Crawl();
     void Patrol();
     bool ConditionSet();
     // In sight: within `distance` of the soldier's shared position (at most); otherwise stops firing.
-    bool PlayerDistaneControll();
+    bool PlayerDistanceControl();
     bool ConditionReload();
     bool ThereAreAmmo();
     void OnIdle();
     void OnAttack();
     bool IsDead() const { return Health() <= 0; }
-    void ChangeCurruntDirection();
+    void ChangeCurrentDirection();
     void OnReLoad() {}
     void OnStateChange(CharacterStates /*state*/) {}
     void OnStateCycle() {}

@@ -15,48 +15,48 @@ NodeStates InvertNodeState(NodeStates state) {
 }
 
 NodeStates Selector::Evaluate() {
-    m_nodeState = NodeStates::FAILURE;
-    for (Node* node : m_nodes) {
+    nodeState_ = NodeStates::FAILURE;
+    for (Node* node : nodes_) {
         if (!node) continue;
         const NodeStates s = node->Evaluate();
         if (s == NodeStates::SUCCESS || s == NodeStates::RUNNING) {
-            m_nodeState = s;
+            nodeState_ = s;
             break;
         }
     }
-    return m_nodeState;
+    return nodeState_;
 }
 
 NodeStates Sequence::Evaluate() {
     bool anyRunning = false;
-    for (Node* node : m_nodes) {
+    for (Node* node : nodes_) {
         if (!node) continue;
         switch (node->Evaluate()) {
             case NodeStates::FAILURE:
-                m_nodeState = NodeStates::FAILURE;
-                return m_nodeState;
+                nodeState_ = NodeStates::FAILURE;
+                return nodeState_;
             case NodeStates::SUCCESS:
                 continue;
             case NodeStates::RUNNING:
                 anyRunning = true;
                 continue;
         }
-        m_nodeState = NodeStates::SUCCESS;
-        return m_nodeState;
+        nodeState_ = NodeStates::SUCCESS;
+        return nodeState_;
     }
-    m_nodeState = anyRunning ? NodeStates::RUNNING : NodeStates::SUCCESS;
-    return m_nodeState;
+    nodeState_ = anyRunning ? NodeStates::RUNNING : NodeStates::SUCCESS;
+    return nodeState_;
 }
 
-NodeStates Invertor::Evaluate() {
-    m_nodeState = m_node ? InvertNodeState(m_node->Evaluate()) : NodeStates::SUCCESS;
-    return m_nodeState;
+NodeStates Inverter::Evaluate() {
+    nodeState_ = node_ ? InvertNodeState(node_->Evaluate()) : NodeStates::SUCCESS;
+    return nodeState_;
 }
 
 NodeStates ActionNode::Evaluate() {
-    const NodeStates s = m_action ? m_action() : NodeStates::FAILURE;
-    m_nodeState = (s == NodeStates::SUCCESS || s == NodeStates::RUNNING) ? s : NodeStates::FAILURE;
-    return m_nodeState;
+    const NodeStates s = action_ ? action_() : NodeStates::FAILURE;
+    nodeState_ = (s == NodeStates::SUCCESS || s == NodeStates::RUNNING) ? s : NodeStates::FAILURE;
+    return nodeState_;
 }
 
 void ConditionNode::Init() {
@@ -71,12 +71,12 @@ NodeStates ConditionNode::checkHealth() {
 NodeStates ConditionNode::Evaluate() {
     // The callback's answer is deliberately not used: the node flips its own last state.
     if (nodeReturn) (void)nodeReturn();
-    m_nodeState = InvertNodeState(m_nodeState);
-    return m_nodeState;
+    nodeState_ = InvertNodeState(nodeState_);
+    return nodeState_;
 }
 
 NodeStates TestNode::Evaluate() {
     platform::Log::Info("Привет!");
-    m_nodeState = NodeStates::SUCCESS;
-    return m_nodeState;
+    nodeState_ = NodeStates::SUCCESS;
+    return nodeState_;
 }

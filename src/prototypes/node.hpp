@@ -15,11 +15,11 @@ class Node {
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    NodeStates nodeState() const { return m_nodeState; }
+    NodeStates nodeState() const { return nodeState_; }
     virtual NodeStates Evaluate() = 0;
 
   protected:
-    NodeStates m_nodeState = NodeStates::SUCCESS;
+    NodeStates nodeState_ = NodeStates::SUCCESS;
 };
 
 // The first child that succeeds or runs decides; all failing (or none) fails. The child list is the
@@ -27,11 +27,11 @@ class Node {
 // outlive the selector; a null entry is passed over.
 class Selector : public Node {
   public:
-    explicit Selector(std::vector<Node*>& nodes) : m_nodes(nodes) {}
+    explicit Selector(std::vector<Node*>& nodes) : nodes_(nodes) {}
     NodeStates Evaluate() override;
 
   protected:
-    std::vector<Node*>& m_nodes;
+    std::vector<Node*>& nodes_;
 };
 
 // A failing child ends it with FAILURE; running children are noted and the rest still run; after the
@@ -39,23 +39,23 @@ class Selector : public Node {
 // three states ends it with SUCCESS. The list is shared as for Selector.
 class Sequence : public Node {
   public:
-    explicit Sequence(std::vector<Node*>& nodes) : m_nodes(nodes) {}
+    explicit Sequence(std::vector<Node*>& nodes) : nodes_(nodes) {}
     NodeStates Evaluate() override;
 
   protected:
-    std::vector<Node*>& m_nodes;
+    std::vector<Node*>& nodes_;
 };
 
 // SUCCESS and FAILURE swap, RUNNING stays, anything else (or no child) gives SUCCESS. The child is not
-// owned and must outlive the invertor.
-class Invertor : public Node {
+// owned and must outlive the inverter.
+class Inverter : public Node {
   public:
-    explicit Invertor(Node* node) : m_node(node) {}
-    Node* node() const { return m_node; }
+    explicit Inverter(Node* node) : node_(node) {}
+    Node* node() const { return node_; }
     NodeStates Evaluate() override;
 
   protected:
-    Node* m_node;
+    Node* node_;
 };
 
 // Calls its action: SUCCESS and RUNNING pass through, anything else (or no action) is FAILURE.
@@ -63,11 +63,11 @@ class ActionNode : public Node {
   public:
     using ActionNodeDelegate = std::function<NodeStates()>;
 
-    explicit ActionNode(ActionNodeDelegate action) : m_action(std::move(action)) {}
+    explicit ActionNode(ActionNodeDelegate action) : action_(std::move(action)) {}
     NodeStates Evaluate() override;
 
   protected:
-    ActionNodeDelegate m_action;
+    ActionNodeDelegate action_;
 };
 
 // Calls nodeReturn for its effect only, then answers the inverse of its own previous state, so that
@@ -89,5 +89,5 @@ class TestNode : public Node {
     NodeStates Evaluate() override;
 };
 
-// The mapping shared by Invertor and ConditionNode.
+// The mapping shared by Inverter and ConditionNode.
 NodeStates InvertNodeState(NodeStates state);

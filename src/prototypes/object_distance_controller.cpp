@@ -1,6 +1,6 @@
 #include "prototypes/object_distance_controller.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
@@ -16,20 +16,20 @@ EVAC_DESCRIBE(ObjectDistanceController) {
 void ObjectDistanceController::OnStart() {
     std::vector<MyEnemyController*> found;
     world().FindObjectsOfType(found, true);
-    _enemies.reserve(_enemies.size() + found.size());
+    enemies.reserve(enemies.size() + found.size());
     for (MyEnemyController* e : found)
-        _enemies.emplace_back(e);
+        enemies.emplace_back(e);
 }
 
 void ObjectDistanceController::OnFrame() {
-    const MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     const bool soldierAlive = soldier && !soldier->dead;
-    for (const auto& ref : _enemies) {
+    for (const auto& ref : enemies) {
         MyEnemyController* e = ref.get();
         if (!e) continue;  // destroyed since start
         platform::GameObject& object = e->gameObject();
         if (e->dead && !object.activeSelf()) continue;
-        const platform::Vec3 d = PlayerPosition::position - e->transform().position();
+        const platform::Vec3 d = LevelState::Of(world()).soldierPosition - e->transform().position();
         const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
         if (squared < distance * distance && soldierAlive) {
             object.SetActive(true);

@@ -11,7 +11,7 @@ class MyEnemyController;
 class ObjectDistanceController : public platform::Component {
   public:
     float distance = 0.0f;  // activation radius around the soldier, metres (designer)
-    std::vector<platform::Ref<MyEnemyController>> _enemies;
+    std::vector<platform::Ref<MyEnemyController>> enemies;
     int count = 0;  // not read
 
     // Collects every MyEnemyController of the scene, switched off or not (they switch themselves off

@@ -1,6 +1,6 @@
 #include "prototypes/shooter_bt.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
@@ -26,18 +26,18 @@ void ShooterBT::LoadBehavior() {
     lastHealth_ = e->Health();
 
     // Tests.
-    auto soldierAlive = [] {
-        const MyPlayerController* p = SceneController::Instance()._playerController.get();
+    auto soldierAlive = [this] {
+        const MyPlayerController* p = SceneController::Of(world()).playerController.get();
         return p && !p->dead;
     };
     auto dying = [e] { return e->IsDead(); };
     auto flinching = [e] {
-        const platform::Animator* anim = e->_animator.get();
-        return anim && anim->GetCurrentAnimatorStateInfo(0).shortNameHash == e->_animationSettings.hitId;
+        const platform::Animator* anim = e->bodyAnimator.get();
+        return anim && anim->GetCurrentAnimatorStateInfo(0).shortNameHash == e->animationSettings.hitId;
     };
-    auto seesSoldier = [e, soldierAlive] { return soldierAlive() && e->PlayerDistaneControll(); };
+    auto seesSoldier = [e, soldierAlive] { return soldierAlive() && e->PlayerDistanceControl(); };
     auto loaded = [e] { return e->ThereAreAmmo(); };
-    auto empty = [e] { return e->_weapon.bulletsInCartridge <= 0; };
+    auto empty = [e] { return e->weaponInHand.bulletsInCartridge <= 0; };
     auto hitUnseen = [this, e, soldierAlive] {
         if (e->Health() < lastHealth_) alerted_ = true;
         lastHealth_ = e->Health();
@@ -63,22 +63,22 @@ void ShooterBT::LoadBehavior() {
     auto startReload = [e] {
         e->SetIsFiring(false);
         e->OnIdle();
-        e->_weapon.isReloading = true;
+        e->weaponInHand.isReloading = true;
     };
     auto finishReload = [e] {
-        e->_weapon.Reload();
-        e->_weapon.isReloading = false;
+        e->weaponInHand.Reload();
+        e->weaponInHand.isReloading = false;
     };
-    auto headForSoldier = [e] {
+    auto headForSoldier = [this, e] {
         e->SetIsFiring(false);
-        const bool left = PlayerPosition::position.x < e->transform().position().x;
-        e->_movementSettings.velocity = {left ? -1.0f : 1.0f, 0.0f};
+        const bool left = LevelState::Of(world()).soldierPosition.x < e->transform().position().x;
+        e->movementSettings.velocity = {left ? -1.0f : 1.0f, 0.0f};
         e->changeDirection = false;
         e->Flip();
     };
     auto stopFiring = [e] { e->Patrol(); };
     auto turnAtPatrolPoint = [e] {
-        if (e->changeDirection) e->ChangeCurruntDirection();
+        if (e->changeDirection) e->ChangeCurrentDirection();
         e->Flip();
     };
     auto walk = [e] { e->OnMovement(); };

@@ -113,26 +113,26 @@ SM::Action SM::SeekGarbageState::getAction() {
     return [] { platform::Log::Info("SeekGarbageState DO"); };
 }
 
-SM::Action SM::SeekToPikUpGarbage::getAction() {
-    return [] { platform::Log::Info("SeekToPikUpGarbage"); };
+SM::Action SM::SeekToPickUpGarbage::getAction() {
+    return [] { platform::Log::Info("SeekToPickUpGarbage"); };
 }
 
 // ---------------------------------------------------------------------------------------------- component
 
 void StateMachine::OnStart() {
-    _cleaningState = std::make_unique<CleaningState>();
-    _seekGarbageState = std::make_unique<SeekGarbageState>();
-    _pikUpGarbageState = std::make_unique<PikUpGarbageState>();
-    _cleaningState->states.push_back(_seekGarbageState.get());
-    _cleaningState->states.push_back(_pikUpGarbageState.get());
-    _cleaningState->currentState = _seekGarbageState.get();
-    _SeekToPikUpGarbageTransition = std::make_unique<SeekToPikUpGarbage>();
-    _SeekToPikUpGarbageTransition->targetState = _pikUpGarbageState.get();
-    _seekGarbageState->transitions.push_back(_SeekToPikUpGarbageTransition.get());
+    cleaningState = std::make_unique<CleaningState>();
+    seekGarbageState = std::make_unique<SeekGarbageState>();
+    pickUpGarbageState = std::make_unique<PickUpGarbageState>();
+    cleaningState->states.push_back(seekGarbageState.get());
+    cleaningState->states.push_back(pickUpGarbageState.get());
+    cleaningState->currentState = seekGarbageState.get();
+    seekToPickUpGarbageTransition = std::make_unique<SeekToPickUpGarbage>();
+    seekToPickUpGarbageTransition->targetState = pickUpGarbageState.get();
+    seekGarbageState->transitions.push_back(seekToPickUpGarbageTransition.get());
 }
 
 void StateMachine::OnFrame() {
-    if (!_cleaningState) return;
-    _cleaningState->update();
-    _cleaningState->result.actions.Run();
+    if (!cleaningState) return;
+    cleaningState->update();
+    cleaningState->result.actions.Run();
 }

@@ -100,7 +100,7 @@ class StateMachine : public platform::Component {
         Action getAction() override;
     };
 
-    class PikUpGarbageState : public HSMBase {};
+    class PickUpGarbageState : public HSMBase {};
 
     class Transition {
       public:
@@ -118,21 +118,21 @@ class StateMachine : public platform::Component {
         virtual Action getAction() = 0;
     };
 
-    class SeekToPikUpGarbage : public Transition {
+    class SeekToPickUpGarbage : public Transition {
       public:
         bool seeGarbage = false;
 
         int getLevel() override { return 0; }
         bool isTriggered() override { return seeGarbage; }
         HSMBase* getTargetState() override { return targetState; }
-        // Logs "SeekToPikUpGarbage".
+        // Logs "SeekToPickUpGarbage".
         Action getAction() override;
     };
 
-    std::unique_ptr<CleaningState> _cleaningState;
-    std::unique_ptr<SeekGarbageState> _seekGarbageState;
-    std::unique_ptr<PikUpGarbageState> _pikUpGarbageState;
-    std::unique_ptr<SeekToPikUpGarbage> _SeekToPikUpGarbageTransition;
+    std::unique_ptr<CleaningState> cleaningState;
+    std::unique_ptr<SeekGarbageState> seekGarbageState;
+    std::unique_ptr<PickUpGarbageState> pickUpGarbageState;
+    std::unique_ptr<SeekToPickUpGarbage> seekToPickUpGarbageTransition;
 
     void OnStart() override;
     void OnFrame() override;

@@ -10,22 +10,25 @@
 #include "platform/physics/raycast_hit.hpp"
 
 EVAC_DESCRIBE(TestRay) {
-    c.field("_layer", &TestRay::_layer).field("distance", &TestRay::distance).field("_box", &TestRay::_box);
+    c.field("rayLayer", &TestRay::rayLayer)
+        .field("distance", &TestRay::distance)
+        .field("boxCollider", &TestRay::boxCollider);
 }
 
 EVAC_DESCRIBE(HasSeenPlayer) {}
 
 void TestRay::OnStart() {
-    if (!_box) platform::Log::Error("TestRay on '" + gameObject().path() + "' has no _box; no touching test");
+    if (!boxCollider)
+        platform::Log::Error("TestRay on '" + gameObject().path() + "' has no _box; no touching test");
 }
 
 void TestRay::OnFrame() {
     const platform::Vec2 from = transform().position().xy();
     const platform::RaycastHit hit =
-        platform::PhysicsWorld::Of(world()).Raycast(from, {0.0f, -1.0f}, distance, _layer);
+        platform::PhysicsWorld::Of(world()).Raycast(from, {0.0f, -1.0f}, distance, rayLayer);
     if (!hit || !hit.gameObject) return;
     if (!hit.gameObject->CompareTag("Background")) return;
     platform::Log::Info("Background");
-    if (platform::BoxCollider2D* box = _box.get(); box && box->IsTouching(*hit.collider))
+    if (platform::BoxCollider2D* box = boxCollider.get(); box && box->IsTouching(*hit.collider))
         platform::Log::Info("touching");
 }

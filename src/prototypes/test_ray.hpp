@@ -11,9 +11,9 @@ class BoxCollider2D;
 // A ray that meets nothing logs nothing.
 class TestRay : public platform::Component {
   public:
-    unsigned _layer = 0;                          // layer mask of the ray
-    float distance = 0.0f;                        // length of the ray, metres
-    platform::Ref<platform::BoxCollider2D> _box;  // optional; without it the touching test is skipped
+    unsigned rayLayer = 0;                               // layer mask of the ray
+    float distance = 0.0f;                               // length of the ray, metres
+    platform::Ref<platform::BoxCollider2D> boxCollider;  // optional; without it the touching test is skipped
 
     void OnStart() override;
     void OnFrame() override;

@@ -17,7 +17,7 @@ class CommentController : public platform::Component {
     platform::Ref<platform::Canvas> commentCanvas;  // the bubble's world-space canvas
     platform::Ref<platform::Text> commentText;
     float commentTime = 2.0f;       // seconds
-    DestroyHandler _detroyHandler;  // never raised here; kept for subscribers
+    DestroyHandler destroyHandler;  // never raised here; kept for subscribers
 
     void DestroyMe();
     // Starts the routine "Comment", which this class does not have: an error line and nothing else.

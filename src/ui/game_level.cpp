@@ -13,13 +13,13 @@
 #include "ui/menu_calls.hpp"
 
 EVAC_DESCRIBE(GameLevel) {
-    c.field("LevelOnColor", &GameLevel::LevelOnColor);
-    c.field("LevelOffColor", &GameLevel::LevelOffColor);
+    c.field("levelOnColor", &GameLevel::levelOnColor);
+    c.field("levelOffColor", &GameLevel::levelOffColor);
     c.field("btn", &GameLevel::btn);
-    c.field("IndexOfLevel", &GameLevel::IndexOfLevel);
-    c.field("LevelName", &GameLevel::LevelName);
-    c.field("LevelOnSprite", &GameLevel::LevelOnSprite);
-    c.field("LevelOffSprite", &GameLevel::LevelOffSprite);
+    c.field("indexOfLevel", &GameLevel::indexOfLevel);
+    c.field("levelName", &GameLevel::levelName);
+    c.field("levelOnSprite", &GameLevel::levelOnSprite);
+    c.field("levelOffSprite", &GameLevel::levelOffSprite);
     c.op("CheckIfLevelIsOpen", &GameLevel::CheckIfLevelIsOpen);
     c.op("StartLevel", &GameLevel::StartLevel);
 }
@@ -27,13 +27,13 @@ EVAC_DESCRIBE(GameLevel) {
 void GameLevel::OnStart() {
     CheckIfLevelIsOpen();
     if (auto* label = GetComponentInChildren<platform::Text>(true))
-        label->text = u"Level " + std::u16string(platform::Utf8ToUtf16(std::to_string(IndexOfLevel + 1)));
+        label->text = u"Level " + std::u16string(platform::Utf8ToUtf16(std::to_string(indexOfLevel + 1)));
 }
 
 void GameLevel::CheckIfLevelIsOpen() {
-    LevelIsOpen = IndexOfLevel <= GameManager::Instance().max_level;
-    ChangeColor(LevelIsOpen ? LevelOnColor : LevelOffColor);
-    const platform::Sprite* picture = LevelIsOpen ? LevelOnSprite : LevelOffSprite;
+    levelIsOpen = indexOfLevel <= GameManager::Of(world()).maxLevel;
+    ChangeColor(levelIsOpen ? levelOnColor : levelOffColor);
+    const platform::Sprite* picture = levelIsOpen ? levelOnSprite : levelOffSprite;
     if (auto* image = GetComponent<platform::Image>(); image && picture) image->sprite = picture;
 }
 
@@ -42,8 +42,8 @@ void GameLevel::ChangeColor(platform::Color color) {
 }
 
 void GameLevel::StartLevel() {
-    if (!LevelIsOpen) return;
+    if (!levelIsOpen) return;
     menus::Click(world());
-    GameManager::Instance().level = IndexOfLevel;
+    GameManager::Of(world()).level = indexOfLevel;
     if (auto* levels = menus::FindOrReport<LevelsController>(*this, "LevelsController")) levels->SetUpLevel();
 }

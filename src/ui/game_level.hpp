@@ -13,15 +13,15 @@ class Sprite;
 // A level button of the level list: open up to the highest unlocked level, locked beyond it.
 class GameLevel : public platform::Component {
   public:
-    platform::Color LevelOnColor{1.0f, 1.0f, 1.0f, 1.0f};
-    platform::Color LevelOffColor{0.5f, 0.5f, 0.5f, 1.0f};
+    platform::Color levelOnColor{1.0f, 1.0f, 1.0f, 1.0f};
+    platform::Color levelOffColor{0.5f, 0.5f, 0.5f, 1.0f};
     platform::Ref<platform::Button> btn;  // not used
-    int IndexOfLevel = 0;                 // 0-based
-    bool LevelIsOpen = false;             // set at start
-    std::string LevelName;                // not read
+    int indexOfLevel = 0;                 // 0-based
+    bool levelIsOpen = false;             // set at start
+    std::string levelName;                // not read
     // Pictures of the open and the locked button; null keeps the image's own.
-    const platform::Sprite* LevelOnSprite = nullptr;
-    const platform::Sprite* LevelOffSprite = nullptr;
+    const platform::Sprite* levelOnSprite = nullptr;
+    const platform::Sprite* levelOffSprite = nullptr;
 
     void CheckIfLevelIsOpen();
     void ChangeColor(platform::Color color);

@@ -8,31 +8,32 @@
 
 EVAC_DESCRIBE(LevelOfDifficultyMenu) {
     c.base<MenuInGame>();
-    c.field("_text", &LevelOfDifficultyMenu::_text);
+    c.field("label", &LevelOfDifficultyMenu::label);
+    c.field("difficultyButtons", &LevelOfDifficultyMenu::difficultyButtons);
     c.op("SetLevelOfDifficultyMainMenu", &LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu);
     c.op("SetLevelOfDifficulty", &LevelOfDifficultyMenu::SetLevelOfDifficulty);
     c.op("SetText", &LevelOfDifficultyMenu::SetText);
     c.op("Close", &LevelOfDifficultyMenu::Close);
 }
 
-void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficalty) {
+void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficulty) {
     menus::Click(world());
-    GameManager::Instance().currentLevelOfDDifficult =
-        static_cast<GameManager::LevelsOfDifficulty>(difficalty);
+    GameManager::Of(world()).currentLevelOfDifficulty =
+        static_cast<GameManager::LevelsOfDifficulty>(difficulty);
     world().LoadScene("Story");
 }
 
-void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficalty) {
+void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficulty) {
     menus::Click(world());
-    GameManager::Instance().currentLevelOfDDifficult =
-        static_cast<GameManager::LevelsOfDifficulty>(difficalty);
+    GameManager::Of(world()).currentLevelOfDifficulty =
+        static_cast<GameManager::LevelsOfDifficulty>(difficulty);
     Replay();
 }
 
 void LevelOfDifficultyMenu::SetText() {
-    platform::Text* text = _text.get();
+    platform::Text* text = label.get();
     if (!text) return;
-    switch (static_cast<int>(GameManager::Instance().currentLevelOfDDifficult)) {
+    switch (static_cast<int>(GameManager::Of(world()).currentLevelOfDifficulty)) {
         case 0:
             text->text = u"Current level of difficulty: Normal";
             break;
@@ -50,4 +51,9 @@ void LevelOfDifficultyMenu::SetText() {
 void LevelOfDifficultyMenu::Close() {
     menus::Click(world());
     if (auto* canvas = GetComponent<platform::Canvas>()) canvas->Show(false);
+}
+
+platform::GameObject* LevelOfDifficultyMenu::ChooseFirstFocus() {
+    const auto d = static_cast<std::size_t>(GameManager::Of(world()).currentLevelOfDifficulty);
+    return d < difficultyButtons.size() ? difficultyButtons[d].get() : nullptr;
 }

@@ -16,17 +16,17 @@
 
 EVAC_DESCRIBE(LevelsController) {
     c.field("pistolType", &LevelsController::pistolType);
-    c.field("shootgunType", &LevelsController::shootgunType);
+    c.field("shotgunType", &LevelsController::shotgunType);
     c.field("rifleType", &LevelsController::rifleType);
-    c.field("_missionCanvas", &LevelsController::_missionCanvas);
-    c.field("_levelCanvas", &LevelsController::_levelCanvas);
-    c.field("shootgunGray", &LevelsController::shootgunGray);
+    c.field("missionCanvas", &LevelsController::missionCanvas);
+    c.field("levelCanvas", &LevelsController::levelCanvas);
+    c.field("shotgunGray", &LevelsController::shotgunGray);
     c.field("rifleGray", &LevelsController::rifleGray);
     c.field("killZombieCount", &LevelsController::killZombieCount);
     c.field("collectExamplesCount", &LevelsController::collectExamplesCount);
     c.field("rifleDropCount", &LevelsController::rifleDropCount);
-    c.field("shootgunDropCount", &LevelsController::shootgunDropCount);
-    c.field("shootgunSprite", &LevelsController::shootgunSprite);
+    c.field("shotgunDropCount", &LevelsController::shotgunDropCount);
+    c.field("shotgunSprite", &LevelsController::shotgunSprite);
     c.field("rifleSprite", &LevelsController::rifleSprite);
     c.op("OpenCanvas", &LevelsController::OpenCanvas);
     c.op("CloseCanvas", &LevelsController::CloseCanvas);
@@ -42,32 +42,32 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& utf8
 }  // namespace
 
 void LevelsController::OnStart() {
-    if (GameManager::Instance().level > 0) {
+    if (GameManager::Of(world()).level > 0) {
         SetMissionText();
         OpenCanvas();
     }
 }
 
 void LevelsController::OpenCanvas() {
-    if (auto* c = _missionCanvas.get()) c->Show(true);
-    if (auto* c = _levelCanvas.get()) c->Show(false);
+    if (auto* c = missionCanvas.get()) c->Show(true);
+    if (auto* c = levelCanvas.get()) c->Show(false);
 }
 
 void LevelsController::CloseCanvas() {
-    if (auto* c = _levelCanvas.get()) c->Show(true);
-    if (auto* c = _missionCanvas.get()) c->Show(false);
+    if (auto* c = levelCanvas.get()) c->Show(true);
+    if (auto* c = missionCanvas.get()) c->Show(false);
 }
 
 void LevelsController::SetMissionText() {
     // A level outside the mission list has no briefing: GetCurrentMission says so and returns null.
-    curruntMission = GameManager::Instance().GetCurrentMission();
-    const Mission* m = curruntMission;
+    currentMission = GameManager::Of(world()).GetCurrentMission();
+    const Mission* m = currentMission;
     if (!m) return;
     SetText(killZombieCount, std::to_string(m->killZombiesMission));
     SetText(collectExamplesCount, std::to_string(m->collectExamplesMission));
     ShowDrops(rifleDropCount, riflePicture_, rifleGray, m->rifleAmmoCount, m->rifleAmmoCountLootBox);
-    ShowDrops(shootgunDropCount, shootgunPicture_, shootgunGray, m->shootgunAmmoCount,
-              m->shootgunAmmoCountLootBox);
+    ShowDrops(shotgunDropCount, shotgunPicture_, shotgunGray, m->shotgunAmmoCount,
+              m->shotgunAmmoCountLootBox);
 }
 
 void LevelsController::ShowDrops(const platform::Ref<platform::Text>& label, WeaponPicture& picture,

@@ -15,18 +15,18 @@ class PlayerType;
 class LevelsController : public platform::Component {
   public:
     const PlayerType* pistolType = nullptr;  // not read
-    const PlayerType* shootgunType = nullptr;
+    const PlayerType* shotgunType = nullptr;
     const PlayerType* rifleType = nullptr;
-    platform::Ref<platform::Canvas> _missionCanvas;
-    platform::Ref<platform::Canvas> _levelCanvas;
-    const platform::Sprite* shootgunGray = nullptr;  // the picture of a weapon the level does not offer
+    platform::Ref<platform::Canvas> missionCanvas;
+    platform::Ref<platform::Canvas> levelCanvas;
+    const platform::Sprite* shotgunGray = nullptr;  // the picture of a weapon the level does not offer
     const platform::Sprite* rifleGray = nullptr;
-    const Mission* curruntMission = nullptr;  // set by SetMissionText
+    const Mission* currentMission = nullptr;  // set by SetMissionText
     platform::Ref<platform::Text> killZombieCount;
     platform::Ref<platform::Text> collectExamplesCount;
     platform::Ref<platform::Text> rifleDropCount;  // "airdrops x bullets", or "X"
-    platform::Ref<platform::Text> shootgunDropCount;
-    const platform::Sprite* shootgunSprite = nullptr;  // not read
+    platform::Ref<platform::Text> shotgunDropCount;
+    const platform::Sprite* shotgunSprite = nullptr;  // not read
     const platform::Sprite* rifleSprite = nullptr;
 
     void OpenCanvas();
@@ -49,5 +49,5 @@ class LevelsController : public platform::Component {
                    const platform::Sprite* gray, int drops, int bullets);
 
     WeaponPicture riflePicture_;
-    WeaponPicture shootgunPicture_;
+    WeaponPicture shotgunPicture_;
 };

@@ -11,8 +11,8 @@
 
 EVAC_DESCRIBE(MainMenu) {
     c.base<BaseMenu>();
-    c.field("NewGameQuestionCanvas", &MainMenu::NewGameQuestionCanvas);
-    c.field("QuitGameQuestionCanvas", &MainMenu::QuitGameQuestionCanvas);
+    c.field("newGameQuestionCanvas", &MainMenu::newGameQuestionCanvas);
+    c.field("quitGameQuestionCanvas", &MainMenu::quitGameQuestionCanvas);
     c.field("continueButton", &MainMenu::continueButton);
     c.op("StartNewGame", &MainMenu::StartNewGame);
     c.op("NewGameYes", &MainMenu::NewGameYes);
@@ -32,18 +32,18 @@ void Show(const platform::Ref<platform::Canvas>& canvas, bool show) {
 }  // namespace
 
 void MainMenu::OnStart() {
-    SaveLoad::Load();
+    SaveLoad::Load(world());
     menus::HideBanner(world());
     if (auto* menu = menus::FindOrReport<LevelOfDifficultyMenu>(*this, "LevelOfDifficultyMenu"))
-        LevelOfDifficultyCanvas = menu->GetComponent<platform::Canvas>();
+        levelOfDifficultyCanvas = menu->GetComponent<platform::Canvas>();
     if (world().sceneName() != "MainMenu") return;
     menus::PlayTheme(world());
     if (platform::Button* button = continueButton.get())
-        button->interactable = GameManager::Instance().max_level != 0;
+        button->interactable = GameManager::Of(world()).maxLevel != 0;
 }
 
 bool MainMenu::CheckGameProgress() const {
-    return GameManager::Instance().max_level > 0;
+    return GameManager::Of(world()).maxLevel > 0;
 }
 
 void MainMenu::SetDifficultyText() {
@@ -53,9 +53,9 @@ void MainMenu::SetDifficultyText() {
 
 void MainMenu::StartNewGame() {
     if (CheckGameProgress()) {
-        Show(NewGameQuestionCanvas, true);
+        Show(newGameQuestionCanvas, true);
     } else {
-        Show(LevelOfDifficultyCanvas, true);
+        Show(levelOfDifficultyCanvas, true);
         SetDifficultyText();
     }
     menus::Click(world());
@@ -65,33 +65,33 @@ void MainMenu::NewGameYes() {
     SetDifficultyText();
     // Everything goes, the music switch included; the difficulty in memory stays until the next save.
     if (platform::SettingsStore* store = world().store()) store->DeleteAll();
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     gm.level = 0;
-    gm.max_level = 0;
+    gm.maxLevel = 0;
     if (platform::Button* button = continueButton.get()) button->interactable = false;
-    Show(NewGameQuestionCanvas, false);
-    Show(LevelOfDifficultyCanvas, true);
+    Show(newGameQuestionCanvas, false);
+    Show(levelOfDifficultyCanvas, true);
     menus::Click(world());
 }
 
 void MainMenu::NewGameNo() {
-    Show(NewGameQuestionCanvas, false);
+    Show(newGameQuestionCanvas, false);
     menus::Click(world());
 }
 
 void MainMenu::Exit() {
-    Show(QuitGameQuestionCanvas, true);
+    Show(quitGameQuestionCanvas, true);
     menus::Click(world());
 }
 
 void MainMenu::QuitGameNo() {
-    Show(QuitGameQuestionCanvas, false);
+    Show(quitGameQuestionCanvas, false);
     menus::Click(world());
 }
 
 void MainMenu::QuitGameYes() {
     menus::Click(world());
-    SaveLoad::Save();
+    SaveLoad::Save(world());
     world().Quit();
 }
 
@@ -107,6 +107,6 @@ void MainMenu::Help() {
 }
 
 void MainMenu::CloseLevelOfDifficulty() {
-    Show(LevelOfDifficultyCanvas, false);
+    Show(levelOfDifficultyCanvas, false);
     menus::Click(world());
 }

@@ -10,9 +10,9 @@ class Canvas;
 // The main menu: new game (asking first over saved progress), difficulty, continue, help and quit.
 class MainMenu : public BaseMenu {
   public:
-    platform::Ref<platform::Canvas> LevelOfDifficultyCanvas;  // found at start: the difficulty menu's canvas
-    platform::Ref<platform::Canvas> NewGameQuestionCanvas;
-    platform::Ref<platform::Canvas> QuitGameQuestionCanvas;
+    platform::Ref<platform::Canvas> levelOfDifficultyCanvas;  // found at start: the difficulty menu's canvas
+    platform::Ref<platform::Canvas> newGameQuestionCanvas;
+    platform::Ref<platform::Canvas> quitGameQuestionCanvas;
     platform::Ref<platform::Button> continueButton;
 
     void StartNewGame();

@@ -4,10 +4,10 @@
 #include "platform/ui/text.hpp"
 
 EVAC_DESCRIBE(MenuTextEffect) {
-    c.field("_text", &MenuTextEffect::_text);
+    c.field("label", &MenuTextEffect::label);
     c.field("delay", &MenuTextEffect::delay);
     c.field("message", &MenuTextEffect::message);
-    c.field("message_blink", &MenuTextEffect::message_blink);
+    c.field("messageBlink", &MenuTextEffect::messageBlink);
     c.routine("textEffect", &MenuTextEffect::textEffect);
 }
 
@@ -17,9 +17,9 @@ void MenuTextEffect::OnStart() {
 
 platform::Routine MenuTextEffect::textEffect() {
     for (;;) {
-        if (platform::Text* text = _text.get()) text->text = message;
+        if (platform::Text* text = label.get()) text->text = message;
         co_await platform::WaitSeconds{delay};
-        if (platform::Text* text = _text.get()) text->text = message_blink;
+        if (platform::Text* text = label.get()) text->text = messageBlink;
         co_await platform::WaitSeconds{delay};
     }
 }

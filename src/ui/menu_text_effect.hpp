@@ -13,10 +13,10 @@ class Text;
 // still while the game is paused).
 class MenuTextEffect : public platform::Component {
   public:
-    platform::Ref<platform::Text> _text;
+    platform::Ref<platform::Text> label;
     float delay = 0.5f;  // seconds
     std::u16string message;
-    std::u16string message_blink;
+    std::u16string messageBlink;
 
     platform::Routine textEffect();
     void OnStart() override;

@@ -7,7 +7,7 @@
 
 EVAC_DESCRIBE(PopUpMenu) {
     c.base<MenuInGame>();
-    c.field("PopUpMenuCanvas", &PopUpMenu::PopUpMenuCanvas);
+    c.field("popUpMenuCanvas", &PopUpMenu::popUpMenuCanvas);
     c.op("Pause", &PopUpMenu::Pause);
     c.op("Continue", &PopUpMenu::Continue);
 }
@@ -15,14 +15,14 @@ EVAC_DESCRIBE(PopUpMenu) {
 void PopUpMenu::Pause() {
     // Over an end screen there is nothing left to pause: it offers the ways on. (The wait between the
     // soldier's death and the failure screen can still be paused.)
-    if (SceneController::Instance().endScreenShown()) return;
-    if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(true);
+    if (SceneController::Of(world()).endScreenShown()) return;
+    if (platform::Canvas* canvas = popUpMenuCanvas.get()) canvas->Show(true);
     world().time().timeScale = 0.0f;
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", true}});
 }
 
 void PopUpMenu::Continue() {
     world().time().timeScale = 1.0f;
-    if (platform::Canvas* canvas = PopUpMenuCanvas.get()) canvas->Show(false);
+    if (platform::Canvas* canvas = popUpMenuCanvas.get()) canvas->Show(false);
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", false}});
 }

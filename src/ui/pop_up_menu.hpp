@@ -10,7 +10,7 @@ class Canvas;
 // win or failure screen; Continue() resumes.
 class PopUpMenu : public MenuInGame {
   public:
-    platform::Ref<platform::Canvas> PopUpMenuCanvas;  // (designer)
+    platform::Ref<platform::Canvas> popUpMenuCanvas;  // (designer)
 
     void Pause();
     void Continue();

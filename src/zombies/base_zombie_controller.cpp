@@ -10,10 +10,10 @@ using platform::Animator;
 
 EVAC_DESCRIBE(BaseZombieController::MovementSettings) {
     using M = BaseZombieController::MovementSettings;
-    c.field("InitSpeedX", &M::InitSpeedX).field("InitSpeedY", &M::InitSpeedY);
+    c.field("initSpeedX", &M::initSpeedX).field("initSpeedY", &M::initSpeedY);
     c.field("speedX", &M::speedX).field("speedY", &M::speedY);
-    c.field("CrawlSpeedBooster", &M::CrawlSpeedBooster);
-    c.field("IsCrawling", &M::IsCrawling)
+    c.field("crawlSpeedBooster", &M::crawlSpeedBooster);
+    c.field("isCrawling", &M::isCrawling)
         .field("IsClimbing", &M::IsClimbing)
         .field("IsGrounded", &M::IsGrounded);
     c.field("maxSpeedX", &M::maxSpeedX).field("maxSpeedY", &M::maxSpeedY);
@@ -26,16 +26,17 @@ EVAC_DESCRIBE(BaseZombieController::MovementSettings) {
 
 EVAC_DESCRIBE(BaseZombieController::AnimationSettings) {
     using A = BaseZombieController::AnimationSettings;
-    c.field("_attackSpeed", &A::_attackSpeed).field("_attackRunSpeed", &A::_attackRunSpeed);
+    c.field("attackPlaybackSpeed", &A::attackPlaybackSpeed)
+        .field("attackRunPlaybackSpeed", &A::attackRunPlaybackSpeed);
 }
 
 EVAC_DESCRIBE(BaseZombieController) {
     c.base<Entity>();
     using B = BaseZombieController;
-    c.field("attack_layer_index", &B::attack_layer_index);
-    c.field("_collider", &B::_collider);
-    c.field("_movementSettings", &B::_movementSettings);
-    c.field("_animationSettings", &B::_animationSettings);
+    c.field("attackLayerIndex", &B::attackLayerIndex);
+    c.field("ownCollider", &B::ownCollider);
+    c.field("movementSettings", &B::movementSettings);
+    c.field("animationSettings", &B::animationSettings);
     c.field("initState", &B::initState);
 }
 
@@ -44,16 +45,16 @@ BaseZombieController::AnimationSettings::AnimationSettings()
       speedYId(Animator::StringToHash("speedY")),
       deadTypeId(Animator::StringToHash("deadType")),
       hitTypeId(Animator::StringToHash("hitType")),
-      IsCrawlingId(Animator::StringToHash("IsCrawling")),
-      IsFiringId(Animator::StringToHash("IsFiring")),
+      isCrawlingId(Animator::StringToHash("IsCrawling")),
+      isFiringId(Animator::StringToHash("IsFiring")),
       jumpId(Animator::StringToHash("jump")),
-      IsGroundedId(Animator::StringToHash("IsGrounded")),
+      isGroundedId(Animator::StringToHash("IsGrounded")),
       hitId(Animator::StringToHash("HIT")),
       deadId(Animator::StringToHash("DEAD")),
       landingId(Animator::StringToHash("LANDING")),
       attackSpeed(Animator::StringToHash("attackSpeed")),
       attackRunSpeed(Animator::StringToHash("attackRunSpeed")),
-      IsClimbingId(Animator::StringToHash("IsClimbing")),
+      isClimbingId(Animator::StringToHash("IsClimbing")),
       screamId(Animator::StringToHash("SCREAM")),
       attackTypeId(Animator::StringToHash("attackType")) {}
 
@@ -63,56 +64,56 @@ BaseZombieController::BaseZombieController() {
 
 void BaseZombieController::InitComponents() {
     platform::Transform& own = transform();
-    _animator = nullptr;
-    if (own.childCount() > 0) _animator = own.GetChild(0)->gameObject().GetComponent<Animator>();
-    _transform = &own;
-    _rigid = GetComponent<platform::RigidBody2D>();
-    _collider = GetComponent<platform::BoxCollider2D>();
+    bodyAnimator = nullptr;
+    if (own.childCount() > 0) bodyAnimator = own.GetChild(0)->gameObject().GetComponent<Animator>();
+    ownTransform = &own;
+    rigidBody = GetComponent<platform::RigidBody2D>();
+    ownCollider = GetComponent<platform::BoxCollider2D>();
     currentState = initState;
 }
 
 void BaseZombieController::OnAnimate() {
-    Animator* anim = _animator.get();
+    Animator* anim = bodyAnimator.get();
     if (!anim) return;
-    const AnimationSettings& a = _animationSettings;
-    const MovementSettings& m = _movementSettings;
+    const AnimationSettings& a = animationSettings;
+    const MovementSettings& m = movementSettings;
     const platform::Vec2 v = Velocity();
     anim->SetFloat(a.speedXId, std::abs(v.x));
     anim->SetFloat(a.speedYId, v.y);
-    anim->SetBool(a.IsCrawlingId, m.IsCrawling);
-    anim->SetBool(a.IsGroundedId, m.IsGrounded);
-    anim->SetBool(a.IsFiringId, IsFiring());
+    anim->SetBool(a.isCrawlingId, m.isCrawling);
+    anim->SetBool(a.isGroundedId, m.IsGrounded);
+    anim->SetBool(a.isFiringId, IsFiring());
     anim->SetInteger(a.deadTypeId, m.deadType);
     anim->SetInteger(a.hitTypeId, m.hitType);
-    anim->SetFloat(a.attackSpeed, a._attackSpeed);
-    anim->SetFloat(a.attackRunSpeed, a._attackRunSpeed);
-    anim->SetBool(a.IsClimbingId, m.IsClimbing);
+    anim->SetFloat(a.attackSpeed, a.attackPlaybackSpeed);
+    anim->SetFloat(a.attackRunSpeed, a.attackRunPlaybackSpeed);
+    anim->SetBool(a.isClimbingId, m.IsClimbing);
     anim->SetInteger(a.attackTypeId, m.attackType);
 }
 
 void BaseZombieController::OnMovement() {
-    SetVelocity(_movementSettings.velocity);
+    SetVelocity(movementSettings.velocity);
 }
 
 void BaseZombieController::Flip() {
     const float vx = Velocity().x;
-    const bool facingRight = _movementSettings.facingRight;
+    const bool facingRight = movementSettings.facingRight;
     if ((facingRight && vx > 0.0f) || (!facingRight && vx < 0.0f)) return;
     ToggleFacing();
 }
 
 void BaseZombieController::ToggleFacing() {
-    _movementSettings.facingRight = !_movementSettings.facingRight;
+    movementSettings.facingRight = !movementSettings.facingRight;
     platform::Vec3 s = transform().localScale();
     s.x = -s.x;
     transform().setLocalScale(s);
 }
 
 platform::Vec2 BaseZombieController::Velocity() const {
-    auto* body = _rigid.get();
+    auto* body = rigidBody.get();
     return body ? body->velocity() : platform::Vec2{};
 }
 
 void BaseZombieController::SetVelocity(platform::Vec2 v) {
-    if (auto* body = _rigid.get()) body->setVelocity(v);
+    if (auto* body = rigidBody.get()) body->setVelocity(v);
 }

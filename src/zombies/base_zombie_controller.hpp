@@ -27,12 +27,12 @@ class BaseZombieController : public Entity {
 
     // Authored per template; speeds in world units per second, sizes and offsets in world units.
     struct MovementSettings {
-        float InitSpeedX = 0.0f;
-        float InitSpeedY = 0.0f;
+        float initSpeedX = 0.0f;
+        float initSpeedY = 0.0f;
         float speedX = 0.0f;  // walking speed, drawn on every activation
         float speedY = 0.0f;  // drawn on every activation; climbing uses MoveOnTheWalls' own speeds
-        float CrawlSpeedBooster = 1.0f;
-        bool IsCrawling = false;
+        float crawlSpeedBooster = 1.0f;
+        bool isCrawling = false;
         bool IsClimbing = false;
         bool IsGrounded = false;
         float maxSpeedX = 0.0f;
@@ -51,19 +51,19 @@ class BaseZombieController : public Entity {
     // Animator parameter ids, hashed once.
     struct AnimationSettings {
         AnimationSettings();
-        int speedXId, speedYId, deadTypeId, hitTypeId, IsCrawlingId, IsFiringId, jumpId, IsGroundedId;
-        int hitId, deadId, landingId, attackSpeed, attackRunSpeed, IsClimbingId, screamId, attackTypeId;
-        float _attackSpeed = 1.0f;     // playback factor of the standing attack
-        float _attackRunSpeed = 1.0f;  // playback factor of the running attack
+        int speedXId, speedYId, deadTypeId, hitTypeId, isCrawlingId, isFiringId, jumpId, isGroundedId;
+        int hitId, deadId, landingId, attackSpeed, attackRunSpeed, isClimbingId, screamId, attackTypeId;
+        float attackPlaybackSpeed = 1.0f;     // playback factor of the standing attack
+        float attackRunPlaybackSpeed = 1.0f;  // playback factor of the running attack
     };
 
     BaseZombieController();
 
-    int attack_layer_index = 0;
-    platform::Ref<platform::BoxCollider2D> _collider;  // trigger while climbing, solid otherwise
+    int attackLayerIndex = 0;
+    platform::Ref<platform::BoxCollider2D> ownCollider;  // trigger while climbing, solid otherwise
     bool isFiring = false;
-    MovementSettings _movementSettings;
-    AnimationSettings _animationSettings;
+    MovementSettings movementSettings;
+    AnimationSettings animationSettings;
     CharacterStates currentState = CharacterStates::IDLE;
     CharacterStates previousState = CharacterStates::IDLE;
     CharacterStates initState = CharacterStates::IDLE;

@@ -5,8 +5,8 @@
 #include "platform/render/sprite_renderer.hpp"
 
 EVAC_DESCRIBE(BlinkController) {
-    c.field("delay_before_blink", &BlinkController::delay_before_blink);
-    c.field("blink_count", &BlinkController::blink_count);
+    c.field("delayBeforeBlink", &BlinkController::delayBeforeBlink);
+    c.field("blinkCount", &BlinkController::blinkCount);
     c.routine("blink", &BlinkController::blink);
 }
 
@@ -18,12 +18,12 @@ platform::SpriteRenderer* FirstChildRenderer(const platform::Transform& t) {
 }  // namespace
 
 void BlinkController::OnStart() {
-    _render = FirstChildRenderer(transform());
+    spriteRenderer = FirstChildRenderer(transform());
 }
 
 void BlinkController::OnActivate() {
-    if (!_render) _render = FirstChildRenderer(transform());
-    if (auto* r = _render.get()) r->setEnabled(true);
+    if (!spriteRenderer) spriteRenderer = FirstChildRenderer(transform());
+    if (auto* r = spriteRenderer.get()) r->setEnabled(true);
 }
 
 void BlinkController::DoBlink() {
@@ -31,12 +31,12 @@ void BlinkController::DoBlink() {
 }
 
 platform::Routine BlinkController::blink() {
-    co_await platform::WaitSeconds{delay_before_blink};
-    for (int i = 0; i < blink_count; ++i) {
-        if (auto* r = _render.get()) r->setEnabled(false);
+    co_await platform::WaitSeconds{delayBeforeBlink};
+    for (int i = 0; i < blinkCount; ++i) {
+        if (auto* r = spriteRenderer.get()) r->setEnabled(false);
         co_await platform::WaitSeconds{0.1f};
-        if (auto* r = _render.get()) r->setEnabled(true);
+        if (auto* r = spriteRenderer.get()) r->setEnabled(true);
         co_await platform::WaitSeconds{0.1f};
     }
-    if (_doThings.size() > 0) _doThings.Invoke();
+    if (doThings.size() > 0) doThings.Invoke();
 }

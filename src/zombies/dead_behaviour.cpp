@@ -10,12 +10,12 @@
 EVAC_DESCRIBE(DeadBehaviour) {}
 
 void DeadBehaviour::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
-    _zombie = animator.gameObject().GetComponentInParent<ZombieController>();
-    if (ZombieController* z = _zombie.get())
-        if (auto* body = z->_rigid.get()) body->setVelocity({});
+    owner = animator.gameObject().GetComponentInParent<ZombieController>();
+    if (ZombieController* z = owner.get())
+        if (auto* body = z->rigidBody.get()) body->setVelocity({});
 }
 
 void DeadBehaviour::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {
-    if (ZombieController* z = _zombie.get())
-        if (auto* box = z->_collider.get()) box->setEnabled(false);
+    if (ZombieController* z = owner.get())
+        if (auto* box = z->ownCollider.get()) box->setEnabled(false);
 }

@@ -7,7 +7,7 @@ class ZombieController;
 // On a zombie's death states: stops the body on entry and switches its body collider off on exit.
 class DeadBehaviour : public platform::StateHook {
   public:
-    platform::Ref<ZombieController> _zombie;  // found when the state is entered
+    platform::Ref<ZombieController> owner;  // found when the state is entered
 
     void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state,
                       int layer) override;

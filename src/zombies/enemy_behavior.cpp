@@ -17,6 +17,6 @@ void EnemyBehavior::OnStart() {
 }
 
 void EnemyBehavior::OnFrame() {
-    if (debug) DebugInfo.clear();
+    if (debug) debugInfo.clear();
     aiRoot->Tick();
 }

@@ -16,7 +16,7 @@ class EnemyBehavior : public platform::Component {
     EnemyBehavior();
     ~EnemyBehavior() override;
 
-    std::string DebugInfo;  // cleared every frame while `debug` is set
+    std::string debugInfo;  // cleared every frame while `debug` is set
     bool debug = false;
     std::unique_ptr<Ramora::Parallel> aiRoot;
 

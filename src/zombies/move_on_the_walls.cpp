@@ -1,4 +1,5 @@
 #include "zombies/move_on_the_walls.hpp"
+#include "game/level_state.hpp"
 
 #include <vector>
 
@@ -17,10 +18,10 @@ using platform::Vec2;
 
 EVAC_DESCRIBE(MoveOnTheWalls) {
     using M = MoveOnTheWalls;
-    c.field("distance", &M::distance).field("radius", &M::radius).field("_anim", &M::_anim);
-    c.field("_rigid", &M::_rigid).field("_spawnPosType", &M::_spawnPosType).field("_zombie", &M::_zombie);
-    c.field("_layer", &M::_layer).field("_layer_move_from_down", &M::_layer_move_from_down);
-    c.field("_layer2", &M::_layer2);
+    c.field("distance", &M::distance).field("radius", &M::radius).field("animator", &M::animator);
+    c.field("rigidBody", &M::rigidBody).field("spawnPosType", &M::spawnPosType).field("owner", &M::owner);
+    c.field("rayLayer", &M::rayLayer).field("layerMoveFromDown", &M::layerMoveFromDown);
+    c.field("layer2", &M::layer2);
     c.field("climbOffsetUp", &M::climbOffsetUp).field("climbOffsetDown", &M::climbOffsetDown);
 }
 
@@ -29,48 +30,48 @@ Vec2 MoveOnTheWalls::Position() const {
 }
 
 Vec2 MoveOnTheWalls::Velocity() const {
-    auto* body = _rigid.get();
+    auto* body = rigidBody.get();
     return body ? body->velocity() : Vec2{};
 }
 
 void MoveOnTheWalls::SetVelocity(Vec2 v) {
-    if (auto* body = _rigid.get()) body->setVelocity(v);
+    if (auto* body = rigidBody.get()) body->setVelocity(v);
 }
 
 void MoveOnTheWalls::OnActivate() {
     // Room for the query results, made when the pool makes the zombie rather than in play.
     hits_.reserve(16);   // a ray down through a level of several storeys crosses every floor
     found_.reserve(16);  // a climber among a crowd finds many shapes in its circle
-    const ResourcesController& res = ResourcesController::_Instance();
-    MinSpeedY = res.enemyMinSpeedY;
-    MaxSpeedY = res.enemyMaxSpeedY;
+    const ResourcesController& res = ResourcesController::Of(world());
+    minSpeedY = res.enemyMinSpeedY;
+    maxSpeedY = res.enemyMaxSpeedY;
     platform::Random& random = world().random();
-    moveUp = {0.0f, random.Range(MinSpeedY, MaxSpeedY)};
-    moveDown = {0.0f, random.Range(-MinSpeedY, -MaxSpeedY)};
-    _targetPosition = {};
+    moveUp = {0.0f, random.Range(minSpeedY, maxSpeedY)};
+    moveDown = {0.0f, random.Range(-minSpeedY, -maxSpeedY)};
+    targetPosition = {};
 }
 
 void MoveOnTheWalls::Move() {
-    if (!CkeckIfThereIsBackGround()) {
-        if (auto* z = _zombie.get()) z->SetIsClimbing(false);
+    if (!CheckIfThereIsBackGround()) {
+        if (auto* z = owner.get()) z->SetIsClimbing(false);
     }
-    if (_spawnPosType == EnemySpawnController::SpawnPosType::down) {
+    if (spawnPosType == EnemySpawnController::SpawnPosType::down) {
         SetVelocity(moveUp);
-    } else if (_spawnPosType == EnemySpawnController::SpawnPosType::up) {
+    } else if (spawnPosType == EnemySpawnController::SpawnPosType::up) {
         SetVelocity(moveDown);
     }
 }
 
-bool MoveOnTheWalls::CkeckIfThereIsBackGround() {
+bool MoveOnTheWalls::CheckIfThereIsBackGround() {
     const Vec2 at = Position();
-    PhysicsWorld::Of(world()).OverlapCircleAll(at, radius, _layer2, found_);
+    PhysicsWorld::Of(world()).OverlapCircleAll(at, radius, layer2, found_);
     for (const auto& c : found_)
         if (platform::Collider* collider = c.get(); collider && collider->bounds().Contains(at)) return true;
     return false;
 }
 
 bool MoveOnTheWalls::CheckIfTimeToWalk() {
-    switch (_spawnPosType) {
+    switch (spawnPosType) {
         case EnemySpawnController::SpawnPosType::up:
             return CheckWallDown();
         case EnemySpawnController::SpawnPosType::down:
@@ -81,17 +82,17 @@ bool MoveOnTheWalls::CheckIfTimeToWalk() {
 
 bool MoveOnTheWalls::CheckWall() {
     const Vec2 at = Position();
-    if (_targetPosition == Vec2{}) {
+    if (targetPosition == Vec2{}) {
         const platform::RaycastHit hit =
-            PhysicsWorld::Of(world()).Raycast(at, {0.0f, 1.0f}, distance, _layer_move_from_down);
+            PhysicsWorld::Of(world()).Raycast(at, {0.0f, 1.0f}, distance, layerMoveFromDown);
         if (hit && hit.gameObject) {
             const Vec2 toHit = (hit.gameObject->transform().position().xy() - at).normalized();
-            if (toHit.y > 0.0f) _targetPosition = hit.point;
+            if (toHit.y > 0.0f) targetPosition = hit.point;
         }
     }
-    if (_targetPosition != Vec2{} && _targetPosition.y < at.y) {
+    if (targetPosition != Vec2{} && targetPosition.y < at.y) {
         SetVelocity({});
-        _targetPosition = {};
+        targetPosition = {};
         return true;
     }
     return false;
@@ -99,49 +100,50 @@ bool MoveOnTheWalls::CheckWall() {
 
 bool MoveOnTheWalls::CheckWallDown() {
     const Vec2 at = Position();
-    if (_targetPosition == Vec2{}) {
-        const int n = PhysicsWorld::Of(world()).RaycastAll(at, {0.0f, -1.0f}, distance, _layer, hits_);
+    if (targetPosition == Vec2{}) {
+        const int n = PhysicsWorld::Of(world()).RaycastAll(at, {0.0f, -1.0f}, distance, rayLayer, hits_);
         if (n > 0) {
             const platform::RaycastHit& hit = hits_[n >= 2 ? 1 : 0];
             if (hit.gameObject) {
                 const Vec2 toHit = (hit.gameObject->transform().position().xy() - at).normalized();
-                if (toHit.y < 0.0f) _targetPosition = hit.point;
+                if (toHit.y < 0.0f) targetPosition = hit.point;
             }
         }
     }
-    if (_targetPosition != Vec2{} && _targetPosition.y > at.y) {
+    if (targetPosition != Vec2{} && targetPosition.y > at.y) {
         SetVelocity({});
-        _targetPosition = {};
+        targetPosition = {};
         return true;
     }
     return false;
 }
 
 void MoveOnTheWalls::CheckPlayerPosition() {
-    _spawnPosType = PlayerPosition::position.y > Position().y ? EnemySpawnController::SpawnPosType::down
-                                                              : EnemySpawnController::SpawnPosType::up;
+    spawnPosType = LevelState::Of(world()).soldierPosition.y > Position().y
+                       ? EnemySpawnController::SpawnPosType::down
+                       : EnemySpawnController::SpawnPosType::up;
 }
 
 bool MoveOnTheWalls::HasToClimb() const {
     const float y = transform().position().y;
-    const float playerY = PlayerPosition::position.y;
+    const float playerY = LevelState::Of(world()).soldierPosition.y;
     return y > playerY + climbOffsetDown || y < playerY + climbOffsetUp;
 }
 
 bool MoveOnTheWalls::CheckIfNeedToStop() {
-    ZombieController* z = _zombie.get();
+    ZombieController* z = owner.get();
     if (!z) return true;
     const Vec2 at = Position();
-    const float playerY = PlayerPosition::position.y;
+    const float playerY = LevelState::Of(world()).soldierPosition.y;
     const float vy = Velocity().y;
     const bool free = z->IsClimbing() && !z->HasMetObstacle();
-    if (playerY > at.y && vy < 0.0f && _targetPosition.y < playerY && free) {
-        _spawnPosType = EnemySpawnController::SpawnPosType::down;
+    if (playerY > at.y && vy < 0.0f && targetPosition.y < playerY && free) {
+        spawnPosType = EnemySpawnController::SpawnPosType::down;
         CheckWall();
         return false;
     }
     if (at.y > playerY + 3.0f && vy > 0.0f && free) {
-        if (PhysicsWorld::Of(world()).Raycast(at, {0.0f, -1.0f}, distance / 2.5f, _layer_move_from_down)) {
+        if (PhysicsWorld::Of(world()).Raycast(at, {0.0f, -1.0f}, distance / 2.5f, layerMoveFromDown)) {
             z->SetIsClimbing(false);
             return false;
         }
@@ -150,6 +152,6 @@ bool MoveOnTheWalls::CheckIfNeedToStop() {
 }
 
 void MoveOnTheWalls::ChangeDirectionToUp() {
-    _spawnPosType = EnemySpawnController::SpawnPosType::down;
+    spawnPosType = EnemySpawnController::SpawnPosType::down;
     CheckWall();
 }

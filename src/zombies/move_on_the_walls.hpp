@@ -22,18 +22,18 @@ class MoveOnTheWalls : public platform::Component {
   public:
     float distance = 10.0f;  // length of the rays along the wall
     float radius = 0.2f;     // radius of the background test
-    platform::Ref<platform::Animator> _anim;
-    platform::Ref<platform::RigidBody2D> _rigid;
-    float MaxSpeedY = 0.0f;
-    float MinSpeedY = 0.0f;
-    EnemySpawnController::SpawnPosType _spawnPosType = EnemySpawnController::SpawnPosType::up;
-    platform::Ref<ZombieController> _zombie;
-    unsigned _layer = 0;                 // floors a descent looks for
-    unsigned _layer_move_from_down = 0;  // floors an ascent and the drop test look for
-    unsigned _layer2 = 0;                // climbable background
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::RigidBody2D> rigidBody;
+    float maxSpeedY = 0.0f;
+    float minSpeedY = 0.0f;
+    EnemySpawnController::SpawnPosType spawnPosType = EnemySpawnController::SpawnPosType::up;
+    platform::Ref<ZombieController> owner;
+    unsigned rayLayer = 0;           // floors a descent looks for
+    unsigned layerMoveFromDown = 0;  // floors an ascent and the drop test look for
+    unsigned layer2 = 0;             // climbable background
     platform::Vec2 moveUp;
     platform::Vec2 moveDown;
-    platform::Vec2 _targetPosition;  // the floor point to pass; (0, 0) means none
+    platform::Vec2 targetPosition;  // the floor point to pass; (0, 0) means none
     float climbOffsetUp = 0.0f;
     float climbOffsetDown = 0.0f;
 
@@ -41,13 +41,13 @@ class MoveOnTheWalls : public platform::Component {
     bool CheckIfTimeToWalk();
     bool CheckWall();
     bool CheckWallDown();
-    bool CkeckIfThereIsBackGround();
+    bool CheckIfThereIsBackGround();
     void CheckPlayerPosition();
     bool HasToClimb() const;
     void SetTransformTargetIfPlayerBellow() { CheckWallDown(); }
     bool CheckIfNeedToStop();
     void ChangeDirectionToUp();
-    void HasMetObstacles() { _spawnPosType = EnemySpawnController::SpawnPosType::up; }
+    void HasMetObstacles() { spawnPosType = EnemySpawnController::SpawnPosType::up; }
 
     // Draws this life's climbing speeds; a target left from an interrupted earlier life is dropped.
     void OnActivate() override;

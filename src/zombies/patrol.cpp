@@ -6,33 +6,33 @@
 
 EVAC_DESCRIBE(Patrol) {
     c.field("speed", &Patrol::speed).field("distance", &Patrol::distance);
-    c.field("TimeToInterrupt", &Patrol::TimeToInterrupt);
+    c.field("timeToInterrupt", &Patrol::timeToInterrupt);
 }
 
 void Patrol::SetPosition() {
-    StartPoint = transform().position().xy();
-    LeftPoint = {StartPoint.x - distance, StartPoint.y};
-    RightPoint = {StartPoint.x + distance, StartPoint.y};
-    _rigid = GetComponent<platform::RigidBody2D>();
+    startPoint = transform().position().xy();
+    leftPoint = {startPoint.x - distance, startPoint.y};
+    rightPoint = {startPoint.x + distance, startPoint.y};
+    rigidBody = GetComponent<platform::RigidBody2D>();
     velocity = {speed, 0.0f};
 }
 
 void Patrol::OnActivate() {
-    TimeInPatrooling = 0.0f;
+    timeInPatrolling = 0.0f;
     DeleteHandlers();
 }
 
 void Patrol::Turn() {
     changeDirection = true;
-    if (_changeDirection.size() > 0) _changeDirection.Invoke();
+    if (onChangeDirection.size() > 0) onChangeDirection.Invoke();
     velocity = -velocity;
 }
 
 void Patrol::Patrolling() {
     changeDirection = false;
     const float x = transform().position().x;
-    if (velocity.x > 0.0f && x > RightPoint.x && !changeDirection) Turn();
-    if (velocity.x < 0.0f && x < LeftPoint.x && !changeDirection) Turn();
-    TimeInPatrooling += world().time().deltaTime;
-    if (auto* body = _rigid.get()) body->setVelocity(velocity);
+    if (velocity.x > 0.0f && x > rightPoint.x && !changeDirection) Turn();
+    if (velocity.x < 0.0f && x < leftPoint.x && !changeDirection) Turn();
+    timeInPatrolling += world().time().deltaTime;
+    if (auto* body = rigidBody.get()) body->setVelocity(velocity);
 }

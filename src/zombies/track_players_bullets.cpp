@@ -13,22 +13,22 @@ EVAC_DESCRIBE(TrackPlayersBullets) {
 void TrackPlayersBullets::OnStart() {
     // The owner sits on this object or, when the sensing collider has a child object (and body) of its
     // own so that the owner does not feel its contacts, on the nearest ancestor.
-    _enemy = nullptr;
-    for (const platform::Transform* t = &transform(); t && !_enemy; t = t->parent())
+    holder = nullptr;
+    for (const platform::Transform* t = &transform(); t && !holder; t = t->parent())
         for (const auto& c : t->gameObject().components())
             if (auto* owner = dynamic_cast<ITrackBullet*>(c.get())) {
-                _enemy = owner;
+                holder = owner;
                 break;
             }
 }
 
 void TrackPlayersBullets::OnTriggerEnter(platform::Collider& other) {
-    auto* bullet = other.gameObject().GetComponent<projectileController>();
-    if (!_enemy || !bullet || bullet->_currentShooter != Shooter::Player) return;
+    auto* bullet = other.gameObject().GetComponent<ProjectileController>();
+    if (!holder || !bullet || bullet->currentShooter != Shooter::Player) return;
     time = world().time().time + wait;
-    _enemy->setBulletIsNear(true);
+    holder->setBulletIsNear(true);
 }
 
 void TrackPlayersBullets::OnFrame() {
-    if (_enemy && _enemy->bulletIsNear() && world().time().time > time) _enemy->setBulletIsNear(false);
+    if (holder && holder->bulletIsNear() && world().time().time > time) holder->setBulletIsNear(false);
 }

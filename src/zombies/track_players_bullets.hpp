@@ -7,7 +7,7 @@ class ITrackBullet;
 // object's trigger colliders.
 class TrackPlayersBullets : public platform::Component {
   public:
-    ITrackBullet* _enemy = nullptr;  // the owner on this object or an ancestor; found in the start hook
+    ITrackBullet* holder = nullptr;  // the owner on this object or an ancestor; found in the start hook
     float distance = 0.0f;
     bool bulletIsNear = false;
     double time = 0.0;  // game time, seconds, until which the flag stays raised

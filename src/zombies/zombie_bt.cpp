@@ -12,9 +12,9 @@
 
 EVAC_DESCRIBE(ZombieBT) {
     c.base<EnemyBehavior>();
-    c.field("_zombie", &ZombieBT::_zombie);
-    c.field("_moveOnTheWalls", &ZombieBT::_moveOnTheWalls);
-    c.field("_patrol", &ZombieBT::_patrol);
+    c.field("owner", &ZombieBT::owner);
+    c.field("moveOnTheWalls", &ZombieBT::moveOnTheWalls);
+    c.field("patroller", &ZombieBT::patroller);
 }
 
 ZombieBT::ZombieBT() = default;
@@ -26,15 +26,15 @@ void ZombieBT::newRoot() {
 
 void ZombieBT::OnCreate() {
     // A copy missing its parts says so once, from the start hook.
-    const ZombieController* z = _zombie.get();
-    if (z && z->_animator && _moveOnTheWalls && _patrol) LoadBehavior();
+    const ZombieController* z = owner.get();
+    if (z && z->bodyAnimator && moveOnTheWalls && patroller) LoadBehavior();
 }
 
 void ZombieBT::LoadBehavior() {
-    ZombieController* z = _zombie.get();
-    MoveOnTheWalls* walls = _moveOnTheWalls.get();
-    Patrol* patrol = _patrol.get();
-    platform::Animator* anim = z ? z->_animator.get() : nullptr;
+    ZombieController* z = owner.get();
+    MoveOnTheWalls* walls = moveOnTheWalls.get();
+    Patrol* patrol = patroller.get();
+    platform::Animator* anim = z ? z->bodyAnimator.get() : nullptr;
     if (!z || !walls || !patrol || !anim) {
         platform::Log::Error("ZombieBT on '" + gameObject().path() +
                              "' needs _zombie, _moveOnTheWalls, _patrol and the body's animator; no tree");
@@ -47,10 +47,10 @@ void ZombieBT::LoadBehavior() {
     platform::Random& random = world().random();
     Ramora::Parallel* root = aiRoot.get();
     auto stop = [z] {
-        if (auto* body = z->_rigid.get()) body->setVelocity({});
+        if (auto* body = z->rigidBody.get()) body->setVelocity({});
     };
     auto velocity = [z] {
-        auto* body = z->_rigid.get();
+        auto* body = z->rigidBody.get();
         return body ? body->velocity() : platform::Vec2{};
     };
 
@@ -66,7 +66,7 @@ void ZombieBT::LoadBehavior() {
         bt.Sequence().OpenBranch(bt.Condition([z] { return !z->bulletIsNear(); }),
                                  bt.Call([z] { z->GetUp(); })),
         bt.Sequence().OpenBranch(bt.Condition([z] { return z->bulletIsNear(); }),
-                                 bt.Condition([z] { return !z->_movementSettings.IsCrawling; }),
+                                 bt.Condition([z] { return !z->movementSettings.isCrawling; }),
                                  bt.Condition([&random] { return random.Range(0, 5) > 2; }),
                                  bt.WaitForAnimatorState(*anim, "NONE", 2), bt.Call([z] { z->Crawl(); }))));
 
@@ -75,7 +75,7 @@ void ZombieBT::LoadBehavior() {
     auto climbing = bt.If([z] { return z->IsZombieIsClimbing(); });
     climbing.OpenBranch(bt.Sequence().OpenBranch(
         bt.Condition([walls] { return walls->CheckIfNeedToStop(); }),
-        bt.Call([patrol] { patrol->ResetTimeInPatrooling(); }), bt.Call([walls] { walls->Move(); }),
+        bt.Call([patrol] { patrol->ResetTimeInPatrolling(); }), bt.Call([walls] { walls->Move(); }),
         bt.Condition([walls] { return walls->CheckIfTimeToWalk(); }), bt.Call([z] { z->JumpOnTheGround(); }),
         bt.Call([z] { z->Scream(true); }), bt.Call([patrol] { patrol->SetPosition(); }),
         bt.WaitForAnimatorState(*anim, "NONE", 2)));
@@ -86,20 +86,20 @@ void ZombieBT::LoadBehavior() {
             walls->HasMetObstacles();
             z->SetIsClimbing(true);
         })),
-        bt.Sequence().OpenBranch(bt.Condition([z] { return z->rock_is_near; }), bt.Call(stop),
+        bt.Sequence().OpenBranch(bt.Condition([z] { return z->rockIsNear; }), bt.Call(stop),
                                  bt.Trigger(*anim, "THROW", true), bt.Wait(0.5f)),
         bt.Sequence().OpenBranch(bt.Condition([z] { return z->IsPlayerIsNear(); }),
-                                 bt.Call([patrol] { patrol->ResetTimeInPatrooling(); }),
+                                 bt.Call([patrol] { patrol->ResetTimeInPatrolling(); }),
                                  bt.Call([z] { z->ApproachToPlayer(); })),
         bt.Sequence().OpenBranch(bt.Condition([z, velocity] {
             const platform::Vec2 v = velocity();
-            return z->TimeInFollowPlayer > z->TimeToBreakFollowPlayer && !z->hasMetObstacle && v.y == 0.0f &&
+            return z->timeInFollowPlayer > z->timeToBreakFollowPlayer && !z->hasMetObstacle && v.y == 0.0f &&
                    v.x != 0.0f;
         }),
                                  bt.Call([z, &random] {
-                                     if (z->IsBreakFollow) return;
+                                     if (z->isBreakFollow) return;
                                      if (random.Range(1, 3) == 1) z->Scream(false);
-                                     z->IsBreakFollow = true;
+                                     z->isBreakFollow = true;
                                      z->CallInvokeResetIsBreakFollowPlayer();
                                      z->SetIsFiring(false);
                                  }),
@@ -108,18 +108,18 @@ void ZombieBT::LoadBehavior() {
                                  bt.Condition([z] { return z->followPlayerOnY; }),
                                  bt.Condition([walls] { return walls->HasToClimb(); }),
                                  bt.Call([walls] { walls->CheckPlayerPosition(); }), bt.Call([z, walls] {
-                                     if (walls->_spawnPosType == SpawnPosType::up)
+                                     if (walls->spawnPosType == SpawnPosType::up)
                                          walls->SetTransformTargetIfPlayerBellow();
                                      z->SetIsClimbing(true);
                                  }),
-                                 bt.Call([z] { z->SetfollowPlayerOnY(); }),
-                                 bt.Call([patrol] { patrol->ResetTimeInPatrooling(); })),
+                                 bt.Call([z] { z->SetFollowPlayerOnY(); }),
+                                 bt.Call([patrol] { patrol->ResetTimeInPatrolling(); })),
         bt.Sequence().OpenBranch(bt.Condition([z] { return !z->IsPlayerIsNear(); }),
                                  bt.Call([patrol] { patrol->Patrolling(); }), bt.Call([z] { z->Flip(); }),
                                  bt.Call([z, patrol, &random] {
                                      if (!patrol->IfTimeToInterrupt()) return;
                                      z->followPlayerOnY = random.Range(0, 3) != 0;
-                                     patrol->ResetTimeInPatrooling();
+                                     patrol->ResetTimeInPatrolling();
                                  }))));
 
     aiRoot->OpenBranch(std::move(dead), std::move(hit), std::move(crawl), std::move(main));

@@ -23,9 +23,9 @@ class ZombieBT : public EnemyBehavior {
     ZombieBT();
     ~ZombieBT() override;
 
-    platform::Ref<ZombieController> _zombie;
-    platform::Ref<MoveOnTheWalls> _moveOnTheWalls;
-    platform::Ref<Patrol> _patrol;
+    platform::Ref<ZombieController> owner;
+    platform::Ref<MoveOnTheWalls> moveOnTheWalls;
+    platform::Ref<Patrol> patroller;
     std::string state;
 
     // Resumes the tree; every life of a pooled copy starts with a running tree.

@@ -1,9 +1,9 @@
 #include "zombies/zombie_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
 #include "audio/sound_manager.hpp"
-#include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/mission.hpp"
@@ -34,14 +34,16 @@ using platform::Vec3;
 EVAC_DESCRIBE(ZombieController) {
     c.base<BaseZombieController>();
     using Z = ZombieController;
-    c.field("_render", &Z::_render).field("_walls", &Z::_walls).field("_patroll", &Z::_patroll);
-    c.field("InAirLayer", &Z::InAirLayer).layer().field("OnTheGroundLayer", &Z::OnTheGroundLayer).layer();
+    c.field("spriteRenderer", &Z::spriteRenderer)
+        .field("wallClimbing", &Z::wallClimbing)
+        .field("patrol", &Z::patrol);
+    c.field("inAirLayer", &Z::inAirLayer).layer().field("onTheGroundLayer", &Z::onTheGroundLayer).layer();
     c.field("gravityScale", &Z::gravityScale).field("distanceToAttack", &Z::distanceToAttack);
     c.field("distanceToSeePlayer", &Z::distanceToSeePlayer);
-    c.field("TimeToBreakFollowPlayer", &Z::TimeToBreakFollowPlayer);
-    c.field("distanceToDeath", &Z::distanceToDeath).field("PlayerIsNearYDistance", &Z::PlayerIsNearYDistance);
-    c.field("time_to_wait", &Z::time_to_wait).field("_circleCollider2D", &Z::_circleCollider2D);
-    c.field("blink", &Z::blink).field("_audio", &Z::_audio);
+    c.field("timeToBreakFollowPlayer", &Z::timeToBreakFollowPlayer);
+    c.field("distanceToDeath", &Z::distanceToDeath).field("playerIsNearYDistance", &Z::playerIsNearYDistance);
+    c.field("timeToWait", &Z::timeToWait).field("circleCollider2D", &Z::circleCollider2D);
+    c.field("blink", &Z::blink).field("audioSource", &Z::audioSource);
     c.op("ResetIsBreakFollowPlayer", &Z::ResetIsBreakFollowPlayer);
     c.op("SetHasMetObstacleFalse", &Z::SetHasMetObstacleFalse);
     c.op("SetCanThrowTrue", &Z::SetCanThrowTrue);
@@ -69,19 +71,20 @@ int LayerOr(const platform::World& world, const char* name, int fallback) {
 // --- lifecycle ------------------------------------------------------------------------------------
 
 void ZombieController::OnCreate() {
-    OnDeathEvent.Reserve(2);  // the spawner subscribes on every outing of a pooled copy
+    onDeathEvent.Reserve(2);  // the spawner subscribes on every outing of a pooled copy
     InitComponents();
     startHealth_ = health;
     if (auto* bt = GetComponent<ZombieBT>()) aiRoot = bt->aiRoot.get();
     SetIsClimbing(true);
     GetAttackType();
     if (BlinkController* b = blink.get()) {
-        b->_doThings.Subscribe(this, [this] { EndOfCorpse(); });
+        b->doThings.Subscribe(this, [this] { EndOfCorpse(); });
     } else {
         platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no blink");
     }
-    if (!_walls) platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no _walls");
-    if (!_patroll) platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no _patroll");
+    if (!wallClimbing)
+        platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no _walls");
+    if (!patrol) platform::Log::Error("ZombieController on '" + gameObject().path() + "' has no _patrol");
 }
 
 void ZombieController::EndOfCorpse() {
@@ -91,10 +94,10 @@ void ZombieController::EndOfCorpse() {
 
 void ZombieController::OnActivate() {
     platform::World& w = world();
-    if (auto* body = _rigid.get()) body->setIsKinematic(false);
-    if (auto* box = _collider.get()) box->setEnabled(true);
-    if (auto* circle = _circleCollider2D.get()) circle->setEnabled(true);
-    gameObject().setLayer(LayerOr(w, "Enemy", OnTheGroundLayer));
+    if (auto* body = rigidBody.get()) body->setIsKinematic(false);
+    if (auto* box = ownCollider.get()) box->setEnabled(true);
+    if (auto* circle = circleCollider2D.get()) circle->setEnabled(true);
+    gameObject().setLayer(LayerOr(w, "Enemy", onTheGroundLayer));
 
     // A copy that left play before its corpse finished blinking comes back alive, with its tree rewound
     // (its death branch may have stopped half-way) and its throw re-armed (OnDead cancelled the re-arm).
@@ -110,28 +113,28 @@ void ZombieController::OnActivate() {
     SetIsFiring(false);
     hasSeenPlayer = false;
     if (auto* bt = GetComponent<ZombieBT>()) bt->newRoot();
-    TimeInFollowPlayer = 0.0f;
-    IsBreakFollow = false;
+    timeInFollowPlayer = 0.0f;
+    isBreakFollow = false;
     followPlayerOnY = w.random().Range(0, 3) != 0;
-    ResourcesController& res = ResourcesController::_Instance();
-    _movementSettings.speedX = w.random().Range(res.enemyMinSpeedX, res.enemyMaxSpeedX);
-    _movementSettings.speedY = w.random().Range(res.enemyMinSpeedY, res.enemyMaxSpeedY);
+    ResourcesController& res = ResourcesController::Of(world());
+    movementSettings.speedX = w.random().Range(res.enemyMinSpeedX, res.enemyMaxSpeedX);
+    movementSettings.speedY = w.random().Range(res.enemyMinSpeedY, res.enemyMaxSpeedY);
     rock = nullptr;
     hasMetObstacle = false;
-    rock_is_near = false;
-    _lastPos = transform().position();
+    rockIsNear = false;
+    lastPos = transform().position();
     Invoke("CheckLastPos", 2.0f);
 }
 
 void ZombieController::OnDeactivate() {
-    if (OnDeathEvent.size() > 0) OnDeathEvent.Invoke();
-    OnDeathEvent.Clear();
+    if (onDeathEvent.size() > 0) onDeathEvent.Invoke();
+    onDeathEvent.Clear();
 }
 
 void ZombieController::CheckLastPos() {
     if (health <= 0) return;
-    if (transform().position() == _lastPos) {
-        if (auto* walls = _walls.get()) walls->_spawnPosType = EnemySpawnController::SpawnPosType::up;
+    if (transform().position() == lastPos) {
+        if (auto* walls = wallClimbing.get()) walls->spawnPosType = EnemySpawnController::SpawnPosType::up;
         SetIsClimbing(true);
     }
     Invoke("CheckLastPos", 2.0f);
@@ -139,7 +142,7 @@ void ZombieController::CheckLastPos() {
 
 void ZombieController::OnFrame() {
     OnAnimate();
-    MyPlayerController* soldier = SceneController::Instance()._playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     const bool soldierDead = soldier && soldier->dead;
     const float reach = distanceToDeath;
     if (!soldierDead && SqrDistanceToPlayer() >= reach * reach) DestroyMe();
@@ -157,10 +160,10 @@ void ZombieController::CheckLayer() {
         if (layer != DeadLayer()) o.setLayer(DeadLayer());
         return;
     }
-    if (vy < 0.0f && layer != InAirLayer && !IsClimbing()) {
-        o.setLayer(InAirLayer);
-    } else if (layer != OnTheGroundLayer && vy == 0.0f) {
-        o.setLayer(OnTheGroundLayer);
+    if (vy < 0.0f && layer != inAirLayer && !IsClimbing()) {
+        o.setLayer(inAirLayer);
+    } else if (layer != onTheGroundLayer && vy == 0.0f) {
+        o.setLayer(onTheGroundLayer);
     }
 }
 
@@ -171,12 +174,12 @@ int ZombieController::DeadLayer() const {
 // --- modes ------------------------------------------------------------------------------------------
 
 void ZombieController::SetIsClimbing(bool value) {
-    _movementSettings.IsClimbing = value;
-    auto* body = _rigid.get();
+    movementSettings.IsClimbing = value;
+    auto* body = rigidBody.get();
     if (value) {
         if (body) body->setGravityScale(0.0f);
-        if (auto* box = _collider.get()) box->setIsTrigger(true);
-        if (auto* circle = _circleCollider2D.get()) circle->setEnabled(false);
+        if (auto* box = ownCollider.get()) box->setIsTrigger(true);
+        if (auto* circle = circleCollider2D.get()) circle->setEnabled(false);
         isFiring = false;
         hasSeenPlayer = false;
     } else {
@@ -184,36 +187,36 @@ void ZombieController::SetIsClimbing(bool value) {
             body->setVelocity({});
             body->setGravityScale(gravityScale);
         }
-        if (auto* box = _collider.get()) box->setIsTrigger(false);
-        if (auto* circle = _circleCollider2D.get()) circle->setEnabled(true);
+        if (auto* box = ownCollider.get()) box->setIsTrigger(false);
+        if (auto* circle = circleCollider2D.get()) circle->setEnabled(true);
         hasMetObstacle = false;
     }
 }
 
 void ZombieController::GetUp() {
-    _movementSettings.IsCrawling = false;
-    if (auto* box = _collider.get()) {
-        box->setSize(_movementSettings.colliderSizeStandUp);
-        box->setOffset(_movementSettings.colliderOffsetStandUp);
+    movementSettings.isCrawling = false;
+    if (auto* box = ownCollider.get()) {
+        box->setSize(movementSettings.colliderSizeStandUp);
+        box->setOffset(movementSettings.colliderOffsetStandUp);
     }
 }
 
 void ZombieController::Crawl() {
-    if (!_movementSettings.IsCrawling) {
+    if (!movementSettings.isCrawling) {
         platform::Trace& trace = world().trace();
         if (trace.enabled()) {
             const Vec3 p = transform().position();
             trace.Emit("zombie_crawled", {{"x", p.x}, {"y", p.y}});
         }
     }
-    _movementSettings.IsCrawling = true;
-    if (auto* box = _collider.get()) {
-        box->setSize(_movementSettings.colliderSizeCrawl);
-        box->setOffset(_movementSettings.colliderOffsetCrawl);
+    movementSettings.isCrawling = true;
+    if (auto* box = ownCollider.get()) {
+        box->setSize(movementSettings.colliderSizeCrawl);
+        box->setOffset(movementSettings.colliderOffsetCrawl);
     }
 }
 
-void ZombieController::SetfollowPlayerOnY() {
+void ZombieController::SetFollowPlayerOnY() {
     followPlayerOnY = world().random().Range(0, 3) != 0;
 }
 
@@ -222,12 +225,12 @@ void ZombieController::CallInvokeResetIsBreakFollowPlayer() {
 }
 
 void ZombieController::ResetIsBreakFollowPlayer() {
-    TimeInFollowPlayer = 0.0f;
-    IsBreakFollow = false;
+    timeInFollowPlayer = 0.0f;
+    isBreakFollow = false;
 }
 
 void ZombieController::GetAttackType() {
-    _movementSettings.attackType = world().random().Range(1, 3);
+    movementSettings.attackType = world().random().Range(1, 3);
 }
 
 bool ZombieController::GetDown() {
@@ -242,7 +245,7 @@ void ZombieController::ZombieAttack() {
 // --- the soldier ------------------------------------------------------------------------------------
 
 Vec3 ZombieController::PlayerPos() const {
-    return PlayerPosition::position;
+    return LevelState::Of(world()).soldierPosition;
 }
 
 float ZombieController::SqrDistanceToPlayer() const {
@@ -254,7 +257,7 @@ bool ZombieController::IsPlayerIsNear() {
     const Vec3 player = PlayerPos();
     const Vec3 self = transform().position();
     const bool near = SqrDistanceToPlayer() <= distanceToSeePlayer * distanceToSeePlayer &&
-                      std::abs(player.y - self.y) <= PlayerIsNearYDistance;
+                      std::abs(player.y - self.y) <= playerIsNearYDistance;
     playerIsNear = near;
     return near;
 }
@@ -262,10 +265,10 @@ bool ZombieController::IsPlayerIsNear() {
 void ZombieController::ApproachToPlayer() {
     if (!IsPlayerIsNear()) return;
     if (SqrDistanceToPlayer() < distanceToAttack * distanceToAttack) {
-        MyPlayerController* soldier = SceneController::Instance()._playerController.get();
-        if (soldier && soldier->InHelicopter) return;
-        IsBreakFollow = false;
-        TimeInFollowPlayer = 0.0f;
+        MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
+        if (soldier && soldier->inHelicopter) return;
+        isBreakFollow = false;
+        timeInFollowPlayer = 0.0f;
         FlipToThePlayer();
         SetVelocity({});
         GetUp();
@@ -274,18 +277,17 @@ void ZombieController::ApproachToPlayer() {
     }
     FlipToThePlayer();
     const float scaleX = transform().localScale().x;
-    const float speed = _movementSettings.speedX;
+    const float speed = movementSettings.speedX;
     SetVelocity({scaleX < 0.0f ? -speed : speed, 0.0f});
-    if (_movementSettings.IsCrawling)
-        SetVelocity({speed * scaleX * _movementSettings.CrawlSpeedBooster, 0.0f});
+    if (movementSettings.isCrawling) SetVelocity({speed * scaleX * movementSettings.crawlSpeedBooster, 0.0f});
     const float dt = world().time().deltaTime;
-    TimeInFollowPlayer += dt;
-    if (dt > time_to_wait) followPlayerOnY = world().random().Range(0, 3) != 0;
+    timeInFollowPlayer += dt;
+    if (dt > timeToWait) followPlayerOnY = world().random().Range(0, 3) != 0;
 }
 
 void ZombieController::FlipToThePlayer() {
     const bool playerRight = PlayerPos().x > transform().position().x;
-    const bool facingRight = _movementSettings.facingRight;
+    const bool facingRight = movementSettings.facingRight;
     if ((facingRight && playerRight) || (!facingRight && !playerRight)) return;
     ToggleFacing();
 }
@@ -295,12 +297,12 @@ void ZombieController::Scream(bool canSkip) {
     hasSeenPlayer = true;
     if (world().random().Range(0, 2) == 0 && canSkip) return;
     SetVelocity({});
-    if (auto* anim = _animator.get()) anim->SetTrigger(_animationSettings.screamId);
-    PlaySound(ResourcesController::_Instance().GetEnemyScreamSound());
+    if (auto* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.screamId);
+    PlaySound(ResourcesController::Of(world()).GetEnemyScreamSound());
 }
 
 void ZombieController::PlaySound(const platform::AudioClip* clip) {
-    SoundManager::Instance().PlayOneShot(clip);
+    SoundManager::Of(world()).PlayOneShot(clip);
 }
 
 // --- damage, death, removal -------------------------------------------------------------------------
@@ -314,35 +316,35 @@ void ZombieController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
     SetIsFiring(false);
     SetHealth(Health() - damage);
     if (health <= 0) {
-        if (auto* circle = _circleCollider2D.get()) circle->setEnabled(false);
+        if (auto* circle = circleCollider2D.get()) circle->setEnabled(false);
         gameObject().setLayer(DeadLayer());
-        _movementSettings.deadType = world().random().Range(1, 3);
-    } else if (auto* anim = _animator.get()) {
-        anim->SetTrigger(_animationSettings.hitId);
+        movementSettings.deadType = world().random().Range(1, 3);
+    } else if (auto* anim = bodyAnimator.get()) {
+        anim->SetTrigger(animationSettings.hitId);
     }
-    SceneController& level = SceneController::Instance();
-    PoolObject* bloodPool = health >= 1 ? level._bloodPool1.get() : level._bloodPool2.get();
+    SceneController& level = SceneController::Of(world());
+    PoolObject* bloodPool = health >= 1 ? level.bloodPool1.get() : level.bloodPool2.get();
     if (bloodPool) {
         if (platform::GameObject* effect = bloodPool->getPoolItem()) {
             effect->transform().setPosition(Vec3(pos));
             effect->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
         }
     }
-    PlaySound(ResourcesController::_Instance().GetEnemyDeathSound());
+    PlaySound(ResourcesController::Of(world()).GetEnemyDeathSound());
 }
 
 void ZombieController::OnDead() {
     // Once per life, even if a stale tree cursor or a second caller asks again.
     if (deathCounted_) return;
     deathCounted_ = true;
-    if (auto* anim = _animator.get()) anim->SetTrigger(_animationSettings.deadId);
+    if (auto* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.deadId);
     SetVelocity({});
     gameObject().setLayer(DeadLayer());
-    if (MissionsManager* missions = SceneController::Instance()._missionManager.get()) {
+    if (MissionsManager* missions = SceneController::Of(world()).missionManager.get()) {
         missions->IncrementKilledZombies();
         platform::Trace& trace = world().trace();
         if (trace.enabled()) {
-            const Mission* mission = missions->curruntMission;
+            const Mission* mission = missions->currentMission;
             trace.Emit("zombie_killed", {{"killed", missions->killedZombies},
                                          {"goal", mission ? mission->killZombiesMission : 0}});
         }
@@ -358,7 +360,7 @@ void ZombieController::OnDead() {
 
 void ZombieController::DestroyMe() {
     SetVelocity({});
-    if (EnemyPool* pool = SceneController::Instance()._enemyPool.get()) pool->PushItem(&gameObject());
+    if (EnemyPool* pool = SceneController::Of(world()).enemyPool.get()) pool->PushItem(&gameObject());
     SetIsFiring(false);
     gameObject().SetActive(false);
 }
@@ -376,29 +378,29 @@ void ZombieController::OnCollisionStay(const platform::Collision& collision) {
 
 void ZombieController::OnTriggerEnter(platform::Collider& other) {
     platform::GameObject& o = other.gameObject();
-    if (auto* bullet = o.GetComponent<projectileController>();
-        bullet && bullet->_currentShooter == Shooter::Player && IsClimbing()) {
+    if (auto* bullet = o.GetComponent<ProjectileController>();
+        bullet && bullet->currentShooter == Shooter::Player && IsClimbing()) {
         SetIsClimbing(false);
-        const ResourcesController& res = ResourcesController::_Instance();
+        const ResourcesController& res = ResourcesController::Of(world());
         int damage = 0;
-        switch (MyPlayerController::weaponType) {
+        switch (LevelState::Of(world()).weaponInHand) {
             case WeaponType::rifle:
-                damage = res.PlayerDamageRifleAuto;
+                damage = res.playerDamageRifleAuto;
                 break;
-            case WeaponType::shootgun:
-                damage = res.PlayerDamageShootGun;
+            case WeaponType::shotgun:
+                damage = res.playerDamageShotgun;
                 break;
             case WeaponType::pistol:
-                damage = res.PlayerDamagePistol;
+                damage = res.playerDamagePistol;
                 break;
         }
         TakeDamage(damage, bullet->velocity, transform().position().xy());
         bullet->Destroy();
     }
     if (o.CompareTag("Rock")) {
-        auto* render = _render.get();
+        auto* render = spriteRenderer.get();
         if (render && render->isVisible()) {
-            rock_is_near = true;
+            rockIsNear = true;
             rock = &o;
         }
     }
@@ -408,13 +410,13 @@ void ZombieController::OnTriggerEnter(platform::Collider& other) {
 void ZombieController::OnTriggerExit(platform::Collider& other) {
     if (!other.gameObject().CompareTag("Rock")) return;
     rock = nullptr;
-    rock_is_near = false;
+    rockIsNear = false;
 }
 
 void ZombieController::Throw() {
     platform::GameObject* held = rock.get();
     if (!held || !canThrow) return;
-    rock_is_near = false;
+    rockIsNear = false;
     canThrow = false;
     if (auto* body = held->GetComponent<platform::RigidBody2D>()) {
         const Vec2 d = (PlayerPos() - transform().position()).xy().normalized();

@@ -26,45 +26,45 @@ class ZombieBT;
 // Distances are world units and are compared squared, with the exact < / <= stated at each operation.
 class ZombieController : public BaseZombieController, public ITrackBullet {
   public:
-    OnDeathHandler OnDeathEvent;  // raised once per removal from play; subscriptions last one life
+    OnDeathHandler onDeathEvent;  // raised once per removal from play; subscriptions last one life
 
-    platform::Ref<platform::SpriteRenderer> _render;  // its visibility gates rock pick-up
-    platform::Ref<MoveOnTheWalls> _walls;
-    platform::Ref<Patrol> _patroll;
+    platform::Ref<platform::SpriteRenderer> spriteRenderer;  // its visibility gates rock pick-up
+    platform::Ref<MoveOnTheWalls> wallClimbing;
+    platform::Ref<Patrol> patrol;
     Ramora::Parallel* aiRoot = nullptr;  // the tree of the ZombieBT on this object; not owned
-    int InAirLayer = 0;
-    int OnTheGroundLayer = 0;
+    int inAirLayer = 0;
+    int onTheGroundLayer = 0;
     float gravityScale = 1.0f;      // restored when climbing ends
     float distanceToAttack = 1.0f;  // stop and attack strictly closer than this
     float distanceToSeePlayer = 8.0f;
     bool hasSeenPlayer = false;
     bool followPlayerOnY = false;
-    float TimeInFollowPlayer = 0.0f;  // seconds of chasing since the last stop
-    float TimeToBreakFollowPlayer = 5.0f;
-    bool IsBreakFollow = false;
-    platform::Vec3 _lastPos;
-    bool IsDeadEnter = false;
+    float timeInFollowPlayer = 0.0f;  // seconds of chasing since the last stop
+    float timeToBreakFollowPlayer = 5.0f;
+    bool isBreakFollow = false;
+    platform::Vec3 lastPos;
+    bool isDeadEnter = false;
     float distanceToDeath = 30.0f;  // removed at or beyond this distance from a living soldier
-    float PlayerIsNearYDistance = 1.5f;
+    float playerIsNearYDistance = 1.5f;
     bool playerIsNear = false;
-    float time_to_wait = 0.1f;  // seconds of frame time above which the chase re-draws followPlayerOnY
-    platform::Ref<platform::CircleCollider2D> _circleCollider2D;
+    float timeToWait = 0.1f;  // seconds of frame time above which the chase re-draws followPlayerOnY
+    platform::Ref<platform::CircleCollider2D> circleCollider2D;
     platform::Ref<BlinkController> blink;
     bool hasMetObstacle = false;
-    bool rock_is_near = false;
+    bool rockIsNear = false;
     platform::Ref<platform::GameObject> rock;
     bool canThrow = true;
     // The zombie's own source, for sounds at its place; its scream, hurt and bite sounds go through the
     // level's SoundManager.
-    platform::Ref<platform::AudioSource> _audio;
+    platform::Ref<platform::AudioSource> audioSource;
 
     // --- ITrackBullet ---
     bool bulletIsNear() const override { return bulletIsNear_; }
     void setBulletIsNear(bool value) override { bulletIsNear_ = value; }
 
     bool IsZombieDead() const { return health <= 0; }
-    bool IsZombieIsClimbing() const { return _movementSettings.IsClimbing; }
-    bool IsClimbing() const { return _movementSettings.IsClimbing; }
+    bool IsZombieIsClimbing() const { return movementSettings.IsClimbing; }
+    bool IsClimbing() const { return movementSettings.IsClimbing; }
     void SetIsClimbing(bool value);
     bool IsPlayerIsNear();
     void ApproachToPlayer();
@@ -72,8 +72,8 @@ class ZombieController : public BaseZombieController, public ITrackBullet {
     void GetUp();
     void Crawl();
     void JumpOnTheGround() { SetIsClimbing(false); }
-    void SetfollowPlayerOnY();
-    void ReconsiderFollowPlaerByY() { SetfollowPlayerOnY(); }
+    void SetFollowPlayerOnY();
+    void ReconsiderFollowPlayerByY() { SetFollowPlayerOnY(); }
     void CallInvokeResetIsBreakFollowPlayer();
     void ResetIsBreakFollowPlayer();
     // Once per life, from the tree's death branch: death trigger, kill count, corpse blink.

@@ -25,15 +25,15 @@ class GameSounds : public ZombieLevel {
         StopSpawning();
         heard = RecordingAudio::On(world);
     }
-    platform::AudioSource& levelEffects() { return *SoundManager::Instance().efxSource; }
-    platform::AudioSource& voice() { return *soldier()._charSound->CharacterSource; }
+    platform::AudioSource& levelEffects() { return *SoundManager::Of(world).efxSource; }
+    platform::AudioSource& voice() { return *soldier().charSound->characterSource; }
     std::shared_ptr<AudioRecord> heard;
 };
 
 TEST_F(GameSounds, TheSoldierSpeaksThroughHisOwnManagerAndIsHurtThroughTheLevels) {
-    ASSERT_NE(soldier()._charSound.get(), nullptr);
-    ASSERT_NE(soldier()._charSound->CharacterEffectSource.get(), nullptr);
-    EXPECT_EQ(soldier()._charSound->CharacterSource->gameObject().name(), "Soldier");
+    ASSERT_NE(soldier().charSound.get(), nullptr);
+    ASSERT_NE(soldier().charSound->characterEffectSource.get(), nullptr);
+    EXPECT_EQ(soldier().charSound->characterSource->gameObject().name(), "Soldier");
 
     soldier().OnStateChange(MyCharacterController::CharacterStates::JUMP);
     EXPECT_EQ(heard->Starts("jump"), 1);
@@ -53,7 +53,7 @@ TEST_F(GameSounds, AZombiesScreamAndBiteAreHeardThroughTheSoundManager) {
     z->Scream(false);
     EXPECT_EQ(screams(), 1);
     EXPECT_TRUE(levelEffects().isPlaying());
-    EXPECT_FALSE(z->_audio && z->_audio->isPlaying()) << "not on the zombie's own source";
+    EXPECT_FALSE(z->audioSource && z->audioSource->isPlaying()) << "not on the zombie's own source";
 
     auto* handler = z->transform().GetChild(0)->gameObject().GetComponent<WeaponHandler>();
     ASSERT_NE(handler, nullptr);
@@ -68,7 +68,7 @@ TEST_F(GameSounds, ABulletStrikingTheGroundIsHeardThroughTheSoundManager) {
     ASSERT_NE(pool, nullptr);
     platform::GameObject* bullet = pool->getPlayerBullet();
     ASSERT_NE(bullet, nullptr);
-    auto* projectile = bullet->GetComponent<projectileController>();
+    auto* projectile = bullet->GetComponent<ProjectileController>();
     ASSERT_NE(projectile, nullptr);
     projectile->PlayEffect(false);
     EXPECT_EQ(heard->Starts("bullet_ground"), 0) << "a barricade's hit makes its own sound";

@@ -38,8 +38,8 @@ class SoundManagers : public ::testing::Test {
         for (int i = 0; i < frames; ++i)
             world.Step(1.0f / 60.0f);
     }
-    SoundManager& sound() { return SoundManager::Instance(); }
-    MenuSoundManager& menu() { return MenuSoundManager::Instance(); }
+    SoundManager& sound() { return SoundManager::Of(world); }
+    MenuSoundManager& menu() { return MenuSoundManager::Of(world); }
     platform::AudioSource& levelMusic() { return *sound().musicSource; }
     platform::AudioSource& menuMusic() { return *menu().musicSource; }
     std::vector<Music> MusicEvents() {
@@ -63,8 +63,8 @@ class SoundManagers : public ::testing::Test {
 };
 
 TEST_F(SoundManagers, TheShippedPersistentObjectsCarryBothSingletonsWithTheirSources) {
-    ASSERT_NE(SoundManager::instance.registered(), nullptr);
-    ASSERT_NE(MenuSoundManager::instance.registered(), nullptr);
+    ASSERT_NE(SoundManager::Registered(world), nullptr);
+    ASSERT_NE(MenuSoundManager::Registered(world), nullptr);
     for (const auto* source : {sound().efxSource.get(), sound().musicSource.get(), sound().effectSource.get(),
                                menu().efxSource.get(), menu().musicSource.get()})
         EXPECT_NE(source, nullptr);
@@ -116,15 +116,15 @@ TEST_F(SoundManagers, OneShotsOverlapOnTheEffectSourceAndASingleReplacesItsClip)
 }
 
 TEST_F(SoundManagers, AGrenadeBouncingWhileItsLastImpactSoundsMakesNoNewSound) {
-    ResourcesController::_Instance().GranadeImpact = Clip("grenade_impact");
-    sound().PlayGranadeImpact();
-    sound().PlayGranadeImpact();
+    ResourcesController::Of(world).grenadeImpact = Clip("grenade_impact");
+    sound().PlayGrenadeImpact();
+    sound().PlayGrenadeImpact();
     ASSERT_EQ(heard->Starts("grenade_impact"), 1);
     const float volume = heard->voices.back().volume;
     EXPECT_GE(volume, 0.3f);
     EXPECT_LE(volume, 0.7f);
     Frame(static_cast<int>(Clip("grenade_impact")->length * 60.0f) + 2);
-    sound().PlayGranadeImpact();
+    sound().PlayGrenadeImpact();
     EXPECT_EQ(heard->Starts("grenade_impact"), 2);
 }
 
@@ -220,7 +220,7 @@ class CharacterSounds : public SoundManagers {
         steps = feet->AddComponent<platform::AudioSource>();
         steps->playOnAwake = false;
         character = o->AddComponent<CharacterSoundManager>();
-        character->CharacterEffectSource = steps;
+        character->characterEffectSource = steps;
     }
     platform::AudioSource* voice = nullptr;
     platform::AudioSource* steps = nullptr;
@@ -228,7 +228,7 @@ class CharacterSounds : public SoundManagers {
 };
 
 TEST_F(CharacterSounds, TheVoiceIsTheSourceOnItsOwnObject) {
-    EXPECT_EQ(character->CharacterSource.get(), voice);
+    EXPECT_EQ(character->characterSource.get(), voice);
     character->PlaySingle(Clip("jump"));
     character->PlaySingle(Clip("reload"));
     EXPECT_EQ(heard->Sounding("jump") + heard->Sounding("reload"), 2) << "once each, overlapping";

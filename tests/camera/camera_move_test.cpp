@@ -18,7 +18,7 @@ class CameraMoveTest : public ::testing::Test {
         Step();
         soldier = world.CreateObject("soldier");
         soldier->SetActive(false);
-        scene->_playerController = soldier->AddComponent<MyPlayerController>();
+        scene->playerController = soldier->AddComponent<MyPlayerController>();
     }
     CameraMove* Camera(platform::Vec3 at) {
         platform::GameObject* camera = world.CreateObject("camera");

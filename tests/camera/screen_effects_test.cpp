@@ -83,12 +83,12 @@ class StreakTest : public ::testing::Test {
             auto* streak = lane->AddComponent<ScreenLane>();
             streak->delay = 1.2f;
             streak->speed = 2.0f;
-            generator->lanetList.push_back(lane);
+            generator->laneList.push_back(lane);
         }
     }
     int Out() const {
         int n = 0;
-        for (const auto& lane : generator->lanetList)
+        for (const auto& lane : generator->laneList)
             n += lane->activeSelf();
         return n;
     }
@@ -97,8 +97,8 @@ class StreakTest : public ::testing::Test {
 };
 
 TEST_F(StreakTest, TheFirstFreeStreakIsHandedOutAndNoneWhenAllAreOut) {
-    EXPECT_EQ(generator->getLane(), generator->lanetList[0].get());
-    EXPECT_EQ(generator->getLane(), generator->lanetList[1].get());
+    EXPECT_EQ(generator->getLane(), generator->laneList[0].get());
+    EXPECT_EQ(generator->getLane(), generator->laneList[1].get());
     EXPECT_EQ(generator->getLane(), nullptr);
 }
 
@@ -106,7 +106,7 @@ TEST_F(StreakTest, StreaksStartAtTheSpawnSlideDownAndFreeThemselves) {
     generator->gameObject().SetActive(true);
     world.Step(1.0f / 60.0f);
     ASSERT_EQ(Out(), 1);
-    platform::GameObject* first = generator->lanetList[0].get();
+    platform::GameObject* first = generator->laneList[0].get();
     for (int i = 0; i < 15; ++i)
         world.Step(1.0f / 60.0f);
     EXPECT_NEAR(first->transform().position().y, 5.0f - 2.0f * 0.25f, 1e-3f);
@@ -141,7 +141,7 @@ TEST_F(ExplosivesLevel, EveryBlastShakesTheCameraAndSoundsOnceAndTheViewComesBac
 TEST_F(ExplosivesLevel, ABiteFlashesTheScreen) {
     CameraEffect* effect = LevelCameraEffect(world);
     ASSERT_NE(effect, nullptr);
-    platform::Animator* flash = effect->_flashAnim.get();
+    platform::Animator* flash = effect->flashAnim.get();
     ASSERT_NE(flash, nullptr);
     const int clear = flash->GetCurrentAnimatorStateInfo(0).shortNameHash;
     // A zombie at the soldier's side bites.
@@ -161,9 +161,9 @@ TEST(CameraEffectLookup, NoCameraOrNoEffectIsNoEffect) {
     EXPECT_EQ(LevelCameraEffect(world), nullptr);
     world.CreateObject("camera")->AddComponent<platform::Camera>();
     EXPECT_EQ(LevelCameraEffect(world), nullptr);
-    CameraEffect loose;
-    loose.Flash();  // unattached and without an overlay: nothing
-    loose.ShakeX(1.0f);
+    CameraEffect lose;
+    lose.Flash();  // unattached and without an overlay: nothing
+    lose.ShakeX(1.0f);
 }
 
 }  // namespace

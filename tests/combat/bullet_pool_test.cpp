@@ -13,7 +13,7 @@ TEST_F(BulletPoolTest, StartMakesBulletCountInactiveBulletsUnderThePool) {
     for (platform::GameObject* bullet : bullets->bulletPlayerList) {
         EXPECT_FALSE(bullet->activeSelf());
         EXPECT_EQ(bullet->transform().parent(), &bullets->transform());
-        EXPECT_NE(bullet->GetComponent<projectileController>(), nullptr);
+        EXPECT_NE(bullet->GetComponent<ProjectileController>(), nullptr);
     }
 }
 
@@ -45,7 +45,7 @@ TEST_F(BulletPoolTest, ABulletHandedBackTwiceIsHandedOutOnce) {
 
 TEST_F(BulletPoolTest, AReusedBulletStartsFromRest) {
     platform::GameObject* bullet = bullets->getPlayerBullet();
-    auto* shot = bullet->GetComponent<projectileController>();
+    auto* shot = bullet->GetComponent<ProjectileController>();
     shot->velocity = {1.0f, 0.0f};
     shot->ThrowProjectile();
     PhysicsSteps(2);
@@ -53,11 +53,11 @@ TEST_F(BulletPoolTest, AReusedBulletStartsFromRest) {
     // The same bullet comes back on top of the stack; launched straight up it must not keep its old drift.
     ASSERT_EQ(bullets->getPlayerBullet(), bullet);
     shot->velocity = {0.0f, 1.0f};
-    shot->_rigid->setVelocity({7.0f, 0.0f});  // whatever motion the body still carries
+    shot->rigidBody->setVelocity({7.0f, 0.0f});  // whatever motion the body still carries
     shot->ThrowProjectile();
     PhysicsSteps(1);
-    EXPECT_NEAR(shot->_rigid->velocity().x, 0.0f, 1e-4f);
-    EXPECT_NEAR(shot->_rigid->velocity().y, 1.0f / shot->_rigid->mass, 1e-3f)
+    EXPECT_NEAR(shot->rigidBody->velocity().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(shot->rigidBody->velocity().y, 1.0f / shot->rigidBody->mass, 1e-3f)
         << "impulse over the bullet's mass";
 }
 

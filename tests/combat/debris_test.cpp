@@ -18,7 +18,7 @@ class DebrisTest : public LevelFixture {
         platform::RenderSystem::Of(world);
         world.CreateObject("camera")->AddComponent<platform::Camera>();
         level->SetActive(false);
-        scene->_garbagePool = Pool("garbage", 2);
+        scene->garbagePool = Pool("garbage", 2);
         level->SetActive(true);
         Frame();
         platform::GameObject* w = world.CreateObject("wind");
@@ -29,13 +29,13 @@ class DebrisTest : public LevelFixture {
         ground = g->AddComponent<platform::BoxCollider2D>();
     }
     GarbageController* Piece(platform::Vec3 at = {0.0f, 0.0f, 0.0f}) {
-        platform::GameObject* item = scene->_garbagePool->getPoolItem();
+        platform::GameObject* item = scene->garbagePool->getPoolItem();
         item->transform().setPosition(at);
         return item->GetComponent<GarbageController>();
     }
     int Out() const {
         int n = 0;
-        for (platform::GameObject* g : scene->_garbagePool->transform().children())
+        for (platform::GameObject* g : scene->garbagePool->transform().children())
             n += g->activeSelf();
         return n;
     }
@@ -45,23 +45,23 @@ class DebrisTest : public LevelFixture {
 
 TEST_F(DebrisTest, OnActivationAPieceTakesACourseASizeAndALayer) {
     GarbageController* piece = Piece();
-    const float speed = piece->_ridget->velocity().magnitude();
+    const float speed = piece->rigidBody->velocity().magnitude();
     // A listed course (0.35 to 0.6 m/s) times 2.
     EXPECT_GE(speed, 0.7f - 1e-3f);
     EXPECT_LE(speed, 1.21f);
     const float s = piece->transform().localScale().x;
     EXPECT_GE(s, 0.3f);
     EXPECT_LE(s, 1.8f);
-    const std::string& layer = piece->_render->sortingLayerName;
-    EXPECT_TRUE(layer == piece->SORTING_LAYER_FRONT || layer == piece->SORTING_LAYER_BACK) << layer;
-    EXPECT_EQ(piece->_render->sortingOrder, 5);
+    const std::string& layer = piece->spriteRenderer->sortingLayerName;
+    EXPECT_TRUE(layer == piece->sortingLayerFront || layer == piece->sortingLayerBack) << layer;
+    EXPECT_EQ(piece->spriteRenderer->sortingOrder, 5);
     EXPECT_TRUE(piece->IsInvoking("ChangeVector"));
     EXPECT_TRUE(piece->IsInvoking("DestroyMe"));
 }
 
 TEST_F(DebrisTest, TheHelicoptersWindSpeedsAPieceUpOnItsFirstTouchOnly) {
     GarbageController* piece = Piece();
-    platform::RigidBody2D* body = piece->_ridget.get();
+    platform::RigidBody2D* body = piece->rigidBody.get();
     body->setVelocity({1.0f, 0.0f});
     piece->OnTriggerEnter(*ground);  // any other trigger contact changes nothing
     EXPECT_EQ(body->velocity(), (platform::Vec2{1.0f, 0.0f}));
@@ -84,7 +84,7 @@ TEST_F(DebrisTest, TheHelicoptersWindSpeedsAPieceUpOnItsFirstTouchOnly) {
 TEST_F(DebrisTest, APieceStaysWhileOnScreenAndGoesBackCleanOnceOffIt) {
     GarbageController* seen = Piece({0.0f, 0.0f, 0.0f});
     GarbageController* unseen = Piece({50.0f, 0.0f, 0.0f});
-    seen->_ridget->setGravityScale(0.0f);
+    seen->rigidBody->setGravityScale(0.0f);
     seen->OnTriggerEnter(*wind);
     unseen->OnTriggerEnter(*wind);
     // Held in place so that visibility does not change under the test.
@@ -96,7 +96,7 @@ TEST_F(DebrisTest, APieceStaysWhileOnScreenAndGoesBackCleanOnceOffIt) {
     EXPECT_TRUE(seen->gameObject().activeSelf());
     EXPECT_FALSE(unseen->gameObject().activeSelf());
     EXPECT_FALSE(unseen->metHelicopter());
-    const auto& free = scene->_garbagePool->objectList;
+    const auto& free = scene->garbagePool->objectList;
     EXPECT_NE(std::find(free.begin(), free.end(), &unseen->gameObject()), free.end());
     // Handed out again, it drifts afresh.
     GarbageController* again = Piece();
@@ -107,7 +107,7 @@ TEST_F(DebrisTest, APieceStaysWhileOnScreenAndGoesBackCleanOnceOffIt) {
 TEST_F(DebrisTest, AnEmptyCourseListIsReportedOnceAndNothingBreaks) {
     platform::LogCapture log;
     GarbageController* piece = Piece();
-    piece->_vectorList.clear();
+    piece->vectorList.clear();
     piece->ChangeVector();
     piece->ChangeVector();
     int errors = 0;
@@ -126,8 +126,8 @@ TEST_F(DebrisTest, EachWaveDrawsItsCountBeforeEveryPiece) {
         platform::GameObject* o = world.CreateObject("manager");
         o->SetActive(false);
         auto* manager = o->AddComponent<GarbageManager>();
-        manager->MinCount = c.min;
-        manager->MaxCount = c.max;
+        manager->minCount = c.min;
+        manager->maxCount = c.max;
         manager->radius = 1.0f;
         o->SetActive(true);
         Frame();  // the start hook makes the first wave

@@ -1,5 +1,6 @@
 #include <string>
 #include <vector>
+#include "game/level_state.hpp"
 
 #include "combat/dead_end_controller.hpp"
 #include "combat/enemy_part_controller.hpp"
@@ -32,15 +33,14 @@ class DestructiblesTest : public LevelFixture {
         platform::RenderSystem::Of(world);
         world.CreateObject("camera")->AddComponent<platform::Camera>();
         level->SetActive(false);
-        scene->_blockPartsPool = Pool("block_parts", 4);
-        scene->_enemyPartsPool = Pool("zombie_parts", 1);
-        scene->_FirePilePartsPool = Pool("fire_pile", 1);
+        scene->blockPartsPool = Pool("block_parts", 4);
+        scene->enemyPartsPool = Pool("zombie_parts", 1);
+        scene->firePilePartsPool = Pool("fire_pile", 1);
         level->SetActive(true);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
+        LevelState::Of(world).weaponInHand = WeaponType::pistol;
         Frame();
     }
-    ~DestructiblesTest() override { MyPlayerController::weaponType = WeaponType::pistol; }
 
     // A barricade of three 1 x 1 pictures at x (on screen near 0), with `health` strength.
     DeadEndController* Barricade(float x, int health, int pictures = 3) {
@@ -52,21 +52,21 @@ class DestructiblesTest : public LevelFixture {
         wall->health = health;
         wall->smallScale = {0.5f, 0.5f};
         wall->normalScale = {1.0f, 1.0f};
-        wall->phase1_sprite = world.assets().Get<platform::Sprite>("barricade_1");
-        wall->phase2_sprite = world.assets().Get<platform::Sprite>("barricade_2");
-        wall->phase3_sprite = world.assets().Get<platform::Sprite>("barricade_rubble");
+        wall->phase1Sprite = world.assets().Get<platform::Sprite>("barricade_1");
+        wall->phase2Sprite = world.assets().Get<platform::Sprite>("barricade_2");
+        wall->phase3Sprite = world.assets().Get<platform::Sprite>("barricade_rubble");
         for (int i = 0; i < pictures; ++i) {
             platform::GameObject* part = world.CreateObject("part" + std::to_string(i), &o->transform());
             part->transform().setPosition({x, static_cast<float>(i), 0.0f});
             auto* r = part->AddComponent<platform::SpriteRenderer>();
             r->size = {1.0f, 1.0f};
-            wall->_renders.push_back(r);
+            wall->renders.push_back(r);
         }
         return wall;
     }
     int PiecesOut() const {
         int n = 0;
-        for (platform::GameObject* g : scene->_blockPartsPool->transform().children())
+        for (platform::GameObject* g : scene->blockPartsPool->transform().children())
             n += g->activeSelf();
         return n;
     }
@@ -91,34 +91,35 @@ TEST(DeadEndPhase, StrengthGivesThePhaseAndAHundredOrMoreKeepsIt) {
 
 TEST(DeadEndWear, TheWeaponInHandDecidesTheWear) {
     const std::pair<WeaponType, int> cases[] = {
-        {WeaponType::pistol, 10}, {WeaponType::shootgun, 35}, {WeaponType::rifle, 25}};
+        {WeaponType::pistol, 10}, {WeaponType::shotgun, 35}, {WeaponType::rifle, 25}};
+    platform::World world(EVAC_SOURCE_DATA_DIR);
+    auto* barricade = world.CreateObject("barricade")->AddComponent<DeadEndController>();
     for (const auto& [weapon, wear] : cases) {
-        MyPlayerController::weaponType = weapon;
-        EXPECT_EQ(DeadEndController::WearOfWeaponInHand(), wear);
+        LevelState::Of(world).weaponInHand = weapon;
+        EXPECT_EQ(barricade->WearOfWeaponInHand(), wear);
     }
-    MyPlayerController::weaponType = WeaponType::pistol;
 }
 
 TEST_F(DestructiblesTest, ShotgunHitsTakeABarricadeThroughItsPhasesToTheCollapse) {
-    MyPlayerController::weaponType = WeaponType::shootgun;
+    LevelState::Of(world).weaponInHand = WeaponType::shotgun;
     DeadEndController* wall = Barricade(0.0f, 100);
     Frame(2);  // drawn once, so that it knows it is on screen
-    ASSERT_TRUE(wall->_renders[0]->isVisible());
+    ASSERT_TRUE(wall->renders[0]->isVisible());
     wall->TakeDamage();
     EXPECT_EQ(wall->health, 65);
-    EXPECT_EQ(wall->_renders[2]->sprite, wall->phase1_sprite);
+    EXPECT_EQ(wall->renders[2]->sprite, wall->phase1Sprite);
     EXPECT_EQ(PiecesOut(), 2);  // a chip and a piece
     wall->TakeDamage();
     EXPECT_EQ(wall->health, 30);
-    EXPECT_EQ(wall->_renders[0]->sprite, wall->phase2_sprite);
+    EXPECT_EQ(wall->renders[0]->sprite, wall->phase2Sprite);
     wall->TakeDamage();
     EXPECT_EQ(wall->health, -5);
     EXPECT_EQ(wall->currentDamagePhase, 3);
-    EXPECT_EQ(wall->_renders[0]->sprite, wall->phase3_sprite);
-    EXPECT_EQ(wall->_renders[0]->size, (platform::Vec2{1.0f, 1.0f}));
-    EXPECT_FALSE(wall->_renders[1]->gameObject().activeSelf());
-    EXPECT_FALSE(wall->_renders[2]->gameObject().activeSelf());
-    EXPECT_FALSE(wall->_col->enabled());
+    EXPECT_EQ(wall->renders[0]->sprite, wall->phase3Sprite);
+    EXPECT_EQ(wall->renders[0]->size, (platform::Vec2{1.0f, 1.0f}));
+    EXPECT_FALSE(wall->renders[1]->gameObject().activeSelf());
+    EXPECT_FALSE(wall->renders[2]->gameObject().activeSelf());
+    EXPECT_FALSE(wall->ownCollider->enabled());
     EXPECT_EQ(PiecesOut(), 2 + 2 + 2 + 3);  // the pool grows as needed
     EXPECT_EQ(Phases(), (std::vector<int>{1, 2, 3}));
 }
@@ -127,11 +128,11 @@ TEST_F(DestructiblesTest, AboveAHundredTheBarricadeOnlyChipsAndOffScreenNothingH
     DeadEndController* strong = Barricade(0.0f, 115);
     DeadEndController* away = Barricade(40.0f, 100);
     Frame(2);
-    const platform::Sprite* before = strong->_renders[0]->sprite;
+    const platform::Sprite* before = strong->renders[0]->sprite;
     strong->TakeDamage();
     EXPECT_EQ(strong->health, 105);
     EXPECT_EQ(strong->currentDamagePhase, 0);
-    EXPECT_EQ(strong->_renders[0]->sprite, before);
+    EXPECT_EQ(strong->renders[0]->sprite, before);
     EXPECT_EQ(PiecesOut(), 2);
     away->TakeDamage();
     EXPECT_EQ(away->health, 100);
@@ -187,9 +188,9 @@ class TrapTest : public DestructiblesTest {
         effect = world.CreateObject("effect", &o->transform());
         effect->SetActive(false);
         trap->block = block;
-        trap->Grate = grate;
+        trap->grating = grate;
         trap->effect = effect;
-        trap->_collider = support;
+        trap->ownCollider = support;
         platform::GameObject* s = world.CreateObject("soldier");
         s->SetActive(false);
         s->AddComponent<MyPlayerController>();
@@ -213,7 +214,7 @@ TEST_F(TrapTest, BreaksItsTimeAfterTheSoldierStepsOnIt) {
         grate->SetActive(true);
         effect->SetActive(false);
         support->setEnabled(true);
-        trap->time_to_broke = seconds;
+        trap->timeToBreak = seconds;
         trap->OnTriggerEnter(*soldierFeet);
         EXPECT_TRUE(trap->worked);
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
@@ -226,7 +227,7 @@ TEST_F(TrapTest, BreaksItsTimeAfterTheSoldierStepsOnIt) {
 }
 
 TEST_F(TrapTest, ZombiesDoNotSetItOffAndASecondStepDoesNotDelayIt) {
-    trap->time_to_broke = 0.5f;
+    trap->timeToBreak = 0.5f;
     trap->OnTriggerEnter(*zombieFeet);
     EXPECT_FALSE(trap->worked);
     Frame(60);
@@ -243,15 +244,15 @@ class PartGroupTest : public DestructiblesTest,
 
 TEST_P(PartGroupTest, AfterItsTimeTheGroupGathersAndGoesBackToThePoolOfItsType) {
     const auto [type, poolIndex] = GetParam();
-    PoolObject* pools[] = {scene->_enemyPartsPool.get(), scene->_blockPartsPool.get(),
-                           scene->_FirePilePartsPool.get()};
-    platform::GameObject* group = scene->_enemyPartsPool->getPoolItem();
+    PoolObject* pools[] = {scene->enemyPartsPool.get(), scene->blockPartsPool.get(),
+                           scene->firePilePartsPool.get()};
+    platform::GameObject* group = scene->enemyPartsPool->getPoolItem();
     auto* parts = group->GetComponent<EnemyPartController>();
-    parts->_type = type;
+    parts->effectType = type;
     group->transform().setPosition({3.0f, 2.0f, 0.0f});
     Frame(10);
     ASSERT_EQ(parts->items.size(), 4u);
-    EXPECT_GT(parts->_rigids[0]->velocity().magnitude(), 0.5f);  // thrown
+    EXPECT_GT(parts->rigids[0]->velocity().magnitude(), 0.5f);  // thrown
     // The shipped group lives 3 s.
     Frame(160);
     EXPECT_TRUE(group->activeSelf());
@@ -263,8 +264,8 @@ TEST_P(PartGroupTest, AfterItsTimeTheGroupGathersAndGoesBackToThePoolOfItsType) 
         EXPECT_EQ(held, i == poolIndex) << i;
     }
     for (std::size_t i = 0; i < parts->items.size(); ++i) {
-        EXPECT_EQ(parts->_transforms[i]->position(), (platform::Vec3{3.0f, 2.0f, 0.0f}));
-        EXPECT_EQ(parts->_rigids[i]->velocity(), (platform::Vec2{0.0f, 0.0f}));
+        EXPECT_EQ(parts->transforms[i]->position(), (platform::Vec3{3.0f, 2.0f, 0.0f}));
+        EXPECT_EQ(parts->rigids[i]->velocity(), (platform::Vec2{0.0f, 0.0f}));
     }
 }
 
@@ -287,11 +288,11 @@ TEST_F(DestructiblesTest, ASinglePieceFliesAlongTheDirectionAndLaterOnesLeanFurt
     parts->dir = {1.0f, 2.0f, 0.0f};
     parts->speed = 1.0f;
     parts->offset = 0.5f;
-    parts->time_to_destroy = 5.0f;
+    parts->timeToDestroy = 5.0f;
     group->SetActive(true);
     Frame(2);
-    const platform::Vec2 first = parts->_rigids[0]->velocity();
-    const platform::Vec2 second = parts->_rigids[1]->velocity();
+    const platform::Vec2 first = parts->rigids[0]->velocity();
+    const platform::Vec2 second = parts->rigids[1]->velocity();
     EXPECT_NEAR(first.y / first.x, 2.0f, 1e-3f);
     // The second direction is (1 + 0.5 + 0.1..0.2, 2).
     EXPECT_GT(second.x / second.y, 1.6f / 2.0f - 1e-3f);
@@ -299,13 +300,13 @@ TEST_F(DestructiblesTest, ASinglePieceFliesAlongTheDirectionAndLaterOnesLeanFurt
 }
 
 TEST_F(DestructiblesTest, APieceDestroyedSinceCreationIsPassedOver) {
-    platform::GameObject* group = scene->_enemyPartsPool->getPoolItem();
+    platform::GameObject* group = scene->enemyPartsPool->getPoolItem();
     auto* parts = group->GetComponent<EnemyPartController>();
     Frame(2);
     parts->DestroyMe();
     world.Destroy(parts->items[1].get());
     Frame();
-    platform::GameObject* again = scene->_enemyPartsPool->getPoolItem();
+    platform::GameObject* again = scene->enemyPartsPool->getPoolItem();
     ASSERT_EQ(again, group);
     Frame(2);
     parts->DestroyMe();
@@ -320,7 +321,7 @@ TEST_F(DestructiblesTest, APieceWithoutABodyIsReportedAndSkipped) {
     world.CreateObject("picture only", &group->transform());
     auto* parts = group->AddComponent<EnemyPartController>();
     parts->dir = {1.0f, 1.0f, 0.0f};
-    parts->time_to_destroy = 0.1f;
+    parts->timeToDestroy = 0.1f;
     group->SetActive(true);
     Frame(10);
     EXPECT_EQ(ErrorsContaining(log, "has no RigidBody2D"), 1);

@@ -21,7 +21,7 @@ class EffectsTest : public LevelFixture {
         platform::GameObject* o = world.CreateObject("soldier");
         o->SetActive(false);
         o->transform().setLocalScale({scaleX, 1.0f, 1.0f});
-        scene->_playerController = o->AddComponent<MyPlayerController>();
+        scene->playerController = o->AddComponent<MyPlayerController>();
     }
 };
 
@@ -30,13 +30,13 @@ class BloodReturn : public EffectsTest, public ::testing::WithParamInterface<Blo
     PoolObject* PoolOf(BloodType type) {
         switch (type) {
             case BloodType::type1:
-                return scene->_bloodPool1.get();
+                return scene->bloodPool1.get();
             case BloodType::type2:
-                return scene->_bloodPool2.get();
+                return scene->bloodPool2.get();
             case BloodType::explode1:
-                return scene->_explodePool1.get();
+                return scene->explodePool1.get();
             case BloodType::explode2:
-                return scene->_explodePool2.get();
+                return scene->explodePool2.get();
         }
         return nullptr;
     }
@@ -44,9 +44,9 @@ class BloodReturn : public EffectsTest, public ::testing::WithParamInterface<Blo
 
 TEST_P(BloodReturn, DestroyHandsTheItemToThePoolOfItsType) {
     // Any pool's item will do: the type alone picks the pool it returns to.
-    platform::GameObject* item = scene->_bloodPool1->getPoolItem();
+    platform::GameObject* item = scene->bloodPool1->getPoolItem();
     auto* blood = item->GetComponent<BloodController>();
-    blood->_type = GetParam();
+    blood->effectType = GetParam();
     blood->Destroy();
     EXPECT_FALSE(item->activeSelf());
     EXPECT_TRUE(Holds(*PoolOf(GetParam()), item));
@@ -57,30 +57,30 @@ INSTANTIATE_TEST_SUITE_P(Effects, BloodReturn,
                                            BloodType::explode2));
 
 TEST_F(EffectsTest, BloodOfAnUnknownTypeIsOnlyDeactivated) {
-    platform::GameObject* item = scene->_bloodPool1->getPoolItem();
-    item->GetComponent<BloodController>()->_type = static_cast<BloodType>(7);
+    platform::GameObject* item = scene->bloodPool1->getPoolItem();
+    item->GetComponent<BloodController>()->effectType = static_cast<BloodType>(7);
     item->GetComponent<BloodController>()->Destroy();
     EXPECT_FALSE(item->activeSelf());
-    for (PoolObject* pool : {scene->_bloodPool1.get(), scene->_bloodPool2.get(), scene->_explodePool1.get(),
-                             scene->_explodePool2.get()})
+    for (PoolObject* pool : {scene->bloodPool1.get(), scene->bloodPool2.get(), scene->explodePool1.get(),
+                             scene->explodePool2.get()})
         EXPECT_FALSE(Holds(*pool, item));
 }
 
 TEST_F(EffectsTest, TheEndOfTheSplashAnimationReturnsTheBlood) {
-    platform::GameObject* item = scene->_bloodPool2->getPoolItem();
+    platform::GameObject* item = scene->bloodPool2->getPoolItem();
     Frame(10);
     EXPECT_TRUE(item->activeSelf()) << "still splashing";
     Frame(15);
     EXPECT_FALSE(item->activeSelf());
-    EXPECT_TRUE(Holds(*scene->_bloodPool2, item));
-    EXPECT_EQ(scene->_bloodPool2->getPoolItem(), item) << "and plays again from \"Start\"";
+    EXPECT_TRUE(Holds(*scene->bloodPool2, item));
+    EXPECT_EQ(scene->bloodPool2->getPoolItem(), item) << "and plays again from \"Start\"";
     Frame(25);
     EXPECT_FALSE(item->activeSelf());
 }
 
 TEST_F(EffectsTest, TheFlameReturnsAfterItsClipDetachedAndKeepsOnlyTheSignOfItsScale) {
     platform::GameObject* point = world.CreateObject("flame point");
-    PoolObject* pool = scene->_playerFlamePool.get();
+    PoolObject* pool = scene->playerFlamePool.get();
     ASSERT_EQ(pool->objectList.size(), 2u);
     EXPECT_FALSE(pool->objectList[0]->activeSelf()) << "a copy made by the pool waits inactive";
     platform::GameObject* flame = pool->objectList.back();
@@ -104,22 +104,22 @@ struct ShellCase {
 class ShellReturn : public EffectsTest, public ::testing::WithParamInterface<ShellCase> {};
 
 TEST_P(ShellReturn, ARifleShellGoesToThePistolPool) {
-    platform::GameObject* shell = scene->_playerShellShootgunPool->getPoolItem();
+    platform::GameObject* shell = scene->playerShellShotgunPool->getPoolItem();
     auto* controller = shell->GetComponent<ShellController>();
-    controller->_shellType = GetParam().type;
+    controller->shellType = GetParam().type;
     shell->transform().SetParent(&level->transform());
     PhysicsSteps(3);
     controller->DestroyMe();
     EXPECT_FALSE(shell->activeSelf());
     EXPECT_EQ(shell->transform().parent(), nullptr);
-    EXPECT_EQ(controller->_rigid->velocity(), (platform::Vec2{0.0f, 0.0f}));
-    EXPECT_EQ(Holds(*scene->_playerShellPistolPool, shell), GetParam().toPistolPool);
-    EXPECT_EQ(Holds(*scene->_playerShellShootgunPool, shell), !GetParam().toPistolPool);
+    EXPECT_EQ(controller->rigidBody->velocity(), (platform::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(Holds(*scene->playerShellPistolPool, shell), GetParam().toPistolPool);
+    EXPECT_EQ(Holds(*scene->playerShellShotgunPool, shell), !GetParam().toPistolPool);
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ShellReturn,
                          ::testing::Values(ShellCase{ShellType::rifle, true},
-                                           ShellCase{ShellType::shootgun, false}));
+                                           ShellCase{ShellType::shotgun, false}));
 
 struct Facing {
     float soldierScaleX;
@@ -130,9 +130,9 @@ class ShellEjection : public EffectsTest, public ::testing::WithParamInterface<F
 
 TEST_P(ShellEjection, TheShellFliesBackwardsAndUp) {
     Soldier(GetParam().soldierScaleX);
-    platform::GameObject* shell = scene->_playerShellPistolPool->getPoolItem();
+    platform::GameObject* shell = scene->playerShellPistolPool->getPoolItem();
     PhysicsSteps(1);
-    const platform::Vec2 v = shell->GetComponent<ShellController>()->_rigid->velocity();
+    const platform::Vec2 v = shell->GetComponent<ShellController>()->rigidBody->velocity();
     EXPECT_GT(v.y, 0.0f);
     EXPECT_GT(v.x * GetParam().expectedSignX, 0.0f) << v.x;
 }
@@ -140,13 +140,13 @@ TEST_P(ShellEjection, TheShellFliesBackwardsAndUp) {
 INSTANTIATE_TEST_SUITE_P(Effects, ShellEjection, ::testing::Values(Facing{1.0f, -1.0f}, Facing{-1.0f, 1.0f}));
 
 TEST_F(EffectsTest, AShellReturnsAfterItsTime) {
-    platform::GameObject* shell = scene->_playerShellPistolPool->getPoolItem();
+    platform::GameObject* shell = scene->playerShellPistolPool->getPoolItem();
     const float time = shell->GetComponent<ShellController>()->time;
     Frame(static_cast<int>(time * 60.0f) - 2);
     EXPECT_TRUE(shell->activeSelf());
     Frame(4);
     EXPECT_FALSE(shell->activeSelf());
-    EXPECT_TRUE(Holds(*scene->_playerShellPistolPool, shell));
+    EXPECT_TRUE(Holds(*scene->playerShellPistolPool, shell));
 }
 
 class ExplodePoolTest : public LevelFixture {
@@ -154,8 +154,8 @@ class ExplodePoolTest : public LevelFixture {
     BloodPool* Pool(int count) {
         auto* pool = world.CreateObject("fixed pool")->AddComponent<BloodPool>();
         pool->itemCount = count;
-        pool->itemPrefab_1 = Prefab("blood1");
-        pool->itemPrefab_2 = Prefab("blood2");
+        pool->itemPrefab1 = Prefab("blood1");
+        pool->itemPrefab2 = Prefab("blood2");
         Frame();
         return pool;
     }
@@ -163,16 +163,16 @@ class ExplodePoolTest : public LevelFixture {
 
 TEST_F(ExplodePoolTest, ItemsComeFromTheirListUntilAllAreActive) {
     BloodPool* pool = Pool(2);
-    ASSERT_EQ(pool->itemList_1.size(), 2u);
-    ASSERT_EQ(pool->itemList_2.size(), 2u);
-    EXPECT_EQ(pool->itemList_1[0]->transform().parent(), nullptr) << "not attached under the pool";
-    EXPECT_FALSE(pool->itemList_2[1]->activeSelf());
-    EXPECT_EQ(pool->getItem(2), pool->itemList_2[0]);
-    EXPECT_EQ(pool->getItem(2), pool->itemList_2[1]);
+    ASSERT_EQ(pool->itemList1.size(), 2u);
+    ASSERT_EQ(pool->itemList2.size(), 2u);
+    EXPECT_EQ(pool->itemList1[0]->transform().parent(), nullptr) << "not attached under the pool";
+    EXPECT_FALSE(pool->itemList2[1]->activeSelf());
+    EXPECT_EQ(pool->getItem(2), pool->itemList2[0]);
+    EXPECT_EQ(pool->getItem(2), pool->itemList2[1]);
     EXPECT_EQ(pool->getItem(2), nullptr);
-    EXPECT_EQ(pool->getItem(1), pool->itemList_1[0]);
-    pool->itemList_2[0]->SetActive(false);
-    EXPECT_EQ(pool->getItem(2), pool->itemList_2[0]);
+    EXPECT_EQ(pool->getItem(1), pool->itemList1[0]);
+    pool->itemList2[0]->SetActive(false);
+    EXPECT_EQ(pool->getItem(2), pool->itemList2[0]);
 }
 
 TEST_F(ExplodePoolTest, OtherNumbersAndAnEmptyPoolGiveNothing) {

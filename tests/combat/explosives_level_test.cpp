@@ -1,10 +1,11 @@
 #include <cmath>
+#include "game/level_state.hpp"
 
 #include "combat/dead_end_controller.hpp"
 #include "combat/environment_damage_controller.hpp"
 #include "combat/explosives_controller.hpp"
 #include "combat/garbage_controller.hpp"
-#include "combat/granade_controller.hpp"
+#include "combat/grenade_controller.hpp"
 #include "combat/mine_controller.hpp"
 #include "combat/trap_controller.hpp"
 #include "explosives_level.hpp"
@@ -17,12 +18,12 @@ namespace {
 
 using platform::Key;
 
-int Blast() {
-    return ResourcesController::_Instance().granadeDamage;
+int Blast(platform::World& world) {
+    return ResourcesController::Of(world).grenadeDamage;
 }
 
 TEST_F(ExplosivesLevel, ShotBarrelBlowsAndSetsOffTheOneBesideIt) {
-    ASSERT_GT(Blast(), 0);
+    ASSERT_GT(Blast(world), 0);
     auto* a = Named("BarrelA").GetComponent<ExplosivesController>();
     auto* b = Named("BarrelB").GetComponent<ExplosivesController>();
     auto* zombie = Named("ZombieByBarrels").GetComponent<ZombieController>();
@@ -47,9 +48,9 @@ TEST_F(ExplosivesLevel, ShotBarrelBlowsAndSetsOffTheOneBesideIt) {
     EXPECT_EQ((*blasts[0])["frame"], (*blasts[1])["frame"]);
 
     // Full damage, no falloff: the soldier once, the zombie once per collider in each blast.
-    EXPECT_EQ(soldier->health, 100 - Blast());
+    EXPECT_EQ(soldier->health, 100 - Blast(world));
     EXPECT_LT(zombie->health, 100);
-    EXPECT_EQ((100 - zombie->health) % Blast(), 0) << zombie->health;
+    EXPECT_EQ((100 - zombie->health) % Blast(world), 0) << zombie->health;
     EXPECT_EQ(SoundCount("explosion"), 2);
     Frame(30);
     EXPECT_EQ(Events("explosion").size(), 2u);  // spent barrels never blow again
@@ -71,16 +72,16 @@ TEST_F(ExplosivesLevel, ZombiesWalkOverTheMineButTheSoldierSetsItOffUnderOne) {
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ((*blasts[0])["kind"], "mine");
     EXPECT_GE((*blasts[0])["hit"].get<int>(), 2);
-    EXPECT_EQ(soldier->health, 100 - Blast());
-    EXPECT_LE(zombie->health, 100 - Blast());
+    EXPECT_EQ(soldier->health, 100 - Blast(world));
+    EXPECT_LE(zombie->health, 100 - Blast(world));
 }
 
 TEST_F(ExplosivesLevel, GrenadeKnocksOnTheGroundAndBlowsOnItsFuse) {
     platform::GameObject& grenade = Named("Grenade");
-    auto* fuse = grenade.GetComponent<GranadeController>();
-    EXPECT_EQ(grenade.layer(), fuse->LayerDeactive);
+    auto* fuse = grenade.GetComponent<GrenadeController>();
+    EXPECT_EQ(grenade.layer(), fuse->layerInactive);
     Seconds(0.4f);
-    EXPECT_EQ(grenade.layer(), fuse->LayerActive);
+    EXPECT_EQ(grenade.layer(), fuse->layerActive);
     Seconds(2.4f);
     EXPECT_TRUE(grenade.activeSelf());
     EXPECT_GE(SoundCount("grenade_impact"), 1);
@@ -127,13 +128,13 @@ TEST_F(ExplosivesLevel, TrapBreaksItsTimeAfterTheSoldierStepsOnIt) {
     }
     ASSERT_GE(steppedAt, 0);
     EXPECT_EQ(SoundCount("block_hit"), 1);
-    // time_to_broke is 0.8 s: 48 frames.
+    // timeToBreak is 0.8 s: 48 frames.
     Frame(46);
     EXPECT_TRUE(controller->block->activeSelf());
     EXPECT_NEAR(soldier->transform().position().y, 0.1f, 0.2f);
     Frame(3);
     EXPECT_FALSE(controller->block->activeSelf());
-    EXPECT_FALSE(controller->Grate->activeSelf());
+    EXPECT_FALSE(controller->grating->activeSelf());
     EXPECT_TRUE(controller->effect->activeSelf());
     EXPECT_EQ(SoundCount("block_smash"), 1);
     Seconds(1.0f);
@@ -141,7 +142,7 @@ TEST_F(ExplosivesLevel, TrapBreaksItsTimeAfterTheSoldierStepsOnIt) {
 }
 
 TEST_F(ExplosivesLevel, BarricadeWearsThroughItsPhasesThenLetsTheSoldierThrough) {
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     platform::GameObject& barricade = Named("Barricade");
     auto* wall = barricade.GetComponent<DeadEndController>();
     Place(soldier->gameObject(), 13.8f, 0.0f);
@@ -156,8 +157,8 @@ TEST_F(ExplosivesLevel, BarricadeWearsThroughItsPhasesThenLetsTheSoldierThrough)
         phases.push_back((*e)["phase"].get<int>());
     // The pistol takes 10 a hit from 100.
     EXPECT_EQ(phases, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 3}));
-    EXPECT_FALSE(wall->_renders[1]->gameObject().activeSelf());
-    EXPECT_FALSE(wall->_col->enabled());
+    EXPECT_FALSE(wall->renders[1]->gameObject().activeSelf());
+    EXPECT_FALSE(wall->ownCollider->enabled());
     Hold(Key::right);
     Seconds(2.0f);
     Release(Key::right);
@@ -170,7 +171,7 @@ TEST_F(ExplosivesLevel, DebrisDriftsAndTheHelicopterBlowsEachPieceAwayOnce) {
     world.FindObjectsOfType(pieces);
     ASSERT_GE(pieces.size(), 2u);
     GarbageController* piece = pieces.front();
-    auto* body = piece->_ridget.get();
+    auto* body = piece->rigidBody.get();
     const float drift = body->velocity().magnitude();
     EXPECT_GT(drift, 0.3f);
     platform::GameObject& wind = Named("HelicopterWind");

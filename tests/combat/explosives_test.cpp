@@ -4,7 +4,7 @@
 #include "combat/base_explosives.hpp"
 #include "combat/crate_bomb.hpp"
 #include "combat/explosives_controller.hpp"
-#include "combat/granade_controller.hpp"
+#include "combat/grenade_controller.hpp"
 #include "combat/mine_controller.hpp"
 #include "level_fixture.hpp"
 #include "platform/core/log.hpp"
@@ -37,7 +37,7 @@ constexpr unsigned kMask = 1u << kTargetLayer;
 class ExplosivesTest : public LevelFixture {
   protected:
     ExplosivesTest() {
-        resources->granadeDamage = 45;
+        resources->grenadeDamage = 45;
         world.trace().Capture();
     }
     // A box collider of 0.5 x 0.5 with an entity of the given health, on `layer`.
@@ -102,9 +102,9 @@ TEST_F(ExplosivesTest, TheDamageIsTheExplosivesOwnKindsNotTheTargets) {
         EntityType kind;
         int damage;
     };
-    const Case cases[] = {{EntityType::character, 100}, {EntityType::expolives, 100}, {EntityType::mine, 45},
-                          {EntityType::granade, 45},    {EntityType::barrel, 45},     {EntityType::bobm, 45},
-                          {EntityType::player, 45},     {EntityType::kamikadze, 45}};
+    const Case cases[] = {{EntityType::character, 100}, {EntityType::explosives, 100}, {EntityType::mine, 45},
+                          {EntityType::grenade, 45},    {EntityType::barrel, 45},      {EntityType::bomb, 45},
+                          {EntityType::player, 45},     {EntityType::kamikaze, 45}};
     HitLog* target = Target(1.0f, 0.0f);
     target->entityType = EntityType::character;
     Sync();
@@ -139,7 +139,7 @@ TEST_F(ExplosivesTest, TwoCollidersInTheCircleTakeTwoBlowsAtTheSecondChild) {
 TEST_F(ExplosivesTest, ChainsRunDepthFirstInsideTheBlastThatStartsThem) {
     auto* a = Explosive<MineController>(0, 0, EntityType::mine);
     auto* b = Explosive<MineController>(1.5f, 0, EntityType::mine);
-    auto* c = Explosive<GranadeController>(3.0f, 0, EntityType::granade);
+    auto* c = Explosive<GrenadeController>(3.0f, 0, EntityType::grenade);
     c->gameObject().setLayer(kTargetLayer);  // armed as soon as it is placed
     HitLog* left = Target(-1.0f, 0.0f);
     Sync();
@@ -157,7 +157,7 @@ TEST_F(ExplosivesTest, ChainsRunDepthFirstInsideTheBlastThatStartsThem) {
 
 TEST_F(ExplosivesTest, ABarrelExplodesOnceWhateverReachesItAfterwards) {
     auto* barrel = Explosive<ExplosivesController>(0, 0, EntityType::barrel);
-    barrel->health_init = 30;
+    barrel->healthInit = 30;
     HitLog* target = Target(1.0f, 0.0f);
     Frame();  // the barrel's start hook fills its health
     ASSERT_EQ(barrel->health, 30);
@@ -177,11 +177,11 @@ TEST_F(ExplosivesTest, ABarrelExplodesOnceWhateverReachesItAfterwards) {
 
 TEST_F(ExplosivesTest, ABarrelHitWithoutBreakingShowsAnImpactMirroredForLeftwardHits) {
     auto* barrel = Explosive<ExplosivesController>(0, 0, EntityType::barrel);
-    barrel->health_init = 100;
+    barrel->healthInit = 100;
     Frame();
     barrel->TakeDamage(10, {-3.0f, 0.0f}, {0.5f, 0.25f});
     platform::GameObject* puff = nullptr;
-    for (platform::GameObject* child : scene->_explodePool2->transform().children())
+    for (platform::GameObject* child : scene->explodePool2->transform().children())
         if (child->activeSelf()) puff = child;
     ASSERT_NE(puff, nullptr);
     EXPECT_EQ(puff->transform().position(), (platform::Vec3{0.5f, 0.25f, 0.0f}));
@@ -189,11 +189,11 @@ TEST_F(ExplosivesTest, ABarrelHitWithoutBreakingShowsAnImpactMirroredForLeftward
 }
 
 TEST_F(ExplosivesTest, AGrenadeHitBeforeItsFuseBlowsAtOnceAndOnlyOnce) {
-    auto* grenade = Explosive<GranadeController>(0, 0, EntityType::granade);
-    grenade->_blowTime = 1.0f;
-    grenade->_delayTime = 0.2f;
-    grenade->LayerDeactive = kOtherLayer;
-    grenade->LayerActive = kTargetLayer;
+    auto* grenade = Explosive<GrenadeController>(0, 0, EntityType::grenade);
+    grenade->blowTime = 1.0f;
+    grenade->delayTime = 0.2f;
+    grenade->layerInactive = kOtherLayer;
+    grenade->layerActive = kTargetLayer;
     grenade->gameObject().SetActive(false);
     grenade->gameObject().SetActive(true);  // activation lights the fuse
     EXPECT_EQ(grenade->gameObject().layer(), kOtherLayer);
@@ -207,11 +207,11 @@ TEST_F(ExplosivesTest, AGrenadeHitBeforeItsFuseBlowsAtOnceAndOnlyOnce) {
 }
 
 TEST_F(ExplosivesTest, AGrenadeArmsAfterItsDelayAndBlowsOnItsFuse) {
-    auto* grenade = Explosive<GranadeController>(0, 0, EntityType::granade);
-    grenade->_blowTime = 1.0f;
-    grenade->_delayTime = 0.25f;
-    grenade->LayerDeactive = kOtherLayer;
-    grenade->LayerActive = kTargetLayer;
+    auto* grenade = Explosive<GrenadeController>(0, 0, EntityType::grenade);
+    grenade->blowTime = 1.0f;
+    grenade->delayTime = 0.25f;
+    grenade->layerInactive = kOtherLayer;
+    grenade->layerActive = kTargetLayer;
     grenade->gameObject().SetActive(false);
     grenade->gameObject().SetActive(true);
     Frame(14);
@@ -232,11 +232,11 @@ TEST_F(ExplosivesTest, AGrenadeArmsAfterItsDelayAndBlowsOnItsFuse) {
 
 TEST_F(ExplosivesTest, AGrenadeWithALayerOutOfRangeStaysPutAndSaysSo) {
     platform::LogCapture log;
-    auto* grenade = Explosive<GranadeController>(0, 0, EntityType::granade);
-    grenade->LayerDeactive = 40;
-    grenade->LayerActive = -1;
-    grenade->_delayTime = 0.1f;
-    grenade->_blowTime = 5.0f;
+    auto* grenade = Explosive<GrenadeController>(0, 0, EntityType::grenade);
+    grenade->layerInactive = 40;
+    grenade->layerActive = -1;
+    grenade->delayTime = 0.1f;
+    grenade->blowTime = 5.0f;
     grenade->gameObject().SetActive(false);
     grenade->gameObject().setLayer(kOtherLayer);
     grenade->gameObject().SetActive(true);
@@ -264,7 +264,7 @@ TEST_F(ExplosivesTest, MinesIgnoreZombiesButNotTheSoldierOrABlast) {
 }
 
 TEST_F(ExplosivesTest, ACrateBombGoesOffAShortWhileAfterTheFirstDamage) {
-    auto* crate = Explosive<CrateBomb>(0, 0, EntityType::bobm);
+    auto* crate = Explosive<CrateBomb>(0, 0, EntityType::bomb);
     crate->TakeDamage(5, {}, {});
     crate->TakeDamage(5, {}, {});  // a second blast in the same step
     EXPECT_TRUE(crate->worked);
@@ -280,7 +280,7 @@ TEST_F(ExplosivesTest, TheBlastShowsTheLargeEffectWhereItWas) {
     auto* mine = Explosive<MineController>(2.0f, 1.0f, EntityType::mine);
     mine->TakeDamage(1, {}, {});
     platform::GameObject* effect = nullptr;
-    for (platform::GameObject* child : scene->_explodePool1->transform().children())
+    for (platform::GameObject* child : scene->explodePool1->transform().children())
         if (child->activeSelf()) effect = child;
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->transform().position(), (platform::Vec3{2.0f, 1.0f, 0.0f}));

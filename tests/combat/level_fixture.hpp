@@ -20,9 +20,9 @@ class LevelFixture : public ::testing::Test {
         platform::PhysicsWorld::Of(world);
         platform::AnimationSystem::Of(world);
         resources = world.CreateObject("ResourcesController")->AddComponent<ResourcesController>();
-        resources->PlayerDamagePistol = 25;
-        resources->PlayerDamageShootGun = 40;
-        resources->PlayerDamageRifleAuto = 20;
+        resources->playerDamagePistol = 25;
+        resources->playerDamageShotgun = 40;
+        resources->playerDamageRifleAuto = 20;
 
         level = world.CreateObject("SceneController");
         level->SetActive(false);
@@ -30,13 +30,13 @@ class LevelFixture : public ::testing::Test {
         bullets = level->AddComponent<BulletPool>();
         bullets->bulletCount = 3;
         bullets->bulletPlayerPrefab = Prefab("bullet");
-        scene->_bloodPool1 = Pool("blood1");
-        scene->_bloodPool2 = Pool("blood2");
-        scene->_explodePool1 = Pool("explode1");
-        scene->_explodePool2 = Pool("explode2");
-        scene->_playerFlamePool = Pool("flame");
-        scene->_playerShellPistolPool = Pool("shell_pistol");
-        scene->_playerShellShootgunPool = Pool("shell_shotgun");
+        scene->bloodPool1 = Pool("blood1");
+        scene->bloodPool2 = Pool("blood2");
+        scene->explodePool1 = Pool("explode1");
+        scene->explodePool2 = Pool("explode2");
+        scene->playerFlamePool = Pool("flame");
+        scene->playerShellPistolPool = Pool("shell_pistol");
+        scene->playerShellShotgunPool = Pool("shell_shotgun");
         level->SetActive(true);
         Frame();
     }

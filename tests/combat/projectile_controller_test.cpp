@@ -1,4 +1,5 @@
 #include "combat/projectile_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
@@ -27,8 +28,7 @@ class DamageProbe : public Entity {
 
 class ProjectileTest : public LevelFixture {
   protected:
-    ProjectileTest() { MyPlayerController::weaponType = WeaponType::pistol; }
-    ~ProjectileTest() override { MyPlayerController::weaponType = WeaponType::pistol; }
+    ProjectileTest() { LevelState::Of(world).weaponInHand = WeaponType::pistol; }
 
     // A static 1 x 2 box whose left face is at x = 3.
     platform::GameObject* Target(const std::string& tag = "Untagged") {
@@ -39,18 +39,18 @@ class ProjectileTest : public LevelFixture {
         return o;
     }
     // A bullet from the pool at the origin, launched along x at 20 m/s (1 N s on 0.05 kg).
-    projectileController* Fire(float direction = 1.0f, Shooter shooter = Shooter::Player) {
+    ProjectileController* Fire(float direction = 1.0f, Shooter shooter = Shooter::Player) {
         platform::GameObject* bullet = bullets->getPlayerBullet();
         bullet->transform().setPosition({direction > 0 ? 0.0f : 7.0f, 0.0f, 0.0f});
-        auto* shot = bullet->GetComponent<projectileController>();
-        shot->_currentShooter = shooter;
+        auto* shot = bullet->GetComponent<ProjectileController>();
+        shot->currentShooter = shooter;
         shot->velocity = {direction, 0.0f};
         shot->ThrowProjectile();
         return shot;
     }
     int ActivePuffs() {
         int n = 0;
-        for (platform::GameObject* child : scene->_explodePool2->transform().children())
+        for (platform::GameObject* child : scene->explodePool2->transform().children())
             n += child->activeSelf();
         return n;
     }
@@ -65,10 +65,10 @@ class BulletDamage : public ProjectileTest, public ::testing::WithParamInterface
 
 TEST_P(BulletDamage, TheWeaponInHandAtImpactSetsTheDamage) {
     auto* probe = Target()->AddComponent<DamageProbe>();
-    MyPlayerController::weaponType = WeaponType::pistol;
-    projectileController* shot = Fire();
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
+    ProjectileController* shot = Fire();
     PhysicsSteps(2);
-    MyPlayerController::weaponType = GetParam().weapon;  // switched while the bullet flies
+    LevelState::Of(world).weaponInHand = GetParam().weapon;  // switched while the bullet flies
     PhysicsSteps(10);
     ASSERT_EQ(probe->blows, 1);
     EXPECT_EQ(probe->lastDamage, GetParam().damage);
@@ -81,13 +81,13 @@ TEST_P(BulletDamage, TheWeaponInHandAtImpactSetsTheDamage) {
 
 INSTANTIATE_TEST_SUITE_P(Projectiles, BulletDamage,
                          ::testing::Values(WeaponDamage{WeaponType::pistol, 25},
-                                           WeaponDamage{WeaponType::shootgun, 40},
+                                           WeaponDamage{WeaponType::shotgun, 40},
                                            WeaponDamage{WeaponType::rifle, 20}));
 
 TEST_F(ProjectileTest, AnEntityOfThePlayerKindIsPassedOverAndTheBulletFliesOn) {
     auto* probe = Target()->AddComponent<DamageProbe>();
     probe->entityType = EntityType::player;
-    projectileController* shot = Fire();
+    ProjectileController* shot = Fire();
     PhysicsSteps(12);
     EXPECT_EQ(probe->blows, 0);
     EXPECT_TRUE(shot->gameObject().activeSelf()) << "not returned on that contact";
@@ -97,7 +97,7 @@ TEST_F(ProjectileTest, AnEntityOfThePlayerKindIsPassedOverAndTheBulletFliesOn) {
 
 TEST_F(ProjectileTest, AnEnemyBulletDealsNoDamageButIsReturned) {
     auto* probe = Target()->AddComponent<DamageProbe>();
-    projectileController* shot = Fire(1.0f, Shooter::Enemy);
+    ProjectileController* shot = Fire(1.0f, Shooter::Enemy);
     PhysicsSteps(12);
     EXPECT_EQ(probe->blows, 0);
     EXPECT_FALSE(shot->gameObject().activeSelf());
@@ -129,7 +129,7 @@ TEST_F(ProjectileTest, ThePuffFacesTheWayTheBulletFlew) {
     Fire(-1.0f);
     PhysicsSteps(12);
     ASSERT_EQ(ActivePuffs(), 1);
-    for (platform::GameObject* puff : scene->_explodePool2->transform().children())
+    for (platform::GameObject* puff : scene->explodePool2->transform().children())
         if (puff->activeSelf()) {
             EXPECT_EQ(puff->transform().localScale().x, -1.0f);
             EXPECT_NEAR(puff->transform().position().x, 4.0f, 0.2f)
@@ -138,7 +138,7 @@ TEST_F(ProjectileTest, ThePuffFacesTheWayTheBulletFlew) {
 }
 
 TEST_F(ProjectileTest, AnUnspentBulletReturnsAfterItsLifetime) {
-    projectileController* shot = Fire();
+    ProjectileController* shot = Fire();
     shot->CancelInvoke();
     shot->timeToDestroy = 0.5f;
     shot->gameObject().SetActive(false);
@@ -152,7 +152,7 @@ TEST_F(ProjectileTest, AnUnspentBulletReturnsAfterItsLifetime) {
 }
 
 TEST_F(ProjectileTest, TheSpriteShowsOnlyAfterTimeToEnableRender) {
-    projectileController* shot = Fire();
+    ProjectileController* shot = Fire();
     EXPECT_FALSE(shot->render->enabled());
     Frame(3);
     EXPECT_TRUE(shot->render->enabled());

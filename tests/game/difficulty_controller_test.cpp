@@ -25,12 +25,12 @@ class DifficultyTest : public GameFixture {
         missions = level->AddComponent<MissionsManager>();
         difficulty = level->AddComponent<DifficultyController>();
         controller = level->AddComponent<SceneController>();
-        controller->_missionManager = missions;
-        missions->curruntMission = &mission;
+        controller->missionManager = missions;
+        missions->currentMission = &mission;
     }
     std::array<float, 9> Registry() const {
         const auto& r = *resources;
-        return {float(r.EnemyDamage),   float(r.granadeDamage), float(r.enemySpawnAtOnceCount),
+        return {float(r.enemyDamage),   float(r.grenadeDamage), float(r.enemySpawnAtOnceCount),
                 r.enemyMaxSpeedY,       r.enemyMinSpeedY,       float(r.maxEnemyInit),
                 float(r.maxEnemyLimit), r.enemyMaxSpeedX,       r.enemyMinSpeedX};
     }
@@ -48,25 +48,25 @@ TEST_F(DifficultyTest, EachDifficultyCopiesItsNineValuesWithXAndYApart) {
         {2, {3, 30, 6, 0.9f, 0.4f, 9, 13, 3.5f, 3.0f}},
     };
     for (const auto& [level, expected] : table) {
-        gm->currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(level);
+        gm->currentLevelOfDifficulty = static_cast<GameManager::LevelsOfDifficulty>(level);
         difficulty->ApplyDifficultySettings();
         EXPECT_EQ(Registry(), expected) << "difficulty " << level;
     }
 }
 
 TEST_F(DifficultyTest, ADifficultyOutsideTheRangeLeavesTheRegistryAsItWas) {
-    gm->currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::hard;
+    gm->currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::hard;
     difficulty->ApplyDifficultySettings();
     const auto before = Registry();
     for (int bad : {3, -1, 42}) {
-        gm->currentLevelOfDDifficult = static_cast<GameManager::LevelsOfDifficulty>(bad);
+        gm->currentLevelOfDifficulty = static_cast<GameManager::LevelsOfDifficulty>(bad);
         difficulty->ApplyDifficultySettings();
         EXPECT_EQ(Registry(), before) << bad;
     }
 }
 
 TEST_F(DifficultyTest, WithoutAMissionNothingIsWrittenAndNothingCrashes) {
-    missions->curruntMission = nullptr;
+    missions->currentMission = nullptr;
     const auto before = Registry();
     difficulty->ApplyDifficultySettings();
     EXPECT_EQ(Registry(), before);

@@ -1,4 +1,5 @@
 #include "game/helicopter_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
@@ -36,18 +37,17 @@ class HelicopterTest : public LevelFlowFixture {
         render = o->AddComponent<platform::SpriteRenderer>();
         render->sprite = world.assets().Get<platform::Sprite>("helicopter_0");
         heli = o->AddComponent<HelicopterController>();
-        heli->_render = render;
+        heli->spriteRenderer = render;
 
         spawner = level->AddComponent<EnemySpawnController>();
         spawner->setEnabled(false);
-        controller->_enemySpawnController = spawner;
+        controller->enemySpawnController = spawner;
     }
-    ~HelicopterTest() override { PlayerPosition::position = {}; }
     void StartWithGoalsDone(bool kills, bool samples) {
         Start(1, 1);
-        controller->_playerController = soldier;
-        missions->ZombieMissionCompleted = kills;
-        missions->ExapleMissionCompleted = samples;
+        controller->playerController = soldier;
+        missions->zombieMissionCompleted = kills;
+        missions->exampleMissionCompleted = samples;
     }
     int Actions(const char* action) {
         int n = 0;
@@ -65,7 +65,7 @@ class HelicopterTest : public LevelFlowFixture {
         Step(30);
         ASSERT_EQ(Actions("refused"), 1);
         ASSERT_EQ(Actions("boarded"), 0);
-        missions->ExapleMissionCompleted = true;
+        missions->exampleMissionCompleted = true;
         Step(30);
     }
     void InView(bool in) {
@@ -93,7 +93,7 @@ TEST_F(HelicopterTest, BeforeTheGoalsItRefusesOnceInTwoSeconds) {
     Step(2);
     heli->OnTriggerEnter(*soldierCollider);
     EXPECT_EQ(Actions("refused"), 2);
-    EXPECT_FALSE(soldier->InHelicopter);
+    EXPECT_FALSE(soldier->inHelicopter);
 }
 
 TEST_F(HelicopterTest, OnlyTheSoldierIsNoticed) {
@@ -106,7 +106,7 @@ TEST_F(HelicopterTest, AfterTheGoalsItTakesHimAboardAndTheLevelIsWonTwoSecondsLa
     StartWithGoalsDone(true, true);
     soldierObject->SetActive(true);
     heli->OnTriggerEnter(*soldierCollider);
-    EXPECT_TRUE(soldier->InHelicopter);
+    EXPECT_TRUE(soldier->inHelicopter);
     EXPECT_FALSE(soldierObject->activeSelf());
     EXPECT_EQ(soldierObject->transform().parent(), heli->transform().GetChild(0)) << "he flies with it";
     heli->OnTriggerEnter(*soldierCollider);
@@ -121,10 +121,10 @@ TEST_F(HelicopterTest, AfterTheGoalsItTakesHimAboardAndTheLevelIsWonTwoSecondsLa
 
 TEST_F(HelicopterTest, ALevelWithoutSamplesToCollectCanBeLeftAfterTheKills) {
     Start(1, 0);
-    controller->_playerController = soldier;
+    controller->playerController = soldier;
     missions->IncrementKilledZombies();
     heli->OnTriggerEnter(*soldierCollider);
-    EXPECT_TRUE(soldier->InHelicopter);
+    EXPECT_TRUE(soldier->inHelicopter);
 }
 
 // Refused, he stays in the trigger; the goals complete while he stands there: when the refusal's 2
@@ -134,7 +134,7 @@ TEST_F(HelicopterTest, GoalsCompletedWhileHeStandsInItTakeHimAboardAfterTheCall)
     EXPECT_EQ(Actions("boarded"), 0) << "the refusal is still up";
     Step(62);
     EXPECT_EQ(Actions("boarded"), 1);
-    EXPECT_TRUE(soldier->InHelicopter);
+    EXPECT_TRUE(soldier->inHelicopter);
     std::vector<std::string> order;
     for (const auto& line : world.trace().captured())
         if (line["event"] == "helicopter") order.push_back(line["action"]);
@@ -149,7 +149,7 @@ TEST_F(HelicopterTest, ASoldierWhoDiedInItStaysBehind) {
     RefusedThenGoalsComplete(false);
     Step(120);
     EXPECT_EQ(Actions("boarded"), 0);
-    EXPECT_FALSE(soldier->InHelicopter);
+    EXPECT_FALSE(soldier->inHelicopter);
 }
 
 // Had he stepped out before the goals completed, only a new touch takes him.
@@ -157,7 +157,7 @@ TEST_F(HelicopterTest, GoalsCompletedAfterHeLeftItWaitForANewTouch) {
     RefusedThenGoalsComplete(true);
     Step(120);
     EXPECT_EQ(Actions("boarded"), 0);
-    EXPECT_FALSE(soldier->InHelicopter);
+    EXPECT_FALSE(soldier->inHelicopter);
     heli->OnTriggerEnter(*soldierCollider);
     EXPECT_EQ(Actions("boarded"), 1);
 }
@@ -198,11 +198,11 @@ TEST_F(HelicopterTest, AWinZoneWinsForTheSoldierOnly) {
 
 TEST_F(HelicopterTest, ADeadZoneKillsWhateverHisHealthAndFollowsAtItsOffset) {
     Start(1, 1);
-    controller->_playerController = soldier;
+    controller->playerController = soldier;
     auto* zone = world.CreateObject("DeadZone")->AddComponent<DeadZone>();
     zone->followPlayer = true;
     zone->offset = {0.0f, -6.0f, 1.0f};
-    PlayerPosition::position = {3.0f, 2.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {3.0f, 2.0f, 0.0f};
     Step();
     EXPECT_EQ(zone->transform().position(), (platform::Vec3{3.0f, -4.0f, 1.0f}));
     soldier->SetHealth(450);

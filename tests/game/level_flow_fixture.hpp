@@ -16,7 +16,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/loose_canvas_menu.hpp"
+#include "ui/lose_canvas_menu.hpp"
 #include "ui/win_canvas_menu.hpp"
 
 // Error lines that contain `text`.
@@ -35,7 +35,7 @@ class LevelFlowFixture : public GameFixture {
   protected:
     LevelFlowFixture() {
         platform::AudioSystem::Of(world);
-        gm->_missionList = {world.assets().Get<Mission>("0")};
+        gm->missionList = {world.assets().Get<Mission>("0")};
         resources->missionComplete = world.assets().Get<platform::AudioClip>("mission_complete");
         hud = world.CreateObject("HUD");
         hud->setTag("CanvasUI");
@@ -48,7 +48,7 @@ class LevelFlowFixture : public GameFixture {
         Tagged<platform::Image>("AmmoImage");
         Tagged<platform::Image>("Health");
         win = EndScreen<WinCanvasMenu>("WinCanvas");
-        loose = EndScreen<LooseCanvasMenu>("LooseCanvas");
+        lose = EndScreen<LoseCanvasMenu>("LooseCanvas");
 
         level = world.CreateObject("SceneController");
         level->SetActive(false);
@@ -59,7 +59,7 @@ class LevelFlowFixture : public GameFixture {
         sound = voices->AddComponent<platform::AudioSource>();
         sound->playOnAwake = false;
         voices->AddComponent<SoundManager>()->efxSource = sound;
-        controller->_missionManager = missions;
+        controller->missionManager = missions;
         world.CreateObject("LootPool")->AddComponent<LootPool>();
     }
     // The physics and drawing systems, the trace captured, and a main camera looking at the origin: for
@@ -78,8 +78,8 @@ class LevelFlowFixture : public GameFixture {
         mission.killZombiesMission = killGoal;
         mission.collectExamplesMission = sampleGoal;
         mission.rifleAmmoCount = 2;
-        mission.shootgunAmmoCount = 1;
-        gm->_missionList = {&mission};
+        mission.shotgunAmmoCount = 1;
+        gm->missionList = {&mission};
         level->SetActive(true);
         Step();
     }
@@ -107,7 +107,7 @@ class LevelFlowFixture : public GameFixture {
     platform::Image* dropPicture = nullptr;
     platform::Text* ammo = nullptr;
     platform::Canvas* win = nullptr;
-    platform::Canvas* loose = nullptr;
+    platform::Canvas* lose = nullptr;
     platform::GameObject* level = nullptr;
     MissionsManager* missions = nullptr;
     SceneController* controller = nullptr;

@@ -20,9 +20,9 @@ TEST(ShippedMissions, StartNoWeaponsReserveAboveItsLimit) {
     const struct {
         const char* field;
         const char* type;
-    } weapons[] = {{"InitPistolBulletInBuffel", "pistol"},
-                   {"InitShootgunBulletInBuffel", "shotgun"},
-                   {"InitRifleBulletInBuffel", "rifle"}};
+    } weapons[] = {{"InitPistolBulletInReserve", "pistol"},
+                   {"InitShotgunBulletInReserve", "shotgun"},
+                   {"InitRifleBulletInReserve", "rifle"}};
     int missions = 0;
     for (const auto& entry : std::filesystem::directory_iterator(data / "missions")) {
         if (entry.path().extension() != ".json") continue;
@@ -30,7 +30,7 @@ TEST(ShippedMissions, StartNoWeaponsReserveAboveItsLimit) {
         const nlohmann::json mission = Read(entry.path());
         for (const auto& w : weapons) {
             const int limit =
-                Read(data / "player_types" / (std::string(w.type) + ".json")).at("maxBulletsInBuffel");
+                Read(data / "player_types" / (std::string(w.type) + ".json")).at("maxBulletsInReserve");
             EXPECT_LE(mission.value(w.field, 0), limit) << entry.path().filename() << " " << w.field;
         }
     }

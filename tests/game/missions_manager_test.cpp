@@ -1,4 +1,5 @@
 #include "game/missions_manager.hpp"
+#include "game/level_state.hpp"
 
 #include "level_flow_fixture.hpp"
 #include "platform/core/log.hpp"
@@ -8,7 +9,6 @@ namespace {
 
 class MissionsManagerTest : public LevelFlowFixture {
   protected:
-    ~MissionsManagerTest() override { MyPlayerController::weaponType = WeaponType::pistol; }
 };
 
 TEST_F(MissionsManagerTest, TheCountersStartAtZeroOfTheirGoals) {
@@ -19,7 +19,7 @@ TEST_F(MissionsManagerTest, TheCountersStartAtZeroOfTheirGoals) {
     EXPECT_FALSE(drops->enabled()) << "the drop counter is hidden at start";
     EXPECT_FALSE(dropPicture->enabled());
     EXPECT_EQ(missions->rifleAmmoDropped, 2);
-    EXPECT_EQ(missions->shootgunAmmoDropped, 1);
+    EXPECT_EQ(missions->shotgunAmmoDropped, 1);
     EXPECT_EQ(ErrorLinesWith(log, "MissionsManager"), 0);
 }
 
@@ -35,7 +35,7 @@ TEST_F(MissionsManagerTest, KillsCountUpToCompleteWithOneGoalSound) {
         EXPECT_FALSE(sound->isPlaying());
         missions->IncrementKilledZombies();
         EXPECT_EQ(kills->text, c.text);
-        EXPECT_EQ(missions->ZombieMissionCompleted, c.complete);
+        EXPECT_EQ(missions->zombieMissionCompleted, c.complete);
     }
     EXPECT_TRUE(sound->isPlaying()) << "the goal sound";
     Step(240);
@@ -55,7 +55,7 @@ TEST_F(MissionsManagerTest, SamplesCountTheSameWayAndAreTraced) {
     missions->IncrementCollectedExamples();
     missions->IncrementCollectedExamples();
     EXPECT_EQ(samples->text, u"Complete");
-    EXPECT_TRUE(missions->ExapleMissionCompleted);
+    EXPECT_TRUE(missions->exampleMissionCompleted);
     EXPECT_EQ(world.trace().Count("sample_collected"), 2) << "none after the goal";
     EXPECT_EQ((*world.trace().Last("sample_collected"))["collected"], 2);
     EXPECT_EQ((*world.trace().Last("sample_collected"))["goal"], 2);
@@ -65,8 +65,8 @@ TEST_F(MissionsManagerTest, SamplesCountTheSameWayAndAreTraced) {
 // A level without samples (or kills) to collect can be won: that goal is complete from the start.
 TEST_F(MissionsManagerTest, AGoalOfZeroIsCompleteFromTheStart) {
     Start(0, 0);
-    EXPECT_TRUE(missions->ZombieMissionCompleted);
-    EXPECT_TRUE(missions->ExapleMissionCompleted);
+    EXPECT_TRUE(missions->zombieMissionCompleted);
+    EXPECT_TRUE(missions->exampleMissionCompleted);
     EXPECT_EQ(kills->text, u"Complete");
     EXPECT_EQ(samples->text, u"Complete");
     EXPECT_FALSE(sound->isPlaying()) << "nothing was achieved";
@@ -80,11 +80,11 @@ TEST_F(MissionsManagerTest, AmmunitionDropsAreAvailableWithinTheAllowance) {
         bool available;
     };
     for (const Case& c : {Case{WeaponType::pistol, 0, 0, true}, Case{WeaponType::rifle, 1, 0, true},
-                          Case{WeaponType::rifle, 0, 5, false}, Case{WeaponType::shootgun, 0, 1, true},
-                          Case{WeaponType::shootgun, 3, 0, false}}) {
-        MyPlayerController::weaponType = c.weapon;
+                          Case{WeaponType::rifle, 0, 5, false}, Case{WeaponType::shotgun, 0, 1, true},
+                          Case{WeaponType::shotgun, 3, 0, false}}) {
+        LevelState::Of(world).weaponInHand = c.weapon;
         missions->rifleAmmoDropped = c.rifle;
-        missions->shootgunAmmoDropped = c.shotgun;
+        missions->shotgunAmmoDropped = c.shotgun;
         EXPECT_EQ(missions->IsAmmoAvailable(), c.available) << static_cast<int>(c.weapon);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(MissionsManagerTest, AmmunitionDropsAreAvailableWithinTheAllowance) {
 TEST_F(MissionsManagerTest, ADropCountsAgainstTheWeaponAndShowsTheCounterForTwoSeconds) {
     Start(1, 1);
     missions->rifleSprite = resources->ammoRifle;
-    MyPlayerController::weaponType = WeaponType::rifle;
+    LevelState::Of(world).weaponInHand = WeaponType::rifle;
     missions->DecrementDropCount();
     EXPECT_EQ(missions->rifleAmmoDropped, 1);
     EXPECT_EQ(drops->text, u"1");
@@ -107,7 +107,7 @@ TEST_F(MissionsManagerTest, ADropCountsAgainstTheWeaponAndShowsTheCounterForTwoS
     EXPECT_TRUE(drops->enabled());
     Step(2);
     EXPECT_FALSE(drops->enabled());
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     missions->DecrementDropCount();
     EXPECT_FALSE(drops->enabled()) << "nothing for the pistol";
 }
@@ -115,8 +115,8 @@ TEST_F(MissionsManagerTest, ADropCountsAgainstTheWeaponAndShowsTheCounterForTwoS
 // The first hide of two drops 1.5 s apart comes 0.5 s after the second show.
 TEST_F(MissionsManagerTest, AnEarlierHideIsNotCancelledByALaterDrop) {
     Start(1, 1);
-    MyPlayerController::weaponType = WeaponType::shootgun;
-    missions->shootgunAmmoDropped = 5;
+    LevelState::Of(world).weaponInHand = WeaponType::shotgun;
+    missions->shotgunAmmoDropped = 5;
     missions->DecrementDropCount();
     Step(90);
     missions->DecrementDropCount();
@@ -126,11 +126,11 @@ TEST_F(MissionsManagerTest, AnEarlierHideIsNotCancelledByALaterDrop) {
 
 TEST_F(MissionsManagerTest, ShowIcoSetsTheCounterWithoutShowingIt) {
     Start(1, 1);
-    missions->shootgunSprite = resources->ammoShootgun;
-    MyPlayerController::weaponType = WeaponType::shootgun;
+    missions->shotgunSprite = resources->ammoShotgun;
+    LevelState::Of(world).weaponInHand = WeaponType::shotgun;
     missions->ShowIco();
     EXPECT_EQ(drops->text, u"1");
-    EXPECT_EQ(dropPicture->sprite, missions->shootgunSprite);
+    EXPECT_EQ(dropPicture->sprite, missions->shotgunSprite);
     EXPECT_FALSE(drops->enabled());
 }
 
@@ -143,7 +143,7 @@ TEST_F(MissionsManagerTest, MissingCountersAreNamedInOneErrorLine) {
     EXPECT_EQ(ErrorLinesWith(log, "DropText"), 1);
     EXPECT_EQ(ErrorLinesWith(log, "MissionsManager"), 1) << "one line for both";
     missions->IncrementKilledZombies();
-    EXPECT_TRUE(missions->ZombieMissionCompleted) << "counting goes on without its counter";
+    EXPECT_TRUE(missions->zombieMissionCompleted) << "counting goes on without its counter";
 }
 
 }  // namespace
@@ -158,11 +158,11 @@ TEST_F(MissionsManagerTest, FiringAnEmptyRifleOrShotgunShowsItsDropCounterForOne
     platform::GameObject* o = world.CreateObject("soldier");
     o->SetActive(false);  // only his weapon numbers matter here
     auto* soldier = o->AddComponent<MyPlayerController>();
-    soldier->_weapon.bulletsInCartridge = 0;
-    MyPlayerController::weaponType = WeaponType::pistol;
+    soldier->weaponInHand.bulletsInCartridge = 0;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     soldier->SetIsFiring(true);
     EXPECT_FALSE(drops->enabled());
-    MyPlayerController::weaponType = WeaponType::rifle;
+    LevelState::Of(world).weaponInHand = WeaponType::rifle;
     soldier->SetIsFiring(true);
     EXPECT_TRUE(drops->enabled());
     EXPECT_TRUE(dropPicture->enabled());

@@ -1,4 +1,5 @@
 #include "game/resources_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "game_fixture.hpp"
 #include "platform/core/log.hpp"
@@ -10,15 +11,15 @@ namespace {
 using ResourcesTest = GameFixture;
 
 TEST_F(ResourcesTest, DamageByTypeTable) {
-    resources->granadeDamage = 37;
+    resources->grenadeDamage = 37;
     const std::pair<EntityType, int> table[] = {
-        {EntityType::player, 37}, {EntityType::character, 100}, {EntityType::expolives, 100},
-        {EntityType::mine, 37},   {EntityType::kamikadze, 37},  {EntityType::granade, 37},
-        {EntityType::barrel, 37}, {EntityType::bobm, 37},
+        {EntityType::player, 37}, {EntityType::character, 100}, {EntityType::explosives, 100},
+        {EntityType::mine, 37},   {EntityType::kamikaze, 37},   {EntityType::grenade, 37},
+        {EntityType::barrel, 37}, {EntityType::bomb, 37},
     };
     for (auto [type, damage] : table)
         EXPECT_EQ(resources->GetDamageByType(type), damage) << static_cast<int>(type);
-    resources->granadeDamage = 90;
+    resources->grenadeDamage = 90;
     EXPECT_EQ(resources->GetDamageByType(EntityType::character), 100) << "whatever the difficulty";
 }
 
@@ -26,19 +27,19 @@ TEST_F(ResourcesTest, IncreaseDifficultRaisesTheThirdElement) {
     const std::pair<int, int> table[] = {{2, 0}, {3, 10}, {5, 10}, {6, 20}, {9, 20}};
     for (auto [level, added] : table) {
         resources->randomActionArray = {1, 2, 100};
-        resources->IncreaseDifficult(level);
+        resources->IncreaseDifficulty(level);
         EXPECT_EQ(resources->randomActionArray[2], 100 + added) << "level " << level;
     }
     resources->randomActionArray = {1, 2, 100};
-    resources->IncreaseDifficult(6);
-    resources->IncreaseDifficult(6);
+    resources->IncreaseDifficulty(6);
+    resources->IncreaseDifficulty(6);
     EXPECT_EQ(resources->randomActionArray[2], 140) << "calls accumulate";
 }
 
 TEST_F(ResourcesTest, IncreaseDifficultOnAShortArrayIsReportedNotACrash) {
     platform::LogCapture log;
     resources->randomActionArray = {1};
-    resources->IncreaseDifficult(6);
+    resources->IncreaseDifficulty(6);
     EXPECT_EQ(resources->randomActionArray, std::vector<int>{1});
     EXPECT_EQ(log.lines().size(), 1u);
 }
@@ -74,29 +75,28 @@ TEST_F(ResourcesTest, ShotSoundFollowsTheWeaponInHand) {
     platform::AudioClip pistol, rifle, shotgun;
     resources->shotPistol = &pistol;
     resources->shotRifle = &rifle;
-    resources->shotShootgun = &shotgun;
+    resources->shotShotgun = &shotgun;
     const std::pair<WeaponType, const platform::AudioClip*> table[] = {{WeaponType::pistol, &pistol},
                                                                        {WeaponType::rifle, &rifle},
-                                                                       {WeaponType::shootgun, &shotgun},
+                                                                       {WeaponType::shotgun, &shotgun},
                                                                        {static_cast<WeaponType>(9), &pistol}};
     for (auto [weapon, clip] : table) {
-        MyPlayerController::weaponType = weapon;
+        LevelState::Of(world).weaponInHand = weapon;
         EXPECT_EQ(resources->GetShotSound(), clip);
     }
-    MyPlayerController::weaponType = WeaponType::pistol;
 }
 
 TEST(ResourcesSurvive, ALaterSceneWithItsOwnRegistryKeepsTheFirst) {
     TempDataDir data;
     data.Write("scenes/level.json", R"({"objects":[{"name":"r2","components":[
-        {"type":"ResourcesController","PlayerDamagePistol":999}]}]})");
+        {"type":"ResourcesController","playerDamagePistol":999}]}]})");
     platform::World world(data.path());
     auto* first = world.CreateObject("r")->AddComponent<ResourcesController>();
-    first->PlayerDamagePistol = 25;
+    first->playerDamagePistol = 25;
     ASSERT_FALSE(world.LoadSceneNow("level"));
     world.Step(1.0f / 60);
-    EXPECT_EQ(&ResourcesController::_Instance(), first);
-    EXPECT_EQ(ResourcesController::_Instance().PlayerDamagePistol, 25);
+    EXPECT_EQ(&ResourcesController::Of(world), first);
+    EXPECT_EQ(ResourcesController::Of(world).playerDamagePistol, 25);
     EXPECT_EQ(world.FindByName("r2"), nullptr);
 }
 

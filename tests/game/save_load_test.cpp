@@ -8,10 +8,10 @@ using SaveLoadTest = GameFixture;
 
 TEST_F(SaveLoadTest, FirstStartWithAnEmptyStore) {
     gm->level = 4;
-    SaveLoad::Load();
-    EXPECT_EQ(gm->max_level, 0);
+    SaveLoad::Load(world);
+    EXPECT_EQ(gm->maxLevel, 0);
     EXPECT_EQ(gm->level, 0);
-    EXPECT_EQ(gm->currentLevelOfDDifficult, GameManager::LevelsOfDifficulty::easy);
+    EXPECT_EQ(gm->currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::easy);
 }
 
 struct SaveCase {
@@ -25,8 +25,8 @@ class SaveMaxLevel : public GameFixture, public ::testing::WithParamInterface<Sa
 TEST_P(SaveMaxLevel, TheStoredHighestLevelNeverGoesDown) {
     const auto p = GetParam();
     if (p.stored >= 0) store.SetInt("max_level", p.stored);
-    gm->max_level = p.maxLevel;
-    SaveLoad::Save();
+    gm->maxLevel = p.maxLevel;
+    SaveLoad::Save(world);
     EXPECT_EQ(store.GetInt("max_level"), p.expected);
 }
 
@@ -37,9 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveMaxLevel,
 TEST_F(SaveLoadTest, SaveAlwaysOverwritesDifficultyAndCurrentLevel) {
     store.SetInt("difficultLevel", 2);
     store.SetInt("currentLevel", 9);
-    gm->currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::easy;
+    gm->currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::easy;
     gm->level = 1;
-    SaveLoad::Save();
+    SaveLoad::Save(world);
     EXPECT_EQ(store.GetInt("difficultLevel"), 0);
     EXPECT_EQ(store.GetInt("currentLevel"), 1);
 }
@@ -49,15 +49,15 @@ TEST_F(SaveLoadTest, LoadResetsTheLevelAndTakesAStoredDifficultyUnchecked) {
     store.SetInt("max_level", 7);
     store.SetInt("difficultLevel", 5);
     gm->level = 2;
-    SaveLoad::Load();
+    SaveLoad::Load(world);
     EXPECT_EQ(gm->level, 0);
-    EXPECT_EQ(gm->max_level, 7);
-    EXPECT_EQ(static_cast<int>(gm->currentLevelOfDDifficult), 5);
+    EXPECT_EQ(gm->maxLevel, 7);
+    EXPECT_EQ(static_cast<int>(gm->currentLevelOfDifficulty), 5);
 }
 
 TEST_F(SaveLoadTest, SaveLevelWritesTheMarkWithoutSeparatorOrPadding) {
     gm->level = 12;
-    SaveLoad::SaveLevel();
+    SaveLoad::SaveLevel(world);
     EXPECT_EQ(store.GetInt("level12"), 1);
     EXPECT_EQ(store.values().size(), 1u);
 }
@@ -70,28 +70,28 @@ TEST_F(SaveLoadTest, ClearForNewGameKeepsDifficultyMusicAndMarks) {
     store.SetInt("difficultLevel", 2);
     store.SetInt("MusicOn", 0);
     store.SetInt("level3", 1);
-    gm->max_level = 4;
+    gm->maxLevel = 4;
     gm->level = 2;
-    SaveLoad::ClearForNewGame();
-    EXPECT_EQ(gm->max_level, 0);
+    SaveLoad::ClearForNewGame(world);
+    EXPECT_EQ(gm->maxLevel, 0);
     EXPECT_EQ(gm->level, 0);
     const std::map<std::string, int, std::less<>> left{{"MusicOn", 0}, {"difficultLevel", 2}, {"level3", 1}};
     EXPECT_EQ(store.values(), left);
 }
 
 TEST_F(SaveLoadTest, GetMaxLevelReadsZeroWhenAbsent) {
-    gm->max_level = 6;
-    SaveLoad::GetMaxLevel();
-    EXPECT_EQ(gm->max_level, 0);
+    gm->maxLevel = 6;
+    SaveLoad::GetMaxLevel(world);
+    EXPECT_EQ(gm->maxLevel, 0);
     store.SetInt("max_level", 3);
-    SaveLoad::GetMaxLevel();
-    EXPECT_EQ(gm->max_level, 3);
+    SaveLoad::GetMaxLevel(world);
+    EXPECT_EQ(gm->maxLevel, 3);
 }
 
-TEST_F(SaveLoadTest, DeleLevelRemovesTheMarksOfLevelsOneToTenOnly) {
+TEST_F(SaveLoadTest, DeleteLevelRemovesTheMarksOfLevelsOneToTenOnly) {
     for (int i = 0; i <= 12; ++i)
         store.SetInt("level" + std::to_string(i), 1);
-    SaveLoad::DeleLevel();
+    SaveLoad::DeleteLevel(world);
     const std::map<std::string, int, std::less<>> left{{"level0", 1}, {"level11", 1}, {"level12", 1}};
     EXPECT_EQ(store.values(), left);
 }

@@ -11,11 +11,11 @@ namespace {
 class SceneControllerTest : public GameFixture {
   protected:
     SceneControllerTest() {
-        gm->_missionList = {world.assets().Get<Mission>("0")};
+        gm->missionList = {world.assets().Get<Mission>("0")};
         level = world.CreateObject("SceneController");
         missions = level->AddComponent<MissionsManager>();
         controller = level->AddComponent<SceneController>();
-        controller->_missionManager = missions;
+        controller->missionManager = missions;
     }
     platform::GameObject* level = nullptr;
     MissionsManager* missions = nullptr;
@@ -26,14 +26,14 @@ TEST_F(SceneControllerTest, ASecondControllerRemovesItsOwnObject) {
     auto* other = world.CreateObject("other");
     other->AddComponent<SceneController>();
     EXPECT_FALSE(other->alive());
-    EXPECT_EQ(&SceneController::Instance(), controller);
+    EXPECT_EQ(&SceneController::Of(world), controller);
 }
 
 TEST_F(SceneControllerTest, MissionManagerStartsBeforeTheLevelSetUp) {
     platform::LogCapture log;
     world.time().timeScale = 0.0f;
     Step();
-    EXPECT_EQ(missions->curruntMission, gm->_missionList[0]);
+    EXPECT_EQ(missions->currentMission, gm->missionList[0]);
     EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f) << "set-up lifts a pause left from the previous scene";
     EXPECT_TRUE(log.contains(platform::LogLevel::info, "difficulty  = null"));
 }
@@ -58,9 +58,9 @@ TEST_F(SceneControllerTest, AddScoreDipsThenCountsUpTheLastThreePoints) {
 TEST_F(SceneControllerTest, LevelIsWonUnlocksTheNextLevelAndSaves) {
     Step();
     gm->level = 2;
-    gm->max_level = 2;
+    gm->maxLevel = 2;
     controller->LevelIsWon();
-    EXPECT_EQ(gm->max_level, 3);
+    EXPECT_EQ(gm->maxLevel, 3);
     EXPECT_EQ(store.GetInt("max_level"), 3);
 }
 
@@ -69,16 +69,16 @@ TEST_F(SceneControllerTest, WinningAnEarlierLevelNeverLowersTheHighestUnlocked) 
     Step();
     store.SetInt("max_level", 6);
     gm->level = 2;
-    gm->max_level = 6;
+    gm->maxLevel = 6;
     controller->LevelIsWon();
-    EXPECT_EQ(gm->max_level, 6);
+    EXPECT_EQ(gm->maxLevel, 6);
     EXPECT_EQ(store.GetInt("max_level"), 6);
-    SaveLoad::Load();
-    EXPECT_EQ(gm->max_level, 6);
+    SaveLoad::Load(world);
+    EXPECT_EQ(gm->maxLevel, 6);
 }
 
 TEST_F(SceneControllerTest, FailureWaitStandsStillWhilePaused) {
-    controller->timeBeforeLevelFaild = 1.0f;
+    controller->timeBeforeLevelFailed = 1.0f;
     Step();
     controller->Failed();
     EXPECT_EQ(world.scheduler().runningRoutines(), 1u);
@@ -93,8 +93,8 @@ TEST_F(SceneControllerTest, FailureWaitStandsStillWhilePaused) {
 TEST_F(SceneControllerTest, TheLevelsStartAndEndAreTraced) {
     world.trace().Capture();
     gm->level = 0;
-    gm->currentLevelOfDDifficult = GameManager::LevelsOfDifficulty::medium;
-    controller->timeBeforeLevelFaild = 0.5f;
+    gm->currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::medium;
+    controller->timeBeforeLevelFailed = 0.5f;
     Step();
     ASSERT_NE(world.trace().Last("level_started"), nullptr);
     EXPECT_EQ((*world.trace().Last("level_started"))["difficulty"], 1);
@@ -119,7 +119,7 @@ TEST_F(SceneControllerTest, TheWinIsTracedWithTheUnlockedLevel) {
 // A level ends once: no failure screen after a win, no second save, no win after the soldier's death.
 TEST_F(SceneControllerTest, ALevelEndsOnce) {
     world.trace().Capture();
-    controller->timeBeforeLevelFaild = 0.1f;
+    controller->timeBeforeLevelFailed = 0.1f;
     Step();
     controller->LevelIsWon();
     controller->LevelIsWon();
@@ -132,14 +132,14 @@ TEST_F(SceneControllerTest, ALevelEndsOnce) {
 
 TEST_F(SceneControllerTest, NoWinFollowsTheSoldiersDeath) {
     world.trace().Capture();
-    controller->timeBeforeLevelFaild = 0.1f;
+    controller->timeBeforeLevelFailed = 0.1f;
     Step();
     controller->Failed();
     controller->LevelIsWon();
     Step(30);
     EXPECT_EQ(world.trace().Count("level_won"), 0);
     EXPECT_EQ(world.trace().Count("level_failed"), 1);
-    EXPECT_EQ(gm->max_level, 0);
+    EXPECT_EQ(gm->maxLevel, 0);
 }
 
 TEST_F(SceneControllerTest, MissingSetUpObjectsAreNamedInOneErrorLine) {
@@ -149,7 +149,7 @@ TEST_F(SceneControllerTest, MissingSetUpObjectsAreNamedInOneErrorLine) {
     for (const auto& line : log.lines())
         if (line.level == platform::LogLevel::error && line.text.find("level set-up") != std::string::npos) {
             ++errors;
-            for (const char* name : {"AmmoText", "MyPlayerController", "WinCanvasMenu", "LooseCanvasMenu",
+            for (const char* name : {"AmmoText", "MyPlayerController", "WinCanvasMenu", "LoseCanvasMenu",
                                      "AmmoController", "BulletPool", "CanvasUI", "LootPool"})
                 EXPECT_NE(line.text.find(name), std::string::npos) << name;
         }

@@ -35,12 +35,12 @@ TEST(ShippedLevelsReach, EverySampleAndTheHelicopterFromTheSoldiersStart) {
         platform::World world(EVAC_SOURCE_DATA_DIR, 1);
         const auto error = test_support::StartLevel(world, store, level, 0);
         ASSERT_FALSE(error) << error->what();
-        const GameManager* gm = GameManager::instance.registered();
+        const GameManager* gm = GameManager::Registered(world);
         ASSERT_NE(gm, nullptr);
-        const int count = static_cast<int>(gm->_missionList.size());
+        const int count = static_cast<int>(gm->missionList.size());
         const MyPlayerController* soldier = world.FindObjectOfType<MyPlayerController>();
         ASSERT_NE(soldier, nullptr) << "level " << level;
-        const unsigned layers = 1u << soldier->PlayerOnTheGround | 1u << soldier->PlayerInAir;
+        const unsigned layers = 1u << soldier->playerOnTheGround | 1u << soldier->playerInAir;
         const LevelGrid grid = SceneGrid(world, 0.5f, {0.0f, 0.0f}, layers);
         const platform::Vec3 feet = soldier->transform().position();
         const Reachability reach(grid, SoldierMover(*soldier), {feet.x, feet.y});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include "../game/level_flow_fixture.hpp"
 #include "camera/player_position.hpp"
@@ -25,12 +26,12 @@ class PickupsTest : public LevelFlowFixture {
         AddMainCamera();
         pool = world.FindObjectOfType<LootPool>();
         pool->itemCount = 2;
-        pool->AmmoParachute = Prefab("ammo_parachute");
-        pool->HealthParachute = Prefab("health_parachute");
-        pool->AmmoLoot = Prefab("ammo_loot");
-        pool->HealthLoot = Prefab("health_loot");
+        pool->ammoParachute = Prefab("ammo_parachute");
+        pool->healthParachute = Prefab("health_parachute");
+        pool->ammoLoot = Prefab("ammo_loot");
+        pool->healthLoot = Prefab("health_loot");
         drop->spawnOffset = {1.0f, 3.0f, 0.0f};
-        drop->healththreshold = 35;
+        drop->healthThreshold = 35;
         platform::GameObject* o = world.CreateObject("soldier");
         o->setTag("Player");
         soldierCollider = o->AddComponent<platform::BoxCollider2D>();
@@ -38,16 +39,11 @@ class PickupsTest : public LevelFlowFixture {
         o->SetActive(false);
         stranger = world.CreateObject("zombie")->AddComponent<platform::BoxCollider2D>();
         Start(1, 2);
-        controller->_playerController = soldier;
+        controller->playerController = soldier;
         soldier->SetHealth(100);
-        soldier->_weapon = {};
-        soldier->_weapon.maxBulletsInBuffel = 500;
-        soldier->_weapon.bulletsInCartridge = 7;
-    }
-    ~PickupsTest() override {
-        MyPlayerController::weaponType = WeaponType::pistol;
-        AmmoController::_spawnWeaponType = WeaponType::pistol;
-        PlayerPosition::position = {};
+        soldier->weaponInHand = {};
+        soldier->weaponInHand.maxBulletsInReserve = 500;
+        soldier->weaponInHand.bulletsInCartridge = 7;
     }
     platform::Template Prefab(const std::string& name) { return {world.templates().Get(name), name}; }
     int Drops(const char* kind) {
@@ -63,7 +59,7 @@ class PickupsTest : public LevelFlowFixture {
     }
     void Check() {
         drop->CheckAmmoState(soldier);
-        drop->CheckHealtState(soldier);
+        drop->CheckHealthState(soldier);
     }
 
     LootPool* pool = nullptr;
@@ -80,18 +76,18 @@ TEST_F(PickupsTest, AnAmmunitionDropNeedsAnEmptyCartridgeAndReserveAndALivingSol
     };
     for (const Case& c : {Case{3, 0, false, false}, Case{0, 5, false, false}, Case{0, 0, true, false},
                           Case{0, 0, false, true}}) {
-        AmmoController::canSpawnAmmo = true;
-        soldier->_weapon.bulletsInCartridge = c.loaded;
-        soldier->_weapon.bulletsInBuffel = c.reserve;
+        LevelState::Of(world).canSpawnAmmo = true;
+        soldier->weaponInHand.bulletsInCartridge = c.loaded;
+        soldier->weaponInHand.bulletsInReserve = c.reserve;
         soldier->dead = c.dead;
         const int before = Drops("ammo");
         drop->CheckAmmoState(soldier);
         EXPECT_EQ(Drops("ammo") - before, c.drop ? 1 : 0) << c.loaded << " " << c.reserve << " " << c.dead;
     }
-    platform::GameObject* chute = ActiveIn(pool->AmmoParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->ammoParachuteList);
     ASSERT_NE(chute, nullptr);
     EXPECT_EQ(chute->transform().position(), soldier->transform().position() + drop->spawnOffset);
-    EXPECT_FALSE(AmmoController::canSpawnAmmo);
+    EXPECT_FALSE(LevelState::Of(world).canSpawnAmmo);
     drop->CheckAmmoState(soldier);
     EXPECT_EQ(Drops("ammo"), 1) << "never two at once";
 }
@@ -139,11 +135,11 @@ TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) 
     end->transform().setPosition({0.6f, 0.0f, 0.0f});
     end->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 10.0f});
     Step(1);
-    AmmoController::canSpawnAmmo = true;
-    soldier->_weapon.bulletsInCartridge = 0;
-    soldier->_weapon.bulletsInBuffel = 0;
+    LevelState::Of(world).canSpawnAmmo = true;
+    soldier->weaponInHand.bulletsInCartridge = 0;
+    soldier->weaponInHand.bulletsInReserve = 0;
     drop->CheckAmmoState(soldier);
-    platform::GameObject* chute = ActiveIn(pool->AmmoParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->ammoParachuteList);
     ASSERT_NE(chute, nullptr);
     const platform::Vec3 me = soldier->transform().position();
     const platform::Vec3 before =
@@ -152,16 +148,16 @@ TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) 
 }
 
 TEST_F(PickupsTest, RifleAndShotgunDropsStopAtTheMissionsAllowance) {
-    MyPlayerController::weaponType = WeaponType::rifle;
-    soldier->_weapon.bulletsInCartridge = 0;
+    LevelState::Of(world).weaponInHand = WeaponType::rifle;
+    soldier->weaponInHand.bulletsInCartridge = 0;
     for (int i = 0; i < 4; ++i) {
-        AmmoController::canSpawnAmmo = true;
+        LevelState::Of(world).canSpawnAmmo = true;
         drop->CheckAmmoState(soldier);
     }
     EXPECT_EQ(Drops("ammo"), 2) << "the mission grants the rifle two";
-    EXPECT_EQ(AmmoController::_spawnWeaponType, WeaponType::rifle);
+    EXPECT_EQ(LevelState::Of(world).spawnWeaponType, WeaponType::rifle);
     EXPECT_EQ(missions->rifleAmmoDropped, 0);
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     drop->CheckAmmoState(soldier);
     EXPECT_EQ(Drops("ammo"), 3) << "the pistol's drops are unlimited";
 }
@@ -174,28 +170,28 @@ TEST_F(PickupsTest, AHealthDropComesStrictlyBelowTheThreshold) {
     Check();
     Check();
     EXPECT_EQ(Drops("health"), 1);
-    EXPECT_NE(ActiveIn(pool->HealthParachuteList), nullptr);
+    EXPECT_NE(ActiveIn(pool->healthParachuteList), nullptr);
 }
 
 TEST_F(PickupsTest, AnUntouchedParachuteExpiresAndRearmsItsKind) {
     soldier->SetHealth(10);
     Check();
-    platform::GameObject* chute = ActiveIn(pool->HealthParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->healthParachuteList);
     ASSERT_NE(chute, nullptr);
-    const float life = chute->GetComponent<LootController>()->time_to_destroy;
+    const float life = chute->GetComponent<LootController>()->timeToDestroy;
     soldier->SetHealth(100);
     Step(static_cast<int>(life * 60.0f) - 2);
     EXPECT_TRUE(chute->activeSelf());
-    EXPECT_FALSE(AmmoController::canSpawnHealth);
+    EXPECT_FALSE(LevelState::Of(world).canSpawnHealth);
     Step(4);
     EXPECT_FALSE(chute->activeSelf());
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
 }
 
 TEST_F(PickupsTest, TouchingAParachuteLeavesItsLootWhereTheCrateWas) {
     soldier->SetHealth(10);
     Check();
-    platform::GameObject* chute = ActiveIn(pool->HealthParachuteList);
+    platform::GameObject* chute = ActiveIn(pool->healthParachuteList);
     ASSERT_NE(chute, nullptr);
     auto* loot = chute->GetComponent<LootController>();
     loot->OnTriggerEnter(*stranger);
@@ -204,16 +200,16 @@ TEST_F(PickupsTest, TouchingAParachuteLeavesItsLootWhereTheCrateWas) {
     loot->OnTriggerEnter(*soldierCollider);
     EXPECT_TRUE(loot->worked);
     EXPECT_FALSE(chute->transform().GetChild(0)->gameObject().activeSelf()) << "the crate is gone";
-    platform::GameObject* item = ActiveIn(pool->HealthLootList);
+    platform::GameObject* item = ActiveIn(pool->healthLootList);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform().position(), crateAt);
     loot->DestroyMe();
-    EXPECT_FALSE(AmmoController::canSpawnHealth) << "the item re-arms, not the parachute";
+    EXPECT_FALSE(LevelState::Of(world).canSpawnHealth) << "the item re-arms, not the parachute";
 }
 
 // A health item gives its value once, re-arms its kind as its blink starts and is gone 0.6 s later.
 TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
-    AmmoController::canSpawnHealth = false;
+    LevelState::Of(world).canSpawnHealth = false;
     platform::GameObject* item = pool->getLootItem(CollectibleType::heath);
     ASSERT_NE(item, nullptr);
     auto* c = item->GetComponent<CollectibleController>();
@@ -222,7 +218,7 @@ TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
     EXPECT_EQ(soldier->Health(), 20);
     c->OnTriggerEnter(*soldierCollider);
     EXPECT_EQ(soldier->Health(), 20 + c->value);
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
     c->OnTriggerEnter(*soldierCollider);
     EXPECT_EQ(soldier->Health(), 20 + c->value) << "nothing more during the blink";
     platform::SpriteRenderer* picture = c->render.get();
@@ -236,15 +232,15 @@ TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
 }
 
 TEST_F(PickupsTest, AnAmmunitionItemGivesTheAmountOfTheWeaponInHandToTheWeaponItWasDroppedFor) {
-    MyPlayerController::weaponType = WeaponType::pistol;
-    AmmoController::_spawnWeaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
+    LevelState::Of(world).spawnWeaponType = WeaponType::pistol;
     platform::GameObject* item = pool->getLootItem(CollectibleType::ammo);
     ASSERT_NE(item, nullptr);
     auto* c = item->GetComponent<CollectibleController>();
     EXPECT_EQ(c->render->sprite, resources->ammoPistol);
     c->OnTriggerEnter(*soldierCollider);
-    EXPECT_EQ(soldier->_weapon.bulletsInBuffel, mission.PistolAmmoCountLootBox);
-    EXPECT_EQ(c->value, mission.PistolAmmoCountLootBox);
+    EXPECT_EQ(soldier->weaponInHand.bulletsInReserve, mission.pistolAmmoCountLootBox);
+    EXPECT_EQ(c->value, mission.pistolAmmoCountLootBox);
 }
 
 TEST_F(PickupsTest, AnItemOffScreenGoesAfterItsTimeAndOneInViewStays) {
@@ -253,11 +249,11 @@ TEST_F(PickupsTest, AnItemOffScreenGoesAfterItsTimeAndOneInViewStays) {
     ASSERT_TRUE(far && near);
     far->transform().setPosition({60.0f, 0.0f, 0.0f});
     near->transform().setPosition({1.0f, 0.0f, 0.0f});
-    AmmoController::canSpawnHealth = false;
-    const float wait = far->GetComponent<CollectibleController>()->TimeToDestroy;
+    LevelState::Of(world).canSpawnHealth = false;
+    const float wait = far->GetComponent<CollectibleController>()->timeToDestroy;
     Step(static_cast<int>((wait + 0.8f) * 60.0f));
     EXPECT_FALSE(far->activeSelf());
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
     EXPECT_TRUE(near->activeSelf()) << "seen in time, it stays";
 }
 
@@ -306,7 +302,7 @@ TEST_F(ShowWayTest, TheArrowSnapsAtFullSpeedAndHidesOnceTheGoalIsDone) {
     Step();
     // From the sample (4, 0) to the arrow (0, 4) is 135 degrees; the tip (-x) then points at the sample.
     EXPECT_NEAR(arrow->transform().rotation(), 135.0f, 0.01f);
-    missions->ExapleMissionCompleted = true;
+    missions->exampleMissionCompleted = true;
     Step();
     EXPECT_FALSE(arrow->activeSelf());
     EXPECT_FALSE(way->enabled());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ui_world.hpp"
-#include "player/keybord_controller.hpp"
+#include "player/keyboard_controller.hpp"
 #include "player/my_player_ui_controller.hpp"
 
 namespace {
@@ -69,13 +69,13 @@ TEST_F(OnScreenControls, FireStaysHeldUntilTheLastFingerOnItLifts) {
     ui.input->PointerDown(kFinger, On(500).x, On(500).y);
     ui.input->PointerDown(kOtherFinger, On(500).x + 20.0f, On(500).y);
     Frame();
-    EXPECT_TRUE(controls->FireIsPressed);
+    EXPECT_TRUE(controls->fireIsPressed);
     ui.input->PointerUp(kFinger, On(500).x, On(500).y);
     Frame();
-    EXPECT_TRUE(controls->FireIsPressed);
+    EXPECT_TRUE(controls->fireIsPressed);
     ui.input->PointerUp(kOtherFinger, On(500).x + 20.0f, On(500).y);
     Frame();
-    EXPECT_FALSE(controls->FireIsPressed);
+    EXPECT_FALSE(controls->fireIsPressed);
 }
 
 TEST_F(OnScreenControls, WalkingFiringAndCrawlingAtOnceWithThreeFingers) {
@@ -84,24 +84,24 @@ TEST_F(OnScreenControls, WalkingFiringAndCrawlingAtOnceWithThreeFingers) {
     ui.input->PointerDown(5, On(500).x, On(500).y);
     Frame();
     EXPECT_EQ(controls->X, 1.0f);
-    EXPECT_TRUE(controls->CrawlIsPressed);
-    EXPECT_TRUE(controls->FireIsPressed);
+    EXPECT_TRUE(controls->crawlIsPressed);
+    EXPECT_TRUE(controls->fireIsPressed);
     ui.input->PointerUp(2, On(300).x, On(300).y);
     Frame();
-    EXPECT_FALSE(controls->CrawlIsPressed);
+    EXPECT_FALSE(controls->crawlIsPressed);
     EXPECT_EQ(controls->X, 1.0f);
-    EXPECT_TRUE(controls->FireIsPressed);
+    EXPECT_TRUE(controls->fireIsPressed);
 }
 
 TEST_F(OnScreenControls, ScriptedPressAndReleaseHoldTheControl) {
     ASSERT_TRUE(ui.ui->Press(*ui.world.FindByName("crawl")));
-    EXPECT_TRUE(controls->CrawlIsPressed);
+    EXPECT_TRUE(controls->crawlIsPressed);
     ASSERT_TRUE(ui.ui->Release(*ui.world.FindByName("crawl")));
-    EXPECT_FALSE(controls->CrawlIsPressed);
+    EXPECT_FALSE(controls->crawlIsPressed);
 }
 
 TEST_F(OnScreenControls, LettingGoOfTheForwardControlStopsAnArrowHeldWalkForOneFrameOnly) {
-    ui.world.CreateObject("keyboard")->AddComponent<KeybordController>();
+    ui.world.CreateObject("keyboard")->AddComponent<KeyboardController>();
     ui.input->SetKey(platform::Key::right, true);
     ui.input->PointerDown(kFinger, On(100).x, On(100).y);
     Frame();

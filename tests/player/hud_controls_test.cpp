@@ -35,12 +35,12 @@ TEST_F(HudControls, EveryControlActsOnTheSoldiersControls) {
     EXPECT_EQ(controls->X, -1.0f);
     ASSERT_TRUE(ui.ui->Press(Named("Fire")));
     ASSERT_TRUE(ui.ui->Press(Named("Crawl")));
-    EXPECT_TRUE(controls->FireIsPressed);
-    EXPECT_TRUE(controls->CrawlIsPressed);
+    EXPECT_TRUE(controls->fireIsPressed);
+    EXPECT_TRUE(controls->crawlIsPressed);
     ASSERT_TRUE(ui.ui->Release(Named("Fire")));
     ASSERT_TRUE(ui.ui->Release(Named("Crawl")));
-    EXPECT_FALSE(controls->FireIsPressed);
-    EXPECT_FALSE(controls->CrawlIsPressed);
+    EXPECT_FALSE(controls->fireIsPressed);
+    EXPECT_FALSE(controls->crawlIsPressed);
 }
 
 TEST_F(HudControls, TheControlsAreWhereAThumbFindsThem) {

@@ -1,4 +1,5 @@
 #include "player/my_player_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/animation/animator.hpp"
 #include "soldier_fixture.hpp"
@@ -60,10 +61,10 @@ struct DeadTypeCase {
 class DeathAnimationChoice : public SoldierFixture, public ::testing::WithParamInterface<DeadTypeCase> {};
 
 TEST_P(DeathAnimationChoice, FollowsTheBlowAndHisFacing) {
-    soldier->_movementSettings.facingRight = GetParam().facingRight;
-    soldier->_movementSettings.deadType = 7;  // a marker: a blow with x 0 leaves it alone
+    soldier->movementSettings.facingRight = GetParam().facingRight;
+    soldier->movementSettings.deadType = 7;  // a marker: a blow with x 0 leaves it alone
     soldier->TakeDamage(1, Vec2{GetParam().blowX, 0}, Vec2{});
-    EXPECT_EQ(soldier->_movementSettings.deadType, GetParam().deadType);
+    EXPECT_EQ(soldier->movementSettings.deadType, GetParam().deadType);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soldier, DeathAnimationChoice,
@@ -78,8 +79,8 @@ TEST_F(SoldierFixture, AFatalHitShowsTheSecondBloodAndEveryOtherTheFirst) {
     soldier->SetHealth(2);
     soldier->TakeDamage(1, Vec2{-1, 0}, Vec2{3, 1});  // health 1: first kind
     soldier->TakeDamage(1, Vec2{1, 0}, Vec2{4, 1});   // health 0: second kind
-    EXPECT_TRUE(scene->_bloodPool1->objectList.empty());
-    EXPECT_TRUE(scene->_bloodPool2->objectList.empty());
+    EXPECT_TRUE(scene->bloodPool1->objectList.empty());
+    EXPECT_TRUE(scene->bloodPool2->objectList.empty());
 }
 
 struct FlipCase {
@@ -92,10 +93,10 @@ struct FlipCase {
 class Flip : public SoldierFixture, public ::testing::WithParamInterface<FlipCase> {};
 
 TEST_P(Flip, KeepsFacingAndScaleTogether) {
-    soldier->_movementSettings.facingRight = GetParam().facingRight;
+    soldier->movementSettings.facingRight = GetParam().facingRight;
     object->transform().setLocalScale({GetParam().facingRight ? 1.0f : -1.0f, 1.0f, 1.0f});
     soldier->SetVelocityX(GetParam().x);
-    EXPECT_EQ(soldier->_movementSettings.facingRight, GetParam().facingAfter);
+    EXPECT_EQ(soldier->movementSettings.facingRight, GetParam().facingAfter);
     EXPECT_EQ(object->transform().localScale().x > 0.0f, GetParam().facingAfter);
 }
 
@@ -122,19 +123,19 @@ TEST_F(SoldierFixture, ADeadSoldierIgnoresStateRequestsAndCannotCrawl) {
     EXPECT_EQ(soldier->currentState, States::DEAD);
     soldier->SetIsCrawl(true);
     EXPECT_FALSE(soldier->IsCrawl());
-    EXPECT_EQ(soldier->_collider->size, soldier->_movementSettings.colliderSizeStandUp);
+    EXPECT_EQ(soldier->ownCollider->size, soldier->movementSettings.colliderSizeStandUp);
 }
 
 TEST_F(SoldierFixture, CrawlingIsRefusedInTheAirAndGrantedOnTheGround) {
     soldier->SetIsCrawl(true);
     EXPECT_TRUE(soldier->IsCrawl());
-    EXPECT_EQ(soldier->_collider->size, soldier->_movementSettings.colliderSizeCrawl);
+    EXPECT_EQ(soldier->ownCollider->size, soldier->movementSettings.colliderSizeCrawl);
     soldier->SetIsCrawl(false);
     object->transform().setPosition({0.0f, 3.0f, 0.0f});
     Frame();
     soldier->SetIsCrawl(true);
     EXPECT_FALSE(soldier->IsCrawl());
-    EXPECT_EQ(soldier->_collider->size, soldier->_movementSettings.colliderSizeStandUp);
+    EXPECT_EQ(soldier->ownCollider->size, soldier->movementSettings.colliderSizeStandUp);
 }
 
 // Lands him from a take-off height `drop` above the floor: the landing compares with that height.
@@ -143,13 +144,13 @@ class FallDeath : public SoldierFixture, public ::testing::WithParamInterface<fl
 TEST_P(FallDeath, KillsOnlyBeyondTheDeathHeight) {
     const float limit = soldier->distanceToAltitudeDeath;
     const float drop = limit + GetParam();
-    object->setLayer(soldier->PlayerInAir);  // in the air since take-off
-    MyPlayerController::lastGroundPosition = {0.0f, drop, 0.0f};
+    object->setLayer(soldier->playerInAir);  // in the air since take-off
+    LevelState::Of(world).lastGroundPosition = {0.0f, drop, 0.0f};
     soldier->SetHealth(100);
     Frame();  // he stands on the floor: this frame is the landing
     EXPECT_EQ(soldier->dead, GetParam() > 0.0f);
-    EXPECT_EQ(object->layer(), soldier->PlayerOnTheGround);
-    EXPECT_NEAR(MyPlayerController::lastGroundPosition.y, 0.0f, 0.05f);
+    EXPECT_EQ(object->layer(), soldier->playerOnTheGround);
+    EXPECT_NEAR(LevelState::Of(world).lastGroundPosition.y, 0.0f, 0.05f);
 }
 
 // Exactly the death height (less the floor contact gap) is safe; a little more kills.

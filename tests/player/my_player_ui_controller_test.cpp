@@ -21,7 +21,7 @@ class HandOver : public ::testing::Test {
         o->AddComponent<platform::RigidBody2D>()->setGravityScale(0.0f);
         o->AddComponent<platform::BoxCollider2D>();
         soldier = o->AddComponent<MyPlayerController>();
-        soldier->_weapon.maxBulletsInCartridge = 5;  // filled at his start
+        soldier->weaponInHand.maxBulletsInCartridge = 5;  // filled at his start
         controls = o->AddComponent<MyPlayerUIController>();
         Frame();
     }
@@ -37,12 +37,12 @@ class HandOver : public ::testing::Test {
 TEST_F(HandOver, TheHeldStateReachesTheSoldierEveryFrame) {
     EXPECT_EQ(controls->player.get(), soldier);
     controls->MoveBack();
-    controls->FireIsPressed = true;
+    controls->fireIsPressed = true;
     Frame();
-    EXPECT_EQ(soldier->_movementSettings.velocity.x, -1.0f);
-    EXPECT_FALSE(soldier->_movementSettings.facingRight);
+    EXPECT_EQ(soldier->movementSettings.velocity.x, -1.0f);
+    EXPECT_FALSE(soldier->movementSettings.facingRight);
     EXPECT_TRUE(soldier->isFiring);
-    controls->CrawlIsPressed = true;
+    controls->crawlIsPressed = true;
     Frame();
     EXPECT_FALSE(soldier->IsCrawl()) << "refused again each frame: he is not on the ground";
 }
@@ -57,15 +57,15 @@ TEST_F(HandOver, IdleStopsAndSetsTheIdleState) {
 
 TEST_F(HandOver, AfterDeathHeldControlsHaveNoEffect) {
     controls->MoveForward();
-    controls->FireIsPressed = true;
+    controls->fireIsPressed = true;
     Frame();
     soldier->currentState = States::DEAD;
     Frame();
     EXPECT_FALSE(controls->enabled());
     EXPECT_FALSE(soldier->isFiring);
-    EXPECT_EQ(soldier->_movementSettings.velocity.x, 0.0f);
+    EXPECT_EQ(soldier->movementSettings.velocity.x, 0.0f);
     Frame(3);
-    EXPECT_EQ(soldier->_movementSettings.velocity.x, 0.0f);
+    EXPECT_EQ(soldier->movementSettings.velocity.x, 0.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
@@ -27,8 +28,8 @@ class SoldierFixture : public ::testing::Test {
         resources = world.CreateObject("ResourcesController")->AddComponent<ResourcesController>();
         platform::GameObject* level = world.CreateObject("level");
         scene = level->AddComponent<SceneController>();
-        scene->_bloodPool1 = Pool(level, "blood1");
-        scene->_bloodPool2 = Pool(level, "blood2");
+        scene->bloodPool1 = Pool(level, "blood1");
+        scene->bloodPool2 = Pool(level, "blood2");
         platform::GameObject* floor = world.CreateObject("floor");
         floor->setLayer(5);
         floor->setTag("Ground");
@@ -37,9 +38,8 @@ class SoldierFixture : public ::testing::Test {
         object = world.Instantiate(*world.templates().Get("soldier"));
         soldier = object->GetComponent<MyPlayerController>();
         Frame();
-        scene->_playerController = soldier;
+        scene->playerController = soldier;
     }
-    ~SoldierFixture() override { MyPlayerController::lastGroundPosition = {}; }
 
     PoolObject* Pool(platform::GameObject* level, const char* prefab) {
         auto* pool = world.CreateObject(prefab, &level->transform())->AddComponent<PoolObject>();

@@ -23,7 +23,7 @@ class StateHooks : public ::testing::Test {
     StateHooks() {
         platform::AnimationSystem::Of(world);
         resources = world.CreateObject("ResourcesController")->AddComponent<ResourcesController>();
-        resources->step_1 = world.assets().Get<platform::AudioClip>("step");
+        resources->step1 = world.assets().Get<platform::AudioClip>("step");
         scene = world.CreateObject("SceneController")->AddComponent<SceneController>();
         world.Step(1.0f / 60.0f);
         platform::GameObject* o = world.CreateObject("soldier");
@@ -32,11 +32,11 @@ class StateHooks : public ::testing::Test {
         platform::GameObject* voiceObject = world.CreateObject("voice");
         voice = voiceObject->AddComponent<platform::AudioSource>();
         voice->playOnAwake = false;
-        soldier->_charSound = voiceObject->AddComponent<CharacterSoundManager>();
+        soldier->charSound = voiceObject->AddComponent<CharacterSoundManager>();
         anim = world.CreateObject("body")->AddComponent<platform::Animator>();
         anim->controller = world.assets().Get<platform::AnimatorController>("test_blink");
-        soldier->_animator = anim;
-        scene->_playerController = soldier;
+        soldier->bodyAnimator = anim;
+        scene->playerController = soldier;
         other = world.CreateObject("other")->AddComponent<platform::Animator>();
     }
 
@@ -53,7 +53,7 @@ TEST_F(StateHooks, LeavingAStateDropsTheFiringLayerOfTheSoldiersOwnAnimator) {
     anim->SetLayerWeight(1, 1.0f);
     CharacterStates hook;
     hook.OnStateExit(*other, {}, 0);
-    EXPECT_EQ(hook._player.get(), soldier);
+    EXPECT_EQ(hook.player.get(), soldier);
     EXPECT_EQ(anim->GetLayerWeight(1), 0.0f);
 }
 
@@ -65,9 +65,9 @@ TEST_F(StateHooks, EnteringTheLandingStatePlaysTheStepSound) {
     EXPECT_FALSE(voice->isPlaying()) << "another state is silent";
     state.shortNameHash = platform::Animator::StringToHash("LANDING");
     hook.OnStateEnter(*other, state, 0);
-    EXPECT_EQ(hook._PLAYER.get(), soldier);
+    EXPECT_EQ(hook.player.get(), soldier);
     EXPECT_TRUE(voice->isPlaying());
-    EXPECT_EQ(soldier->_charSound->CharacterSource.get(), voice);
+    EXPECT_EQ(soldier->charSound->characterSource.get(), voice);
 }
 
 }  // namespace

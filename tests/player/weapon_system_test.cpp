@@ -1,4 +1,5 @@
 #include "player/weapon_system.hpp"
+#include "game/level_state.hpp"
 
 #include "camera/player_position.hpp"
 #include "combat/bullet_pool.hpp"
@@ -15,13 +16,13 @@ class Weapons : public SoldierFixture {
   protected:
     Weapons() {
         weapons = scene->gameObject().AddComponent<WeaponSystem>();
-        scene->_weaponSystem = weapons;
+        scene->weaponSystem = weapons;
         scene->playerBulletPool = scene->gameObject().AddComponent<BulletPool>();
         resources->reload = world.assets().Get<platform::AudioClip>("reload");
         weapons->InitBullets();
         Frame();
     }
-    Weapon& InHand() { return soldier->_weapon; }
+    Weapon& InHand() { return soldier->weaponInHand; }
 
     WeaponSystem* weapons = nullptr;
 };
@@ -36,12 +37,12 @@ class Reload : public Weapons, public ::testing::WithParamInterface<ReloadCase> 
 TEST_P(Reload, LoadsWhatFitsFromTheReserveAndNoMore) {
     InHand().maxBulletsInCartridge = 12;
     InHand().bulletsInCartridge = GetParam().loaded;
-    InHand().bulletsInBuffel = GetParam().reserve;
+    InHand().bulletsInReserve = GetParam().reserve;
     soldier->StartRoutine("Reload");
     Frame(35);
     EXPECT_EQ(InHand().bulletsInCartridge, GetParam().loadedAfter);
-    EXPECT_EQ(InHand().bulletsInBuffel, GetParam().reserveAfter);
-    EXPECT_FALSE(InHand().IsReloading);
+    EXPECT_EQ(InHand().bulletsInReserve, GetParam().reserveAfter);
+    EXPECT_FALSE(InHand().isReloading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soldier, Reload,
@@ -54,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Soldier, Reload,
 TEST_F(Weapons, AReloadInterruptedBySwitchingLoadsTheWeaponThatBeganIt) {
     weapons->AddPlayerType(WeaponType::rifle, 60);  // rifle in hand, cartridge empty: it reloads
     Frame();
-    ASSERT_TRUE(InHand().IsReloading);
+    ASSERT_TRUE(InHand().isReloading);
     weapons->ChangeWeaponStuff(WeaponType::pistol);
-    const int pistolReserve = InHand().bulletsInBuffel;
+    const int pistolReserve = InHand().bulletsInReserve;
     Frame(35);
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
-    EXPECT_EQ(InHand().bulletsInBuffel, pistolReserve);  // the pistol's reserve was not drained
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
+    EXPECT_EQ(InHand().bulletsInReserve, pistolReserve);  // the pistol's reserve was not drained
     EXPECT_EQ(weapons->ammoRifleInCartridge, 30);
-    EXPECT_EQ(weapons->ammoRifleInBuffel, 30);
+    EXPECT_EQ(weapons->ammoRifleInReserve, 30);
 }
 
 TEST_F(Weapons, AShotWithNoFreeBulletIsSkippedAndCostsNothing) {
@@ -81,42 +82,42 @@ TEST_F(Weapons, FiringIsRefusedOnAnEmptyCartridgeExceptWhileReloading) {
     InHand().bulletsInCartridge = 0;
     soldier->SetIsFiring(true);
     EXPECT_FALSE(soldier->isFiring);
-    InHand().IsReloading = true;
+    InHand().isReloading = true;
     soldier->SetIsFiring(true);
     EXPECT_TRUE(soldier->isFiring);
 }
 
 TEST_F(Weapons, WithOnlyThePistolASwitchKeepsItAndItsCounts) {
     InHand().bulletsInCartridge = 3;
-    InHand().bulletsInBuffel = 11;
-    weapons->ChangeWapon();
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    InHand().bulletsInReserve = 11;
+    weapons->SwitchWeapon();
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(InHand().bulletsInCartridge, 3);
-    EXPECT_EQ(InHand().bulletsInBuffel, 11);
+    EXPECT_EQ(InHand().bulletsInReserve, 11);
 }
 
 TEST_F(Weapons, RifleAmmunitionForAPistolHandGoesToStorageCappedByTheRifle) {
-    const PlayerType* rifle = soldier->_changePlayer->_RifleType;
-    soldier->TakeAmmo(rifle->maxBulletsInBuffel + 50, WeaponType::rifle);
-    EXPECT_EQ(weapons->ammoRifleInBuffel, rifle->maxBulletsInBuffel);
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    const PlayerType* rifle = soldier->changePlayer->rifleType;
+    soldier->TakeAmmo(rifle->maxBulletsInReserve + 50, WeaponType::rifle);
+    EXPECT_EQ(weapons->ammoRifleInReserve, rifle->maxBulletsInReserve);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
 }
 
 TEST_F(Weapons, PickingUpTheWeaponInHandAddsTheOldReserveAndEmptiesTheCartridge) {
     InHand().bulletsInCartridge = 5;
-    InHand().bulletsInBuffel = 10;
+    InHand().bulletsInReserve = 10;
     weapons->AddPlayerType(WeaponType::pistol, 7);
-    EXPECT_EQ(InHand().bulletsInBuffel, 17);
+    EXPECT_EQ(InHand().bulletsInReserve, 17);
     EXPECT_EQ(InHand().bulletsInCartridge, 0);
 }
 
 TEST_F(Weapons, ALevelStartPutsThePistolBackInHand) {
     weapons->AddPlayerType(WeaponType::rifle, 30);
-    ASSERT_EQ(MyPlayerController::weaponType, WeaponType::rifle);
+    ASSERT_EQ(LevelState::Of(world).weaponInHand, WeaponType::rifle);
     weapons->InitBullets();
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
-    EXPECT_EQ(soldier->_changePlayer->currentPlayerType, soldier->_changePlayer->_PistolType);
-    EXPECT_EQ(weapons->_UnblockedPlayerTypes.size(), 1u);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
+    EXPECT_EQ(soldier->changePlayer->currentPlayerType, soldier->changePlayer->pistolType);
+    EXPECT_EQ(weapons->unblockedPlayerTypes.size(), 1u);
 }
 
 // A zombie's bite hands the soldier the direction of the blow: towards him from the zombie.
@@ -124,18 +125,17 @@ TEST_F(Weapons, ABiteFromTheLeftOrientsTheBloodRightwards) {
     auto* handler = world.CreateObject("zombie body")->AddComponent<WeaponHandler>();
     handler->distanceToAttack = 1.0f;
     handler->transform().setPosition({-0.5f, 0.0f, 0.0f});
-    PlayerPosition::position = object->transform().position();
+    LevelState::Of(world).soldierPosition = object->transform().position();
     soldier->SetHealth(100);
-    resources->EnemyDamage = 10;
+    resources->enemyDamage = 10;
     handler->CheckAttackState();
     EXPECT_EQ(soldier->health, 90);
     // The blood item was taken from the first pool and faces the way the blow travelled (+x), which a
     // world position of the zombie (x -0.5) would have mirrored.
-    ASSERT_TRUE(scene->_bloodPool1->objectList.empty());
-    const platform::Transform& pool = scene->_bloodPool1->transform();
+    ASSERT_TRUE(scene->bloodPool1->objectList.empty());
+    const platform::Transform& pool = scene->bloodPool1->transform();
     ASSERT_EQ(pool.childCount(), 1);
     EXPECT_GT(pool.GetChild(0)->localScale().x, 0.0f);
-    PlayerPosition::position = {};
 }
 
 }  // namespace

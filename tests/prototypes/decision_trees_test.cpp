@@ -57,9 +57,9 @@ TEST(DecisionTreesComponent, LogsTheFalseLeafOnceAFrame) {
         world.Step(1.0f / 60.0f);
     EXPECT_EQ(log.count(LogLevel::info, "EnemyIsNearFalseDecision"), 3);
     EXPECT_EQ(log.count(LogLevel::info, "EnemyIsNearTrueDecision"), 0);
-    ASSERT_NE(trees->_enemyIsNear, nullptr);
-    EXPECT_EQ(trees->_enemyIsNear->trueNode, trees->_trueDecision.get());
-    EXPECT_EQ(trees->_enemyIsNear->falseNode, trees->_falseDecision.get());
+    ASSERT_NE(trees->enemyIsNear, nullptr);
+    EXPECT_EQ(trees->enemyIsNear->trueNode, trees->trueDecision.get());
+    EXPECT_EQ(trees->enemyIsNear->falseNode, trees->falseDecision.get());
 }
 
 }  // namespace

@@ -86,18 +86,18 @@ TEST(MinimalTree, TheListIsSharedSoLaterChildrenTakePart) {
 
 struct MapCase {
     NodeStates child;
-    NodeStates invertor;
+    NodeStates inverter;
     NodeStates action;
 };
 
-TEST(MinimalTree, InvertorAndActionMapTheirChildsAnswer) {
+TEST(MinimalTree, InverterAndActionMapTheirChildrenAnswer) {
     const MapCase cases[] = {{S, F, S}, {F, S, F}, {R, R, R}, {Odd, S, F}};
     for (const MapCase& c : cases) {
         Fixed child(c.child);
-        Invertor invertor(&child);
-        EXPECT_EQ(invertor.Evaluate(), c.invertor) << static_cast<int>(c.child);
-        EXPECT_EQ(invertor.nodeState(), c.invertor);
-        EXPECT_EQ(invertor.node(), &child);
+        Inverter inverter(&child);
+        EXPECT_EQ(inverter.Evaluate(), c.inverter) << static_cast<int>(c.child);
+        EXPECT_EQ(inverter.nodeState(), c.inverter);
+        EXPECT_EQ(inverter.node(), &child);
         ActionNode action([&c] { return c.child; });
         EXPECT_EQ(action.Evaluate(), c.action) << static_cast<int>(c.child);
         EXPECT_EQ(action.nodeState(), c.action);
@@ -105,8 +105,8 @@ TEST(MinimalTree, InvertorAndActionMapTheirChildsAnswer) {
 }
 
 TEST(MinimalTree, MissingChildOrActionAnswersWithoutACrash) {
-    Invertor invertor(nullptr);
-    EXPECT_EQ(invertor.Evaluate(), S);
+    Inverter inverter(nullptr);
+    EXPECT_EQ(inverter.Evaluate(), S);
     ActionNode action(nullptr);
     EXPECT_EQ(action.Evaluate(), F);
     std::vector<Node*> holes{nullptr};
@@ -144,8 +144,8 @@ TEST(EnemyBehaviorTreeComponent, EvaluatesItsAlternatingConditionEveryFrame) {
     const NodeStates expected[] = {F, S, F, S};
     for (NodeStates e : expected) {
         world.Step(1.0f / 60.0f);
-        ASSERT_NE(tree->level_1, nullptr);
-        EXPECT_EQ(tree->level_1->nodeState(), e);
+        ASSERT_NE(tree->level1, nullptr);
+        EXPECT_EQ(tree->level1->nodeState(), e);
     }
     EXPECT_EQ(log.count(LogLevel::info, "dead"), 4);
     ASSERT_EQ(tree->nodes().size(), 1u);

@@ -77,7 +77,7 @@ TEST_F(PrototypeLevel, TheRaiderWakesNearTheSoldierShootsHimAndSleepsWhenHeLeave
     const int before = soldier().Health();
     const std::size_t hitsBefore = HitDamages().size();
     Seconds(4.0f);
-    EXPECT_FALSE(raider->_movementSettings.facingRight) << "he faces the soldier to his left";
+    EXPECT_FALSE(raider->movementSettings.facingRight) << "he faces the soldier to his left";
     const int shots = world.trace().Count("enemy_shot");
     EXPECT_GE(shots, 6) << "more than one cartridge";
     const std::vector<int> hits = HitDamages();
@@ -136,7 +136,7 @@ TEST_F(PrototypeLevel, HitHeFlinchesAndHoldsHisFireForAMoment) {
         Key::lctrl, [&] { return raider->Health() < health; }, 120));
     const int hit = platform::Animator::StringToHash("HIT");
     ASSERT_TRUE(
-        Until([&] { return raider->_animator->GetCurrentAnimatorStateInfo(0).shortNameHash == hit; }, 5));
+        Until([&] { return raider->bodyAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash == hit; }, 5));
     // The tree looks at it once the step in progress is done: a frame or two.
     EXPECT_TRUE(Until([&] { return !raider->isFiring; }, 3));
     EXPECT_TRUE(Until([&] { return raider->isFiring; }, 60)) << "and then fires again";

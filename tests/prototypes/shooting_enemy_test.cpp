@@ -1,5 +1,6 @@
 #include <string>
 #include <vector>
+#include "game/level_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,14 @@ class ShootingEnemy : public LevelFixture {
         o->SetActive(false);
         soldier = o->AddComponent<MyPlayerController>();
         soldier->health = 100;
-        scene->_playerController = soldier;
+        scene->playerController = soldier;
     }
-    ~ShootingEnemy() override { PlayerPosition::position = {}; }
 
     MyEnemyController* Raider(Vec3 at) {
         platform::GameObject* o = world.Instantiate(Prefab("raider"), at);
         o->GetComponent<platform::RigidBody2D>()->setGravityScale(0.0f);
         auto* e = o->GetComponent<MyEnemyController>();
-        e->_movementSettings.speedX = 0.0f;
+        e->movementSettings.speedX = 0.0f;
         return e;
     }
     // A raider that ran its start hooks and is on (as the distance switch would leave him).
@@ -63,9 +63,9 @@ TEST_F(ShootingEnemy, SwitchesHimselfOffAtStartAndTakesTheTreeOfHisBehaviour) {
     auto* behavior = e->GetComponent<ShooterBT>();
     ASSERT_NE(behavior, nullptr);
     EXPECT_EQ(e->aiRoot, behavior->aiRoot.get());
-    EXPECT_EQ(e->_movementSettings.velocity, (Vec2{1.0f, 0.0f}));
-    EXPECT_EQ(e->_animationSettings._attackSpeed, resources->EnemySpeed);
-    EXPECT_EQ(e->_deathHandler.size(), 1u) << "the soldier's remark on the enemy's death";
+    EXPECT_EQ(e->movementSettings.velocity, (Vec2{1.0f, 0.0f}));
+    EXPECT_EQ(e->animationSettings.attackPlaybackSpeed, resources->enemySpeed);
+    EXPECT_EQ(e->deathHandler.size(), 1u) << "the soldier's remark on the enemy's death";
     e->gameObject().SetActive(true);
     Frame();
     EXPECT_EQ(behavior->shooter(), e) << "the behaviour found the enemy on its object at its start";
@@ -148,26 +148,26 @@ struct DamageCase {
     int deadType;  // afterwards
 };
 
-class EnemyDamage : public ShootingEnemy, public ::testing::WithParamInterface<DamageCase> {};
+class enemyDamage : public ShootingEnemy, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(EnemyDamage, LowersHealthAndNeverCallsOnDead) {
+TEST_P(enemyDamage, LowersHealthAndNeverCallsOnDead) {
     const DamageCase& c = GetParam();
     MyEnemyController* e = Awake();
     e->health = c.health;
-    e->_movementSettings.facingRight = c.facingRight;
-    e->_movementSettings.deadType = 0;
-    platform::Animator* anim = e->_animator.get();
+    e->movementSettings.facingRight = c.facingRight;
+    e->movementSettings.deadType = 0;
+    platform::Animator* anim = e->bodyAnimator.get();
     ASSERT_NE(anim, nullptr);
     anim->ResetTrigger(e->hitId);
     e->TakeDamage(20, {c.velocityX, 0.0f}, {0.0f, 0.5f});
     EXPECT_EQ(e->Health(), c.health - 20);
     EXPECT_EQ(anim->GetBool(e->hitId), c.hit);
-    EXPECT_EQ(e->_movementSettings.deadType, c.deadType);
+    EXPECT_EQ(e->movementSettings.deadType, c.deadType);
     EXPECT_FALSE(e->dead);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EnemyDamage,
+    Cases, enemyDamage,
     ::testing::Values(DamageCase{"Survives", 60, true, 1.0f, true, 0},
                       DamageCase{"FatalFromBehindFacingRight", 20, true, 1.0f, false, 2},
                       DamageCase{"FatalFromInFrontFacingRight", 20, true, -1.0f, false, 1},
@@ -188,45 +188,45 @@ TEST_F(ShootingEnemy, ADeadEnemyIgnoresDamage) {
 TEST_F(ShootingEnemy, OnDeadLaysTheBodyDownAndRaisesTheHandler) {
     MyEnemyController* e = Awake();
     int raised = 0;
-    e->_deathHandler.Subscribe(e, [&raised] { ++raised; });
+    e->deathHandler.Subscribe(e, [&raised] { ++raised; });
     e->SetIsFiring(true);
-    e->_movementSettings.IsCrawling = true;
+    e->movementSettings.isCrawling = true;
     e->OnDead();
     EXPECT_TRUE(e->dead);
     EXPECT_EQ(raised, 1);
-    EXPECT_FALSE(e->_movementSettings.IsCrawling);
-    EXPECT_EQ(e->_animator->GetLayerWeight(e->attack_layer_index), 0.0f);
-    EXPECT_TRUE(e->_animator->GetBool(e->deadId));
-    platform::BoxCollider2D* box = e->_collider.get();
+    EXPECT_FALSE(e->movementSettings.isCrawling);
+    EXPECT_EQ(e->bodyAnimator->GetLayerWeight(e->attackLayerIndex), 0.0f);
+    EXPECT_TRUE(e->bodyAnimator->GetBool(e->deadId));
+    platform::BoxCollider2D* box = e->ownCollider.get();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->enabled());
-    EXPECT_EQ(box->size, e->_movementSettings.colliderSizeCrawl);
-    EXPECT_EQ(box->offset, e->_movementSettings.colliderOffsetCrawl);
-    EXPECT_TRUE(e->_rigid->isKinematic());
+    EXPECT_EQ(box->size, e->movementSettings.colliderSizeCrawl);
+    EXPECT_EQ(box->offset, e->movementSettings.colliderOffsetCrawl);
+    EXPECT_TRUE(e->rigidBody->isKinematic());
 }
 
 TEST_F(ShootingEnemy, AttackSpendsOneShotAndNeverGoesBelowEmpty) {
     MyEnemyController* e = Awake();
-    e->_weapon.bulletsInCartridge = 1;
+    e->weaponInHand.bulletsInCartridge = 1;
     e->Attack();
-    EXPECT_EQ(e->_weapon.bulletsInCartridge, 0);
+    EXPECT_EQ(e->weaponInHand.bulletsInCartridge, 0);
     e->Attack();
-    EXPECT_EQ(e->_weapon.bulletsInCartridge, 0);
-    e->_weapon.Reload();
-    EXPECT_EQ(e->_weapon.bulletsInCartridge, e->_weapon.maxBulletsInCartridge);
+    EXPECT_EQ(e->weaponInHand.bulletsInCartridge, 0);
+    e->weaponInHand.Reload();
+    EXPECT_EQ(e->weaponInHand.bulletsInCartridge, e->weaponInHand.maxBulletsInCartridge);
 }
 
 TEST_F(ShootingEnemy, FiringFlagDrivesTheLayerAndReadsFalseWhenDead) {
     MyEnemyController* e = Awake();
     e->SetIsFiring(true);
     EXPECT_TRUE(e->IsFiring());
-    EXPECT_EQ(e->_animator->GetLayerWeight(e->attack_layer_index), 1.0f);
+    EXPECT_EQ(e->bodyAnimator->GetLayerWeight(e->attackLayerIndex), 1.0f);
     e->currentState = States::DEAD;
     EXPECT_FALSE(e->IsFiring());
     EXPECT_FALSE(e->isFiring) << "the read clears the flag";
     e->currentState = States::IDLE;
     e->SetIsFiring(false);
-    EXPECT_EQ(e->_animator->GetLayerWeight(e->attack_layer_index), 0.0f);
+    EXPECT_EQ(e->bodyAnimator->GetLayerWeight(e->attackLayerIndex), 0.0f);
 }
 
 struct FlipCase {
@@ -240,12 +240,12 @@ TEST_F(ShootingEnemy, TurnsToFaceTheSoldier) {
     const FlipCase cases[] = {{true, 2.0f, false},   {true, 0.0f, true},   {true, -2.0f, true},
                               {false, -2.0f, false}, {false, 0.0f, false}, {false, 2.0f, true}};
     for (const FlipCase& c : cases) {
-        e->_movementSettings.facingRight = c.facingRight;
+        e->movementSettings.facingRight = c.facingRight;
         e->transform().setLocalScale({c.facingRight ? 1.0f : -1.0f, 1.0f, 1.0f});
-        PlayerPosition::position = {c.soldierX, 0.0f, 0.0f};
+        LevelState::Of(world).soldierPosition = {c.soldierX, 0.0f, 0.0f};
         e->FlipToThePlayer();
-        EXPECT_EQ(e->_movementSettings.facingRight, c.facingRight != c.flips) << c.soldierX;
-        EXPECT_EQ(e->transform().localScale().x > 0.0f, e->_movementSettings.facingRight) << c.soldierX;
+        EXPECT_EQ(e->movementSettings.facingRight, c.facingRight != c.flips) << c.soldierX;
+        EXPECT_EQ(e->transform().localScale().x > 0.0f, e->movementSettings.facingRight) << c.soldierX;
     }
 }
 
@@ -254,7 +254,7 @@ struct SightCase {
     float soldierX;  // the enemy stands at x 0 with a sight range of 7
     bool dead;
     bool bulletIsNear;
-    bool inSight;    // PlayerDistaneControll
+    bool inSight;    // PlayerDistanceControl
     bool condition;  // ConditionSet
 };
 
@@ -266,9 +266,9 @@ TEST_P(EnemySight, SeesTheSoldierUpToHisRangeInclusive) {
     e->distance = 7.0f;
     e->dead = c.dead;
     e->bulletIsNear = c.bulletIsNear;
-    PlayerPosition::position = {c.soldierX, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {c.soldierX, 0.0f, 0.0f};
     e->SetIsFiring(true);
-    EXPECT_EQ(e->PlayerDistaneControll(), c.inSight);
+    EXPECT_EQ(e->PlayerDistanceControl(), c.inSight);
     if (!c.inSight && !c.dead) {
         EXPECT_FALSE(e->isFiring) << "out of sight he stops firing";
     }
@@ -298,8 +298,8 @@ TEST_F(ShootingEnemy, AmmunitionAndReloadConditions) {
                           {0, false, false, false, false},
                           {0, false, true, false, true}};
     for (const Case& c : cases) {
-        e->_weapon.bulletsInCartridge = c.loaded;
-        e->_weapon.isReloading = c.reloading;
+        e->weaponInHand.bulletsInCartridge = c.loaded;
+        e->weaponInHand.isReloading = c.reloading;
         e->dead = c.dead;
         e->SetIsFiring(true);
         EXPECT_EQ(e->ThereAreAmmo(), c.ammo) << c.loaded << c.reloading;
@@ -312,21 +312,21 @@ TEST_F(ShootingEnemy, AmmunitionAndReloadConditions) {
 
 TEST_F(ShootingEnemy, StandingCrawlingAndTurningBlocks) {
     MyEnemyController* e = Awake();
-    const MyCharacterController::MovementSettings& m = e->_movementSettings;
-    e->Crowl();
-    EXPECT_TRUE(m.IsCrawling);
-    EXPECT_EQ(e->_collider->size, m.colliderSizeCrawl);
+    const MyCharacterController::MovementSettings& m = e->movementSettings;
+    e->Crawl();
+    EXPECT_TRUE(m.isCrawling);
+    EXPECT_EQ(e->ownCollider->size, m.colliderSizeCrawl);
     e->bulletIsNear = true;
     e->CheckStandPosition();
-    EXPECT_TRUE(m.IsCrawling) << "a shot is near: he stays down";
+    EXPECT_TRUE(m.isCrawling) << "a shot is near: he stays down";
     e->bulletIsNear = false;
     e->CheckStandPosition();
-    EXPECT_FALSE(m.IsCrawling);
-    EXPECT_EQ(e->_collider->size, m.colliderSizeStandUp);
-    EXPECT_EQ(e->_collider->offset, m.colliderOffsetStandUp);
+    EXPECT_FALSE(m.isCrawling);
+    EXPECT_EQ(e->ownCollider->size, m.colliderSizeStandUp);
+    EXPECT_EQ(e->ownCollider->offset, m.colliderOffsetStandUp);
 
     e->changeDirection = true;
-    e->ChangeCurruntDirection();
+    e->ChangeCurrentDirection();
     EXPECT_EQ(m.velocity, (Vec2{-1.0f, 0.0f}));
     EXPECT_FALSE(e->changeDirection);
     e->SetHealth(0);
@@ -349,13 +349,13 @@ TEST_P(DistanceSwitch, OnStrictlyWithinTheRadiusOfALivingSoldier) {
     MyEnemyController* e = Raider({});
     auto* sw = world.CreateObject("switch")->AddComponent<ObjectDistanceController>();
     sw->distance = 10.0f;
-    PlayerPosition::position = {100.0f, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {100.0f, 0.0f, 0.0f};
     Frame();
-    ASSERT_EQ(sw->_enemies.size(), 1u) << "found although he switched himself off";
+    ASSERT_EQ(sw->enemies.size(), 1u) << "found although he switched himself off";
     e->dead = c.enemyDead;
     e->gameObject().SetActive(c.enemyActive);
     soldier->dead = c.soldierDead;
-    PlayerPosition::position = {c.soldierX, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {c.soldierX, 0.0f, 0.0f};
     Frame();
     EXPECT_EQ(e->gameObject().activeSelf(), c.activeAfter);
 }
@@ -413,15 +413,15 @@ TEST_F(EnemyGunTest, AShotLeavesTheMuzzleTheWayHeFacesAndSpendsOneRound) {
     ASSERT_EQ(gun->bullets.size(), 6u);
     EXPECT_EQ(InFlight(), 0);
     for (const bool right : {true, false}) {
-        enemy->_movementSettings.facingRight = right;
+        enemy->movementSettings.facingRight = right;
         enemy->transform().setLocalScale({right ? 1.0f : -1.0f, 1.0f, 1.0f});
-        const int loaded = enemy->_weapon.bulletsInCartridge;
+        const int loaded = enemy->weaponInHand.bulletsInCartridge;
         gun->Shoot();
         EnemyBullet* b = Flying();
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(enemy->_weapon.bulletsInCartridge, loaded - 1);
-        EXPECT_EQ(b->velocity, (Vec2{(right ? 1.0f : -1.0f) * enemy->_weapon.speed, 0.0f}));
-        const Vec3 muzzle = enemy->_weapon.bulletSpawn->transform().position();
+        EXPECT_EQ(enemy->weaponInHand.bulletsInCartridge, loaded - 1);
+        EXPECT_EQ(b->velocity, (Vec2{(right ? 1.0f : -1.0f) * enemy->weaponInHand.speed, 0.0f}));
+        const Vec3 muzzle = enemy->weaponInHand.bulletSpawn->transform().position();
         EXPECT_EQ(b->transform().position(), muzzle);
         EXPECT_EQ(b->transform().localScale().x > 0.0f, right);
         b->Destroy();
@@ -430,20 +430,20 @@ TEST_F(EnemyGunTest, AShotLeavesTheMuzzleTheWayHeFacesAndSpendsOneRound) {
 }
 
 TEST_F(EnemyGunTest, NoShotWhenEmptyDeadOrEveryBulletIsInFlight) {
-    enemy->_weapon.bulletsInCartridge = 0;
+    enemy->weaponInHand.bulletsInCartridge = 0;
     gun->Shoot();
     EXPECT_EQ(InFlight(), 0);
-    enemy->_weapon.bulletsInCartridge = 3;
+    enemy->weaponInHand.bulletsInCartridge = 3;
     enemy->dead = true;
     gun->Shoot();
     EXPECT_EQ(InFlight(), 0);
     enemy->dead = false;
 
-    enemy->_weapon.bulletsInCartridge = 100;
+    enemy->weaponInHand.bulletsInCartridge = 100;
     for (int i = 0; i < 8; ++i)
         gun->Shoot();
     EXPECT_EQ(InFlight(), 6);
-    EXPECT_EQ(enemy->_weapon.bulletsInCartridge, 94) << "only the shots fired are spent";
+    EXPECT_EQ(enemy->weaponInHand.bulletsInCartridge, 94) << "only the shots fired are spent";
 }
 
 TEST_F(EnemyGunTest, ABulletHurtsTheLivingSoldierOnceAndGoesBack) {

@@ -49,15 +49,14 @@ TEST(StateMachineComponent, TheLeafLogsOnceAFrameAndTheStateNeverChanges) {
     for (int i = 0; i < 120; ++i)
         world.Step(1.0f / 60.0f);
     EXPECT_EQ(log.count(LogLevel::info, "SeekGarbageState DO"), 120);
-    EXPECT_EQ(log.count(LogLevel::info, "SeekToPikUpGarbage"), 0);
-    ASSERT_NE(machine->_cleaningState, nullptr);
-    EXPECT_EQ(machine->_cleaningState->currentState, machine->_seekGarbageState.get());
-    EXPECT_EQ(
-        machine->_cleaningState->states,
-        (std::vector<SM::HSMBase*>{machine->_seekGarbageState.get(), machine->_pikUpGarbageState.get()}));
-    EXPECT_EQ(machine->_SeekToPikUpGarbageTransition->targetState, machine->_pikUpGarbageState.get());
+    EXPECT_EQ(log.count(LogLevel::info, "SeekToPickUpGarbage"), 0);
+    ASSERT_NE(machine->cleaningState, nullptr);
+    EXPECT_EQ(machine->cleaningState->currentState, machine->seekGarbageState.get());
+    EXPECT_EQ(machine->cleaningState->states, (std::vector<SM::HSMBase*>{machine->seekGarbageState.get(),
+                                                                         machine->pickUpGarbageState.get()}));
+    EXPECT_EQ(machine->seekToPickUpGarbageTransition->targetState, machine->pickUpGarbageState.get());
     // A frame's actions are run and then forgotten: the list does not grow with the frames.
-    EXPECT_TRUE(machine->_cleaningState->result.actions.empty());
+    EXPECT_TRUE(machine->cleaningState->result.actions.empty());
 }
 
 TEST(StateMachineComponent, SeeingGarbageMovesToPickingItUp) {
@@ -65,11 +64,11 @@ TEST(StateMachineComponent, SeeingGarbageMovesToPickingItUp) {
     auto* machine = world.CreateObject("machine")->AddComponent<StateMachine>();
     world.Step(1.0f / 60.0f);
     platform::LogCapture log;
-    machine->_SeekToPikUpGarbageTransition->seeGarbage = true;
+    machine->seekToPickUpGarbageTransition->seeGarbage = true;
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(log.count(LogLevel::info, "SeekToPikUpGarbage"), 1);
+    EXPECT_EQ(log.count(LogLevel::info, "SeekToPickUpGarbage"), 1);
     EXPECT_EQ(log.count(LogLevel::info, "SeekGarbageState DO"), 0);
-    EXPECT_EQ(machine->_cleaningState->currentState, machine->_pikUpGarbageState.get());
+    EXPECT_EQ(machine->cleaningState->currentState, machine->pickUpGarbageState.get());
 }
 
 TEST(HierarchicalStateMachine, ALeafRunsItsActionAtOnceAndReportsNoTransition) {

@@ -39,13 +39,13 @@ TEST_P(TestRayProbe, LogsWhatItsRayMeets) {
     auto* body = probe->AddComponent<platform::RigidBody2D>();
     body->setGravityScale(0.0f);
     auto* ray = probe->AddComponent<TestRay>();
-    ray->_layer = 1u << kTargetLayer;
+    ray->rayLayer = 1u << kTargetLayer;
     ray->distance = 2.0f;
     if (c.box) {
         auto* box = probe->AddComponent<platform::BoxCollider2D>();
         box->setSize({0.5f, 0.5f});
         box->setIsTrigger(true);
-        ray->_box = box;
+        ray->boxCollider = box;
     }
     platform::LogCapture log;
     s.world.Step(0.02f);  // start hook, shapes built

@@ -96,8 +96,8 @@ constexpr std::uint64_t kSeed = 87;
 std::string Stuck(GameFlow& game, int level) {
     std::string out = "level " + std::to_string(level) + " not won in " +
                       std::to_string(static_cast<int>(kLongestLevel)) + " s";
-    const SceneController* scene = SceneController::instance.registered();
-    if (const MissionsManager* missions = scene ? scene->_missionManager.get() : nullptr)
+    const SceneController* scene = SceneController::Registered(game.world);
+    if (const MissionsManager* missions = scene ? scene->missionManager.get() : nullptr)
         out += "; kills " + std::to_string(missions->killedZombies) + ", samples " +
                std::to_string(missions->collectedExamples);
     if (const auto* soldier = game.world.FindObjectOfType<MyPlayerController>(true)) {
@@ -201,11 +201,13 @@ TEST_P(FullGame, FromTheMainMenuThroughTheLevelToTheNext) {
     Names expectStarted{std::to_string(level) + "@0"};
     if (!last) expectStarted.push_back(std::to_string(level + 1) + "@0");
     EXPECT_EQ(started, expectStarted);
-    // The interstitials after the third, sixth and ninth level were closed as a player closes them.
+    // The interstitials after the third, sixth and ninth level came and, drawn by nothing on the desktop,
+    // went at once (a drawn one would have been closed as a player closes them).
     const int interstitials = level == 2 || level == 5 || level == 8 ? 1 : 0;
     const Names ads = game.Ads();
     EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial show"), interstitials);
-    EXPECT_EQ(menus.adsClosed, interstitials);
+    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial close"), interstitials);
+    EXPECT_EQ(menus.adsClosed, 0);
     for (const auto& line : log.lines())
         EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
     EXPECT_EQ(store.GetInt("max_level"), level + 1);

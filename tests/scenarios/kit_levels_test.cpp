@@ -2,12 +2,13 @@
 // draws must be sound ground to stand and walk on, and the backdrop must fill the camera's view wherever it
 // looks, so that the camera's background colour never shows.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
 
 #include "camera/player_position.hpp"
-#include "combat/granade_controller.hpp"
+#include "combat/grenade_controller.hpp"
 #include "level_start.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
@@ -39,7 +40,6 @@ class KitLevel : public ::testing::TestWithParam<const char*> {
         soldier = world.FindObjectOfType<MyPlayerController>();
         ASSERT_NE(soldier, nullptr);
     }
-    void TearDown() override { PlayerPosition::position = {}; }
 
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -157,16 +157,16 @@ TEST_P(KitLevel, JumpingUpThroughTheOneWayPlatformsHeClimbsToTheUpperFloor) {
 TEST_P(KitLevel, TheDrawnNoCrawlZoneMarksHimWhileHeWalksThroughIt) {
     soldier->transform().setPosition({30.0f, 0.0f, 0.0f});
     Seconds(0.3f);
-    EXPECT_FALSE(soldier->NoCrawlArea);
+    EXPECT_FALSE(soldier->noCrawlArea);
     Hold(Key::right);
     for (int i = 0; i < 120 && Position().x < 33.5f; ++i)
         Frame();
-    EXPECT_TRUE(soldier->NoCrawlArea) << "at x " << Position().x;
+    EXPECT_TRUE(soldier->noCrawlArea) << "at x " << Position().x;
     for (int i = 0; i < 120 && Position().x < 36.0f; ++i)
         Frame();
     Release(Key::right);
     Frame();
-    EXPECT_FALSE(soldier->NoCrawlArea) << "at x " << Position().x;
+    EXPECT_FALSE(soldier->noCrawlArea) << "at x " << Position().x;
 }
 
 // Walking on into the pit at x 46 is the end of him: nothing catches him before the level's bottom.
@@ -227,12 +227,12 @@ TEST_P(KitLevel, TheBackdropAndTheGroundFillTheViewWhereverTheCameraLooks) {
 // A grenade drawn into a level lies there unlit: it waits for a shot or a blast instead of going off a few
 // seconds after the level starts, wherever the soldier is.
 TEST_P(KitLevel, ALyingGrenadeWaitsForAShot) {
-    std::vector<GranadeController*> grenades;
+    std::vector<GrenadeController*> grenades;
     world.FindObjectsOfType(grenades);
     ASSERT_FALSE(grenades.empty()) << "the kit draws a grenade";
     world.trace().Capture();
     Seconds(20.0f);
-    for (const GranadeController* g : grenades)
+    for (const GrenadeController* g : grenades)
         EXPECT_FALSE(g->worked) << "went off on its own";
     EXPECT_EQ(world.trace().Last("explosion"), nullptr);
     grenades.front()->TakeDamage(10, {1.0f, 0.0f}, {});

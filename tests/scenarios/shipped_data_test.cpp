@@ -54,8 +54,8 @@ TEST(ShippedData, OneMissionPerLevelFromZeroToLevelCount) {
     root->GetComponentsInChildren(managers, true);
     ASSERT_EQ(managers.size(), 1u);
     const GameManager& gm = *managers[0];
-    ASSERT_EQ(static_cast<int>(gm._missionList.size()), gm.LevelCount + 1);
-    for (const Mission* m : gm._missionList)
+    ASSERT_EQ(static_cast<int>(gm.missionList.size()), gm.levelCount + 1);
+    for (const Mission* m : gm.missionList)
         EXPECT_NE(m, nullptr);
 }
 

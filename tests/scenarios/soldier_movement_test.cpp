@@ -1,3 +1,4 @@
+#include "game/level_state.hpp"
 #include "soldier_level_fixture.hpp"
 
 #include "camera/camera_move.hpp"
@@ -17,7 +18,7 @@ TEST_F(SoldierLevel, HoldingRightForTwoSecondsRunsHimRightAtHisSpeed) {
     // 3.5 m/s for two seconds, less the first frame of hand-over.
     EXPECT_GT(run, 6.5f);
     EXPECT_LT(run, 7.1f);
-    EXPECT_TRUE(soldier->_movementSettings.facingRight);
+    EXPECT_TRUE(soldier->movementSettings.facingRight);
     EXPECT_GT(soldier->transform().localScale().x, 0.0f);
 }
 
@@ -38,7 +39,7 @@ TEST_F(SoldierLevel, TheCameraFollowsHimWithItsOffsetAndKeepsItsHeight) {
 TEST_F(SoldierLevel, HoldingLeftTurnsHimAndTheWallStopsHim) {
     Hold(Key::left);
     Seconds(4.0f);
-    EXPECT_FALSE(soldier->_movementSettings.facingRight);
+    EXPECT_FALSE(soldier->movementSettings.facingRight);
     EXPECT_LT(soldier->transform().localScale().x, 0.0f);
     // The wall's right face is at x -5.6 and his body is 0.5 m wide.
     EXPECT_NEAR(Position().x, -5.35f, 0.05f);
@@ -56,14 +57,14 @@ TEST_F(SoldierLevel, SpaceJumpsAndHeLandsOnTheGroundLayer) {
     for (int i = 0; i < 90; ++i) {
         Frame();
         top = std::max(top, Position().y);
-        sawAirLayer = sawAirLayer || soldier->gameObject().layer() == soldier->PlayerInAir;
+        sawAirLayer = sawAirLayer || soldier->gameObject().layer() == soldier->playerInAir;
     }
     EXPECT_GT(top - y0, 1.0f);
     EXPECT_LT(top - y0, 2.0f);
     EXPECT_TRUE(sawAirLayer);
     EXPECT_TRUE(soldier->IsGrounded());
     EXPECT_NEAR(Position().y, y0, 0.05f);
-    EXPECT_EQ(soldier->gameObject().layer(), soldier->PlayerOnTheGround);
+    EXPECT_EQ(soldier->gameObject().layer(), soldier->playerOnTheGround);
     EXPECT_EQ(soldier->health, 100);
 }
 
@@ -73,10 +74,10 @@ class SoldierOnALedge : public SoldierLevel {
     void StepOffLedgeAt(float x, float top) {
         // Placed there as if the level had started with him on it (his start hook notes where he stands).
         soldier->transform().setPosition({x - 0.8f, top + 0.05f, 0.0f});
-        MyPlayerController::lastGroundPosition = Position();
+        LevelState::Of(world).lastGroundPosition = Position();
         Seconds(0.5f);
         ASSERT_TRUE(soldier->IsGrounded());
-        ASSERT_NEAR(MyPlayerController::lastGroundPosition.y, top, 0.06f);
+        ASSERT_NEAR(LevelState::Of(world).lastGroundPosition.y, top, 0.06f);
         Hold(Key::right);
         Seconds(0.6f);
         Release(Key::right);
@@ -97,7 +98,7 @@ TEST_F(SoldierOnALedge, SteppingOffBelowTheDeathHeightIsSafe) {
     EXPECT_FALSE(soldier->dead);
     EXPECT_EQ(soldier->health, 100);
     EXPECT_NEAR(Position().y, 0.0f, 0.05f);
-    EXPECT_EQ(soldier->gameObject().layer(), soldier->PlayerOnTheGround);
+    EXPECT_EQ(soldier->gameObject().layer(), soldier->playerOnTheGround);
 }
 
 TEST_F(SoldierLevel, WalkingIntoFireCostsFiveAndTheTraceShowsIt) {

@@ -30,7 +30,7 @@ void WriteSoakData(const fs::path& to) {
             m[key] = 0;
         m["killZombiesMission"] = 1000000;
         m["collectExamplesMission"] = 1000000;
-        m["InitPistolBulletInBuffel"] = 999999;
+        m["initPistolBulletInReserve"] = 999999;
         m["maxEnemyInSceneInitHard"] = m["maxEnemyInSceneHard"];
         m["minEnemySpawnDelay"] = 1.0;
         m["maxEnemySpawnDelay"] = 2.0;

@@ -11,7 +11,7 @@ class InGameMenusTest : public LevelFlowFixture {
         pauseCanvas = o->AddComponent<platform::Canvas>();
         pauseCanvas->Show(false);
         pause = o->AddComponent<PopUpMenu>();
-        pause->PopUpMenuCanvas = pauseCanvas;
+        pause->popUpMenuCanvas = pauseCanvas;
         Start(1, 1);
     }
     // The scene a button asked for: the load is refused (no such scene in the shipped data yet) or
@@ -39,19 +39,19 @@ TEST_F(InGameMenusTest, PauseStopsTheLevelsTimeAndContinueResumesIt) {
 }
 
 TEST_F(InGameMenusTest, APauseHoldsTheFailureScreenBack) {
-    controller->timeBeforeLevelFaild = 0.5f;
+    controller->timeBeforeLevelFailed = 0.5f;
     controller->Failed();
     pause->Pause();
     Step(120);
-    EXPECT_FALSE(loose->shown());
+    EXPECT_FALSE(lose->shown());
     pause->Continue();
     Step(32);
-    EXPECT_TRUE(loose->shown());
+    EXPECT_TRUE(lose->shown());
 }
 
 TEST_F(InGameMenusTest, ExitSavesForgetsTheLevelAndRestoresTime) {
     gm->level = 3;
-    gm->max_level = 4;
+    gm->maxLevel = 4;
     pause->Pause();
     pause->Exit();
     EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
@@ -61,7 +61,7 @@ TEST_F(InGameMenusTest, ExitSavesForgetsTheLevelAndRestoresTime) {
 }
 
 TEST_F(InGameMenusTest, ReplayReloadsThroughTheLoadingScreenWithoutSaving) {
-    gm->max_level = 2;
+    gm->maxLevel = 2;
     pause->Replay();
     EXPECT_FALSE(store.HasKey("max_level"));
     EXPECT_NE(Asked().find("Loading"), std::string::npos);
@@ -70,7 +70,7 @@ TEST_F(InGameMenusTest, ReplayReloadsThroughTheLoadingScreenWithoutSaving) {
 // Each case loads another scene, which ends this one's objects: one case a test.
 TEST_F(InGameMenusTest, NextLevelGoesToTheLevelList) {
     gm->level = 0;
-    gm->LevelCount = 3;
+    gm->levelCount = 3;
     win->GetComponent<WinCanvasMenu>()->OnNextLevel();
     EXPECT_EQ(gm->level, 1);
     EXPECT_NE(Asked().find("Levels"), std::string::npos);
@@ -78,7 +78,7 @@ TEST_F(InGameMenusTest, NextLevelGoesToTheLevelList) {
 
 TEST_F(InGameMenusTest, NextLevelAfterTheLastGoesThroughLoadingToTheEnd) {
     gm->level = 3;
-    gm->LevelCount = 3;
+    gm->levelCount = 3;
     win->GetComponent<WinCanvasMenu>()->OnNextLevel();
     EXPECT_EQ(gm->level, 4);
     EXPECT_NE(Asked().find("Loading"), std::string::npos);
@@ -86,7 +86,7 @@ TEST_F(InGameMenusTest, NextLevelAfterTheLastGoesThroughLoadingToTheEnd) {
 
 TEST_F(InGameMenusTest, TheDifficultyChangeWithoutItsMenuDoesNothing) {
     platform::LogCapture log;
-    loose->GetComponent<LooseCanvasMenu>()->OnChangeLevelOfDifficalt();
+    lose->GetComponent<LoseCanvasMenu>()->OnChangeLevelOfDifficulty();
     EXPECT_EQ(ErrorLinesWith(log, ""), 0);
     EXPECT_FALSE(world.trace().Last("button"))
         << "buttons are traced by the interface, once, not by the menus";

@@ -48,11 +48,11 @@ TEST_F(TextEffects, PausedBubblesStayAndBlinkingStops) {
     a->SetActive(true);
     auto* blinking = Find<MenuTextEffect>();
     ASSERT_NE(blinking, nullptr);
-    const std::string before = blinking->_text->utf8();
+    const std::string before = blinking->label->utf8();
     world.time().timeScale = 0.0f;
     Run(1.5);
     EXPECT_TRUE(a->activeSelf());
-    EXPECT_EQ(blinking->_text->utf8(), before);
+    EXPECT_EQ(blinking->label->utf8(), before);
     world.time().timeScale = 1.0f;
     Run(0.6);
     EXPECT_FALSE(a->activeSelf());
@@ -63,11 +63,11 @@ TEST_F(TextEffects, AMenuTextAlternatesItsTwoMessages) {
     auto* blinking = Find<MenuTextEffect>();
     ASSERT_NE(blinking, nullptr);
     Run(0.05);
-    EXPECT_EQ(blinking->_text->text, blinking->message);
+    EXPECT_EQ(blinking->label->text, blinking->message);
     Run(blinking->delay);
-    EXPECT_EQ(blinking->_text->text, blinking->message_blink);
+    EXPECT_EQ(blinking->label->text, blinking->messageBlink);
     Run(blinking->delay);
-    EXPECT_EQ(blinking->_text->text, blinking->message);
+    EXPECT_EQ(blinking->label->text, blinking->message);
 }
 
 TEST_F(TextEffects, SaySomethingOnlyReportsItsMissingRoutine) {

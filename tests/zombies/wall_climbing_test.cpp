@@ -1,4 +1,5 @@
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "zombie_level.hpp"
@@ -33,7 +34,7 @@ TEST_F(WallClimbing, ADescentAimsAtTheSecondFloorItsRayFinds) {
         ASSERT_NE(walls, nullptr);
         walls->distance = c.distance;
         EXPECT_FALSE(walls->CheckIfTimeToWalk());
-        EXPECT_NEAR(walls->_targetPosition.y, c.targetY, 1e-3f) << "ray of " << c.distance;
+        EXPECT_NEAR(walls->targetPosition.y, c.targetY, 1e-3f) << "ray of " << c.distance;
         walls->gameObject().SetActive(false);
     }
 }
@@ -44,12 +45,12 @@ TEST_F(WallClimbing, AnAscentStopsOnlyPastItsTarget) {
     ASSERT_NE(walls, nullptr);
     EXPECT_FALSE(walls->CheckWall());
     const float bottomOfUpperFloor = 3.8f;
-    EXPECT_NEAR(walls->_targetPosition.y, bottomOfUpperFloor, 1e-3f);
-    walls->transform().setPosition({-2.0f, walls->_targetPosition.y, 0.0f});
+    EXPECT_NEAR(walls->targetPosition.y, bottomOfUpperFloor, 1e-3f);
+    walls->transform().setPosition({-2.0f, walls->targetPosition.y, 0.0f});
     EXPECT_FALSE(walls->CheckWall());
     walls->transform().setPosition({-2.0f, bottomOfUpperFloor + 0.05f, 0.0f});
     EXPECT_TRUE(walls->CheckWall());
-    EXPECT_EQ(walls->_targetPosition, platform::Vec2{});
+    EXPECT_EQ(walls->targetPosition, platform::Vec2{});
 }
 
 // A zombie spawned below the soldier's floor climbs up, lets go past the floor's edge and walks on it.
@@ -66,13 +67,14 @@ TEST_F(WallClimbing, AZombieFromBelowEndsWalkingOnTheSoldiersFloor) {
     EXPECT_NEAR(z->transform().position().y, 0.0f, 0.1f);
 }
 
-// Without a climbable wall behind it, a climbing zombie lets go and falls.
+// Without a climbable wall behind it (above the back wall's top, within the zombies' reach of the
+// soldier), a climbing zombie lets go and falls.
 TEST_F(WallClimbing, AZombieOffTheWallLetsGo) {
-    ZombieController* z = Release({30.0f, 6.0f, 0.0f}, SpawnPosType::up);
+    ZombieController* z = Release({10.0f, 11.0f, 0.0f}, SpawnPosType::up);
     ASSERT_NE(z, nullptr);
     Frames(10);
     EXPECT_FALSE(z->IsClimbing());
-    EXPECT_LT(z->_rigid->velocity().y, 0.0f);
+    EXPECT_LT(z->rigidBody->velocity().y, 0.0f);
 }
 
 // A zombie climbing down (upper floor top at 4 is its target) turns upward only when the soldier is
@@ -86,13 +88,13 @@ TEST_F(WallClimbing, ADescentReversesOnlyForASoldierAboveItAndItsTarget) {
         MoveOnTheWalls* walls = WallsAt({3.0f, 8.0f, 0.0f}, SpawnPosType::up);
         ASSERT_NE(walls, nullptr);
         walls->distance = 5.0f;
-        walls->_targetPosition = {3.0f, 4.0f};
-        walls->_rigid->setVelocity({0.0f, -0.8f});
-        PlayerPosition::position = {1.0f, c.playerY, 0.0f};
+        walls->targetPosition = {3.0f, 4.0f};
+        walls->rigidBody->setVelocity({0.0f, -0.8f});
+        LevelState::Of(world).soldierPosition = {1.0f, c.playerY, 0.0f};
         EXPECT_EQ(walls->CheckIfNeedToStop(), !c.reverses) << "soldier at " << c.playerY;
-        EXPECT_EQ(walls->_spawnPosType, c.reverses ? SpawnPosType::down : SpawnPosType::up) << c.playerY;
+        EXPECT_EQ(walls->spawnPosType, c.reverses ? SpawnPosType::down : SpawnPosType::up) << c.playerY;
         if (c.reverses) {
-            EXPECT_EQ(walls->_targetPosition, platform::Vec2{}) << "4 lies below it: passed";
+            EXPECT_EQ(walls->targetPosition, platform::Vec2{}) << "4 lies below it: passed";
         }
         walls->gameObject().SetActive(false);
     }
@@ -114,9 +116,9 @@ TEST_F(WallClimbing, ARiserHighAboveTheSoldierDropsOntoAFloorJustUnderIt) {
         MoveOnTheWalls* walls = WallsAt({3.0f, c.y, 0.0f}, SpawnPosType::down);
         ASSERT_NE(walls, nullptr);
         walls->distance = c.distance;
-        walls->_rigid->setVelocity({0.0f, c.velocityY});
-        PlayerPosition::position = {1.0f, 0.0f, 0.0f};
-        ZombieController* z = walls->_zombie.get();
+        walls->rigidBody->setVelocity({0.0f, c.velocityY});
+        LevelState::Of(world).soldierPosition = {1.0f, 0.0f, 0.0f};
+        ZombieController* z = walls->owner.get();
         EXPECT_EQ(walls->CheckIfNeedToStop(), !c.drops) << "at " << c.y << " moving " << c.velocityY;
         EXPECT_EQ(z->IsClimbing(), !c.drops) << "at " << c.y << " moving " << c.velocityY;
         walls->gameObject().SetActive(false);

@@ -14,7 +14,7 @@ class ZombieDeath : public ZombieLevel {
         StopSpawning();
         zombie = Release({-3.0f, 7.0f, 0.0f});  // on the wall above the upper floor
         ASSERT_NE(zombie, nullptr);
-        zombie->OnDeathEvent.Subscribe(&spawner(), [this] { ++removals; });
+        zombie->onDeathEvent.Subscribe(&spawner(), [this] { ++removals; });
         Frames(20);
     }
     int Kills() { return world.trace().Count("zombie_killed"); }
@@ -37,7 +37,7 @@ TEST_F(ZombieDeath, TheDeathBranchCountsOneKillAndTheCorpseReturnsToThePool) {
     EXPECT_FALSE(zombie->gameObject().activeSelf());
     EXPECT_EQ(Kills(), 1);
     EXPECT_EQ(removals, 1);
-    EXPECT_EQ(zombie->OnDeathEvent.size(), 0u);
+    EXPECT_EQ(zombie->onDeathEvent.size(), 0u);
     EXPECT_EQ(pool().itemList.back(), &zombie->gameObject());
 }
 
@@ -48,9 +48,9 @@ TEST_F(ZombieDeath, ACopyReturnedMidBlinkComesBackWholeAndIsNotCountedTwice) {
     zombie->canThrow = false;
     zombie->TakeDamage(1000, {1.0f, 0.0f}, {-3.0f, 7.0f});
     Frames(3);
-    walls->_targetPosition = {-3.0f, 4.0f};
+    walls->targetPosition = {-3.0f, 4.0f};
     Seconds(1.05f);  // first blink: hidden
-    platform::SpriteRenderer* sprite = zombie->_render.get();
+    platform::SpriteRenderer* sprite = zombie->spriteRenderer.get();
     ASSERT_FALSE(sprite->enabled());
     zombie->DestroyMe();
     EXPECT_EQ(removals, 1);
@@ -62,7 +62,7 @@ TEST_F(ZombieDeath, ACopyReturnedMidBlinkComesBackWholeAndIsNotCountedTwice) {
     EXPECT_EQ(zombie->Health(), zombie->StartHealth());
     EXPECT_TRUE(sprite->enabled());
     EXPECT_TRUE(zombie->canThrow);
-    EXPECT_EQ(walls->_targetPosition, platform::Vec2{});
+    EXPECT_EQ(walls->targetPosition, platform::Vec2{});
     Seconds(3.0f);
     EXPECT_TRUE(zombie->gameObject().activeSelf());
     EXPECT_FALSE(zombie->GetComponent<ZombieBT>()->aiRoot->isTerminated);
@@ -74,10 +74,10 @@ TEST_F(ZombieDeath, ACopyReturnedMidBlinkComesBackWholeAndIsNotCountedTwice) {
 TEST_F(ZombieDeath, TheFatalHitDisablesTheCircleAndLaterHitsAreIgnored) {
     zombie->TakeDamage(60, {1.0f, 0.0f}, {});
     zombie->TakeDamage(60, {1.0f, 0.0f}, {});
-    EXPECT_FALSE(zombie->_circleCollider2D->enabled());
+    EXPECT_FALSE(zombie->circleCollider2D->enabled());
     ASSERT_GE(world.layers().Find("DeadEnemy"), 0) << "data/physics.json names the corpse layer";
     EXPECT_EQ(zombie->gameObject().layer(), world.layers().Find("DeadEnemy"));
-    const int deadType = zombie->_movementSettings.deadType;
+    const int deadType = zombie->movementSettings.deadType;
     EXPECT_TRUE(deadType == 1 || deadType == 2);
     zombie->TakeDamage(60, {1.0f, 0.0f}, {});
     EXPECT_EQ(zombie->Health(), -20);

@@ -1,4 +1,5 @@
 #include "zombie_level.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/app/standard_systems.hpp"
 
@@ -18,18 +19,13 @@ ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 2) {
     world.trace().Capture();
 }
 
-// Class-wide values outlive a level; the next test must not inherit them.
-ZombieLevel::~ZombieLevel() {
-    PlayerPosition::position = {};
-}
-
 void ZombieLevel::Load(const std::string& scene) {
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     const auto error = world.LoadSceneNow(scene);
     ASSERT_FALSE(error) << error->what();
     Frames(1);
-    ASSERT_NE(level()._playerController.get(), nullptr) << scene << " has no soldier";
+    ASSERT_NE(level().playerController.get(), nullptr) << scene << " has no soldier";
 }
 
 void ZombieLevel::Frames(int n) {
@@ -46,7 +42,7 @@ ZombieController* ZombieLevel::Release(platform::Vec3 at, EnemySpawnController::
     platform::GameObject* item = pool().getItem();
     if (!item) return nullptr;
     item->transform().setPosition(at);
-    if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->_spawnPosType = type;
+    if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->spawnPosType = type;
     return item->GetComponent<ZombieController>();
 }
 

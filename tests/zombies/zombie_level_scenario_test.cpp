@@ -20,7 +20,7 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
     Load();
     MyPlayerController& him = soldier();
     platform::Input& input = platform::Input::Of(world);
-    const int bite = ResourcesController::_Instance().EnemyDamage;
+    const int bite = ResourcesController::Of(world).enemyDamage;
     ASSERT_GT(bite, 0);
     const int firstCap = spawner().maxEnemyCountAlive;
 
@@ -55,13 +55,13 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
         }
         if (target) {
             const bool right = target->transform().position().x > at.x;
-            if (right != him._movementSettings.facingRight) {
+            if (right != him.movementSettings.facingRight) {
                 turning = right ? Key::right : Key::left;
                 input.SetKey(turning, true);
             }
         }
         input.SetKey(Key::lctrl, target != nullptr);
-        him._weapon.bulletsInBuffel = 99;  // the story is the zombies', not his ammunition's
+        him.weaponInHand.bulletsInReserve = 99;  // the story is the zombies', not his ammunition's
         Frames(1);
         if (him.Health() < lastHealth) healthDrops.push_back(lastHealth - him.Health());
         lastHealth = him.Health();
@@ -71,7 +71,7 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
     const int kills = trace.Count("zombie_killed");
     EXPECT_GE(trace.Count("zombie_spawned"), static_cast<int>(pool().itemCount) + 1);
     EXPECT_GE(kills, 4);
-    EXPECT_EQ(missions().killedZombies, std::min(kills, missions().curruntMission->killZombiesMission));
+    EXPECT_EQ(missions().killedZombies, std::min(kills, missions().currentMission->killZombiesMission));
     EXPECT_FALSE(reused.empty()) << "a corpse went back to the pool and came out again";
     EXPECT_EQ(floorsWalked.size(), 2u);
     ASSERT_FALSE(healthDrops.empty()) << "nobody bit him";
@@ -79,8 +79,8 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
         EXPECT_EQ(drop % bite, 0) << "a bite takes EnemyDamage (" << bite << "), took " << drop;
     EXPECT_GT(spawner().maxEnemyCountAlive, firstCap);
     EXPECT_LE(spawner().maxEnemyCountAlive, spawner().enemyLimitInScene);
-    EXPECT_LE(spawner().enemmyCountAlive, spawner().maxEnemyCountAlive);
-    EXPECT_EQ(spawner().enemmyCountAlive, static_cast<int>(ActiveZombies().size()));
+    EXPECT_LE(spawner().enemyCountAlive, spawner().maxEnemyCountAlive);
+    EXPECT_EQ(spawner().enemyCountAlive, static_cast<int>(ActiveZombies().size()));
 }
 
 }  // namespace

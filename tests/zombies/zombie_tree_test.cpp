@@ -39,12 +39,12 @@ class ZombieTree : public ZombieLevel {
 // its first test and fails its second (two), then the patrol branch's four steps.
 TEST_F(ZombieTree, AnIdlePassOfTheMainSelectorTakesTwelveFrames) {
     std::vector<int> stepFrames;
-    float last = patrol->TimeInPatrooling;
+    float last = patrol->timeInPatrolling;
     for (int frame = 0; frame < 60; ++frame) {
         zombie->followPlayerOnY = false;
         Frames(1);
-        if (patrol->TimeInPatrooling != last) stepFrames.push_back(frame);
-        last = patrol->TimeInPatrooling;
+        if (patrol->timeInPatrolling != last) stepFrames.push_back(frame);
+        last = patrol->timeInPatrolling;
     }
     ASSERT_GE(stepFrames.size(), 4u);
     for (std::size_t i = 1; i < stepFrames.size(); ++i)
@@ -61,12 +61,12 @@ TEST_F(ZombieTree, AnIdlePassCostsAFramePerTestedNode) {
     };
     for (const Case c : {Case{false, 12}, Case{true, 13}}) {
         std::vector<int> stepFrames;
-        float last = patrol->TimeInPatrooling;
+        float last = patrol->timeInPatrolling;
         for (int frame = 0; frame < 80; ++frame) {
             zombie->followPlayerOnY = c.followPlayerOnY;
             Frames(1);
-            if (patrol->TimeInPatrooling != last) stepFrames.push_back(frame);
-            last = patrol->TimeInPatrooling;
+            if (patrol->timeInPatrolling != last) stepFrames.push_back(frame);
+            last = patrol->timeInPatrolling;
         }
         ASSERT_GE(stepFrames.size(), 4u);
         // The first gap may straddle the switch of the case; the rest are whole passes.
@@ -82,19 +82,19 @@ TEST_F(ZombieTree, AChasePassCallsApproachEverySeventhFrame) {
     zombie->transform().setPosition({him.x - 5.0f, 0.02f, 0.0f});
     Frames(1);
     std::vector<int> chaseFrames;
-    float last = zombie->TimeInFollowPlayer;
+    float last = zombie->timeInFollowPlayer;
     for (int frame = 0; frame < 60; ++frame) {
         Frames(1);
-        if (zombie->TimeInFollowPlayer != last) {
+        if (zombie->timeInFollowPlayer != last) {
             chaseFrames.push_back(frame);
-            EXPECT_NEAR(zombie->TimeInFollowPlayer - last, kFrame, 1e-5f);
+            EXPECT_NEAR(zombie->timeInFollowPlayer - last, kFrame, 1e-5f);
         }
-        last = zombie->TimeInFollowPlayer;
+        last = zombie->timeInFollowPlayer;
     }
     ASSERT_GE(chaseFrames.size(), 4u);
     for (std::size_t i = 2; i < chaseFrames.size(); ++i)
         EXPECT_EQ(chaseFrames[i] - chaseFrames[i - 1], 7);
-    EXPECT_GT(zombie->_rigid->velocity().x, 0.0f) << "walks toward him between its calls";
+    EXPECT_GT(zombie->rigidBody->velocity().x, 0.0f) << "walks toward him between its calls";
 }
 
 // A non-fatal hit: the hit root waits for layer 4 to leave "HIT", then rewinds the whole tree in the
@@ -127,7 +127,7 @@ TEST_F(ZombieTree, TheHitReactionRewindsTheMainSelectorInsideTheParallel) {
 // The library's signal wait takes the state name first and the signal second, as the zombie's
 // controller authors them: "SCREAM" on layer 2 sends "screamed" halfway through.
 TEST_F(ZombieTree, ASignalWaitNamesTheStateThenTheSignal) {
-    platform::Animator& anim = *zombie->_animator;
+    platform::Animator& anim = *zombie->bodyAnimator;
     Ramora::BT bt(world.time(), world.random());
     auto wait = bt.WaitForAnimatorSignal(anim, "SCREAM", "screamed", 2);
     platform::LogCapture log;

@@ -41,7 +41,7 @@ T* TaggedShown(const platform::World& world, const char* tag) {
 
 bool AutoplayPerception::FindLevel(platform::World& world) {
     world_ = &world;
-    const SceneController* level = SceneController::instance.registered();
+    const SceneController* level = SceneController::Registered(world);
     if (level == levelSeen_ && soldier_) return false;
     levelSeen_ = level;
     soldier_ = world.FindObjectOfType<MyPlayerController>();
@@ -126,6 +126,10 @@ AutoplayPerception::Zombies AutoplayPerception::LookAtZombies(platform::Vec3 me,
             z.best = d;
             z.target = c;
         }
+        if (d < z.bestStanding && !c->movementSettings.isCrawling) {
+            z.bestStanding = d;
+            z.standing = c;
+        }
     }
     return z;
 }
@@ -203,8 +207,8 @@ const DeadEndController* AutoplayPerception::BarricadeTowards(platform::Vec3 me,
                                                               const Autoplay& tune) const {
     for (const auto& ref : barricades_) {
         const DeadEndController* b = ref.get();
-        if (!b || !b->isActiveAndEnabled() || b->_renders.size() < 3 || !b->_renders[2] ||
-            !b->_renders[2]->gameObject().activeInHierarchy() || !OnScreen(b->gameObject()))
+        if (!b || !b->isActiveAndEnabled() || b->renders.size() < 3 || !b->renders[2] ||
+            !b->renders[2]->gameObject().activeInHierarchy() || !OnScreen(b->gameObject()))
             continue;
         const platform::Vec3 p = b->transform().position();
         if (std::fabs(p.y - me.y) > tune.sameFloorHeight || std::fabs(p.x - me.x) > tune.fireRange) continue;

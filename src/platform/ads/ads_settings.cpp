@@ -10,6 +10,7 @@ EVAC_DESCRIBE(AdsSettings) {
     c.field("loadDelay", &AdsSettings::loadDelay).range(0.0, 86400.0);
     c.field("fill", &AdsSettings::fill);
     c.field("pauseWhileShown", &AdsSettings::pauseWhileShown);
+    c.field("placeholder", &AdsSettings::placeholder);
 }
 
 AdsSettings AdsSettings::Load(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace platform {
 
@@ -117,6 +118,8 @@ bool AdsSystem::Show(AdSlot& slot) {
     }
     EnsureOverlay();
     if (slot.events.opened) slot.events.opened();
+    // Nothing drawn, nothing to close by hand: it is over as soon as it began.
+    if (!settings_.placeholder && shown_ == &slot) CloseShown(true);
     return true;
 }
 
@@ -159,6 +162,7 @@ void AdsSystem::Release(AdSlot& slot) {
 
 void AdsSystem::BeginFrame(World& world) {
     HandlePointer();
+    ReserveBannerStrip();
     const double now = world.time().unscaledTime;
     // An answer's handler may load, destroy or create ads: walk by index over what was there.
     const std::size_t n = slots_.size();
@@ -271,8 +275,15 @@ void AdsSystem::Draw(DrawList& out, int width, int height) const {
     }
 }
 
+void AdsSystem::ReserveBannerStrip() {
+    UiSystem* ui = world_->system<UiSystem>();
+    if (!ui) return;
+    const auto strip = settings_.placeholder ? bannerRect() : std::nullopt;
+    ui->setBottomInset(strip && strip->y > 0.0f ? strip->h : 0.0f);
+}
+
 void AdsSystem::DrawToOutput() {
-    if (!shown_ && !ShownBanner()) return;
+    if (!settings_.placeholder || (!shown_ && !ShownBanner())) return;
     RenderSystem& render = RenderSystem::Of(*world_);
     Draw(render.drawList(), render.outputWidth(), render.outputHeight());
 }

@@ -25,8 +25,9 @@ class World;
 // BeginFrame: answers the loads that are due, in request order, and closes a shown interstitial whose
 // close control was clicked (pointer down and up on it, from the world's Input). While an interstitial
 // is shown with the pause option set, the time scale is 0; closing it puts the earlier value back.
-// Drawing: a platform object "AdOverlay", kept across scene loads, adds the pictures from its drawing
-// hook, after every other drawing hook, so ads lie over the whole interface.
+// Drawing (only with AdsSettings::placeholder): a platform object "AdOverlay", kept across scene loads,
+// adds the pictures from its drawing hook, after every other drawing hook, so ads lie over the whole
+// interface; the screens lay out above a banner at the bottom, so it covers none of their controls.
 class AdsSystem : public System {
   public:
     // The world's ads, added when there is none yet; settings from data/ads.json (a damaged file is
@@ -81,6 +82,8 @@ class AdsSystem : public System {
     void CloseShown(bool trace);
     void EnsureOverlay();
     void HandlePointer();
+    // The interface lays out above a drawn banner at the bottom (UiSystem::setBottomInset).
+    void ReserveBannerStrip();
     void OutputSize(int& width, int& height) const;
     const AdSlot* ShownBanner() const;
 

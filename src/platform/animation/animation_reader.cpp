@@ -18,8 +18,9 @@ GameObject* AnimationReader::LoadTemplate(std::string_view) {
     return nullptr;
 }
 
-void AnimationReader::OnlyKeys(const nlohmann::json& spec, std::initializer_list<std::string_view> allowed) {
-    for (auto& [key, value] : spec.items()) {
+void AnimationReader::OnlyKeys(const nlohmann::json& description,
+                               std::initializer_list<std::string_view> allowed) {
+    for (auto& [key, value] : description.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
         field = key;
         std::string list;
@@ -29,10 +30,11 @@ void AnimationReader::OnlyKeys(const nlohmann::json& spec, std::initializer_list
     }
 }
 
-const nlohmann::json* AnimationReader::Find(const nlohmann::json& spec, const char* key, bool required) {
+const nlohmann::json* AnimationReader::Find(const nlohmann::json& description, const char* key,
+                                            bool required) {
     field = key;
-    auto it = spec.find(key);
-    if (it == spec.end()) {
+    auto it = description.find(key);
+    if (it == description.end()) {
         if (required) Fail("missing");
         return nullptr;
     }
@@ -49,32 +51,32 @@ const nlohmann::json& AnimationReader::List(const nlohmann::json& value) {
     return value;
 }
 
-float AnimationReader::Number(const nlohmann::json& spec, const char* key, float fallback) {
-    const nlohmann::json* v = Find(spec, key, false);
+float AnimationReader::Number(const nlohmann::json& description, const char* key, float fallback) {
+    const nlohmann::json* v = Find(description, key, false);
     if (!v) return fallback;
     return static_cast<float>(CheckedNumber(*v, {-kWorldLimit, kWorldLimit}, *this));
 }
 
-std::string AnimationReader::Text(const nlohmann::json& spec, const char* key) {
-    const nlohmann::json& v = *Find(spec, key, true);
+std::string AnimationReader::Text(const nlohmann::json& description, const char* key) {
+    const nlohmann::json& v = *Find(description, key, true);
     if (!v.is_string() || v.get_ref<const std::string&>().empty()) Fail("expected a non-empty text");
     return v.get<std::string>();
 }
 
-bool AnimationReader::Flag(const nlohmann::json& spec, const char* key, bool fallback) {
-    const nlohmann::json* v = Find(spec, key, false);
+bool AnimationReader::Flag(const nlohmann::json& description, const char* key, bool fallback) {
+    const nlohmann::json* v = Find(description, key, false);
     if (!v) return fallback;
     if (!v->is_boolean()) Fail("expected true or false");
     return v->get<bool>();
 }
 
-std::unique_ptr<AnimationClip> AnimationReader::ReadClip(const nlohmann::json& spec,
+std::unique_ptr<AnimationClip> AnimationReader::ReadClip(const nlohmann::json& description,
                                                          const std::string& name) {
-    Object(spec, "a clip with \"length\", \"frames\" and \"events\"");
-    OnlyKeys(spec, {"version", "comment", "length", "frames", "events"});
+    Object(description, "a clip with \"length\", \"frames\" and \"events\"");
+    OnlyKeys(description, {"version", "comment", "length", "frames", "events"});
     auto clip = std::make_unique<AnimationClip>();
     clip->name = name;
-    clip->length = Number(spec, "length", 0.0f);
+    clip->length = Number(description, "length", 0.0f);
     if (!(clip->length > 0.0f)) Fail("expected a length in seconds above 0");
     const std::string clipObject = object;
     auto timeIn = [&](const nlohmann::json& entry) {
@@ -83,7 +85,7 @@ std::unique_ptr<AnimationClip> AnimationReader::ReadClip(const nlohmann::json& s
         return t;
     };
 
-    if (const nlohmann::json* frames = Find(spec, "frames", false)) {
+    if (const nlohmann::json* frames = Find(description, "frames", false)) {
         int index = 0;
         for (const nlohmann::json& entry : List(*frames)) {
             object = clipObject + " / frame " + std::to_string(++index);
@@ -101,7 +103,7 @@ std::unique_ptr<AnimationClip> AnimationReader::ReadClip(const nlohmann::json& s
             clip->frames.push_back(key);
         }
     }
-    if (const nlohmann::json* events = Find(spec, "events", false)) {
+    if (const nlohmann::json* events = Find(description, "events", false)) {
         int index = 0;
         for (const nlohmann::json& entry : List(*events)) {
             object = clipObject + " / event " + std::to_string(++index);

@@ -30,17 +30,17 @@ class AnimationReader : public LoadContext {
     int LayerByName(std::string_view) override { return -1; }
 
     // Fails on a key outside `allowed`: a misspelt key never falls back to a default.
-    void OnlyKeys(const nlohmann::json& spec, std::initializer_list<std::string_view> allowed);
+    void OnlyKeys(const nlohmann::json& description, std::initializer_list<std::string_view> allowed);
     // The value under `key` (and `field` = key); null when absent and not required.
-    const nlohmann::json* Find(const nlohmann::json& spec, const char* key, bool required);
+    const nlohmann::json* Find(const nlohmann::json& description, const char* key, bool required);
     const nlohmann::json& Object(const nlohmann::json& value, const char* what);
     const nlohmann::json& List(const nlohmann::json& value);
-    float Number(const nlohmann::json& spec, const char* key, float fallback);
-    std::string Text(const nlohmann::json& spec, const char* key);  // required
-    bool Flag(const nlohmann::json& spec, const char* key, bool fallback);
+    float Number(const nlohmann::json& description, const char* key, float fallback);
+    std::string Text(const nlohmann::json& description, const char* key);  // required
+    bool Flag(const nlohmann::json& description, const char* key, bool fallback);
 
     // A clip object: {"length", "frames", "events"}. `name` becomes the clip's name.
-    std::unique_ptr<AnimationClip> ReadClip(const nlohmann::json& spec, const std::string& name);
+    std::unique_ptr<AnimationClip> ReadClip(const nlohmann::json& description, const std::string& name);
 
   private:
     AssetLibrary& library_;

@@ -132,10 +132,10 @@ const char* TypeName(ParameterType t) {
         Log::Error("The animator does not have parameter with id: " + std::to_string(id) + " (controller '" +
                    playback.controller.name + "')");
     } else {
-        const auto& spec =
+        const auto& description =
             playback.controller.parameters[static_cast<std::size_t>(p - playback.parameters.data())];
-        Log::Error("The animator parameter '" + spec.name + "' is a " + TypeName(p->type) + ", not a " +
-                   TypeName(type));
+        Log::Error("The animator parameter '" + description.name + "' is a " + TypeName(p->type) +
+                   ", not a " + TypeName(type));
     }
 }
 

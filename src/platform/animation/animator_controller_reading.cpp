@@ -30,10 +30,10 @@ class ControllerReading {
                 ReadParameter(p);
         if (const json* clips = r_.Find(doc, "clips", false)) {
             r_.Object(*clips, "clip names to clips");
-            for (auto& [name, spec] : clips->items()) {
+            for (auto& [name, description] : clips->items()) {
                 r_.object = "clip '" + name + "'";
                 r_.field.clear();
-                out_.ownClips.push_back(r_.ReadClip(spec, name));
+                out_.ownClips.push_back(r_.ReadClip(description, name));
             }
         }
         r_.object.clear();
@@ -190,24 +190,25 @@ class ControllerReading {
         return nullptr;
     }
 
-    StateHookSpec ReadHook(const json& h) {
+    StateHookDescription ReadHook(const json& h) {
         r_.field.clear();
         r_.Object(h, "{\"type\": HOOK CLASS, authored fields...}");
         const std::string type = r_.Text(h, "type");
-        StateHookSpec spec;
-        spec.type = ClassRegistry::Get().Find(type);
-        if (!spec.type || !spec.type->makeStateHook) r_.Fail("unknown state hook type '" + type + "'");
+        StateHookDescription description;
+        description.type = ClassRegistry::Get().Find(type);
+        if (!description.type || !description.type->makeStateHook)
+            r_.Fail("unknown state hook type '" + type + "'");
         r_.object += " '" + type + "'";
-        spec.prototype = spec.type->makeStateHook();
+        description.prototype = description.type->makeStateHook();
         for (auto& [key, value] : h.items()) {
             if (key == "type") continue;
             r_.field = key;
-            const FieldInfo* f = spec.type->FindField(key);
+            const FieldInfo* f = description.type->FindField(key);
             if (!f) r_.Fail("unknown field of " + type);
             // Hook fields are read through the StateHook sub-object, whatever else the class derives from.
-            f->read(static_cast<void*>(spec.prototype.get()), value, r_);
+            f->read(static_cast<void*>(description.prototype.get()), value, r_);
         }
-        return spec;
+        return description;
     }
 
     AnimatorTransition ReadTransition(const json& t, const AnimatorLayer& layer, bool fromAnyState) {

@@ -45,9 +45,9 @@ AnimatorPlayback::AnimatorPlayback(const AnimatorController& c) : controller(c) 
             noteReads(state.transitions);
             readRanges_.emplace_back(firstRead, static_cast<int>(reads_.size()));
             const int first = static_cast<int>(hooks.size());
-            for (const StateHookSpec& spec : state.hooks) {
-                std::unique_ptr<StateHook> hook = spec.type->makeStateHook();
-                spec.type->CopyFields(spec.prototype.get(), hook.get(), noObjects);
+            for (const StateHookDescription& description : state.hooks) {
+                std::unique_ptr<StateHook> hook = description.type->makeStateHook();
+                description.type->CopyFields(description.prototype.get(), hook.get(), noObjects);
                 hookPointers.push_back(hook.get());
                 hooks.push_back(std::move(hook));
             }
@@ -146,13 +146,13 @@ bool AnimatorPlayback::Ready(const AnimatorTransition& t, int layer) const {
 }
 
 const AnimatorTransition* AnimatorPlayback::ChooseTransition(int layer) const {
-    const AnimatorLayer& spec = controller.layers[layer];
+    const AnimatorLayer& description = controller.layers[layer];
     const int current = layers[layer].state;
-    for (const AnimatorTransition& t : spec.anyState) {
+    for (const AnimatorTransition& t : description.anyState) {
         if (!t.canTransitionToSelf && t.destination == current) continue;
         if (Ready(t, layer)) return &t;
     }
-    for (const AnimatorTransition& t : spec.states[current].transitions)
+    for (const AnimatorTransition& t : description.states[current].transitions)
         if (Ready(t, layer)) return &t;
     return nullptr;
 }

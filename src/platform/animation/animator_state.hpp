@@ -13,7 +13,7 @@ struct ClassInfo;
 
 // A state hook as authored on a state: its class and a prototype holding the authored fields. Every
 // animator gets its own copy (ClassInfo::CopyFields from the prototype).
-struct StateHookSpec {
+struct StateHookDescription {
     const ClassInfo* type = nullptr;
     std::unique_ptr<StateHook> prototype;
 };
@@ -26,7 +26,7 @@ struct AnimatorState {
     float speed = 1.0f;                   // playback factor, 0 or more
     int speedParameter = -1;              // index of a float parameter multiplying `speed`, or -1
     bool loop = false;                    // false: playback holds on the clip's last frame
-    std::vector<StateHookSpec> hooks;
+    std::vector<StateHookDescription> hooks;
     std::vector<AnimatorTransition> transitions;
 
     // Seconds of one pass at speed 1.

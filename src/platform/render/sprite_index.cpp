@@ -32,12 +32,12 @@ std::unique_ptr<SpriteIndex> SpriteIndex::LoadAsset(AssetLibrary& library, std::
     if (!doc.contains("sprites")) return index;
     if (!doc["sprites"].is_object())
         throw DataError(label, "", "sprites", "expected an object of sprites by name");
-    for (auto& [key, spec] : doc["sprites"].items()) {
+    for (auto& [key, description] : doc["sprites"].items()) {
         const std::string at = "sprites." + key;
-        if (!spec.is_object()) throw DataError(label, key, at, "expected an object");
+        if (!description.is_object()) throw DataError(label, key, at, "expected an object");
         Entry e;
         e.file = key + ".png";
-        for (auto& [field, v] : spec.items()) {
+        for (auto& [field, v] : description.items()) {
             const std::string where = at + "." + field;
             if (field == "file") {
                 if (!v.is_string()) throw DataError(label, key, where, "expected a file name");

@@ -44,6 +44,7 @@ GameObject* CloneIntoBuild(World& world, const GameObject& original, SceneBuild&
             }
             Component* copy = to->Attach(info->CreateComponent());
             copy->setEnabled(c->enabled());
+            ++build.components;
         }
     }
     for (auto& [from, to] : pairs) {

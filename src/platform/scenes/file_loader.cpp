@@ -14,7 +14,7 @@
 namespace platform {
 
 namespace {
-// Keys of an object spec; anything else is a fault (a misspelt key must not be ignored).
+// Keys of an object description; anything else is a fault (a misspelt key must not be ignored).
 bool IsObjectKey(const std::string& k) {
     return k == "id" || k == "name" || k == "tag" || k == "layer" || k == "active" || k == "position" ||
            k == "rotation" || k == "scale" || k == "components" || k == "children" || k == "template" ||
@@ -31,6 +31,11 @@ std::string Relative(const std::filesystem::path& file, const std::filesystem::p
 
 FileLoader::FileLoader(World& world, std::filesystem::path file)
     : world_(world), file_(std::move(file)), fileLabel_(Relative(file_, world.dataDir())) {}
+
+FileLoader::FileLoader(World& world, std::string label, nlohmann::json document)
+    : world_(world), fileLabel_(std::move(label)), doc_(std::move(document)), parsed_(true) {
+    if (!doc_.is_object()) throw DataError(fileLabel_, "", "", "expected a JSON object at the top");
+}
 
 const nlohmann::json& FileLoader::document() {
     if (parsed_) return doc_;
@@ -121,9 +126,9 @@ void FileLoader::RegisterId(const std::string& id, GameObject& o) {
     field_.clear();
 }
 
-void FileLoader::ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec,
+void FileLoader::ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& description,
                                       bool skipType) {
-    for (auto& [key, value] : spec.items()) {
+    for (auto& [key, value] : description.items()) {
         if (skipType && key == "type") continue;
         field_ = info.name + "." + key;
         if (key == "enabled") {
@@ -147,25 +152,36 @@ void FileLoader::ReadField(const FieldInfo& f, void* object, const nlohmann::jso
     }
 }
 
-void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list) {
+void FileLoader::Reserve(const SceneBuild& build, std::size_t objects, std::size_t components) {
+    if (build.objects.size() + objects > kBuildObjectLimit)
+        Fail("the file makes more than " + std::to_string(kBuildObjectLimit) +
+             " objects (with its template copies and map)");
+    if (build.components + components > kBuildComponentLimit)
+        Fail("the file makes more than " + std::to_string(kBuildComponentLimit) +
+             " components (with its template copies and map)");
+}
+
+void FileLoader::AddComponents(GameObject& o, const nlohmann::json& list, SceneBuild& build) {
     field_ = "components";
     if (!list.is_array()) Fail("expected a list of components");
+    Reserve(build, 0, list.size());
+    build.components += list.size();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& spec = list[i];
+        const auto& description = list[i];
         field_ = "components[" + std::to_string(i) + "]";
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+        if (!description.is_object() || !description.contains("type") || !description["type"].is_string())
             Fail("expected an object with a \"type\"");
-        const std::string type = spec["type"].get<std::string>();
+        const std::string type = description["type"].get<std::string>();
         const ClassInfo* info = ClassRegistry::Get().Find(type);
         if (!info || !info->makeComponent) Fail("unknown component type '" + QuoteText(type) + "'");
         Component* c = o.Attach(info->CreateComponent());
-        ApplyComponentFields(*c, *info, spec, true);
+        ApplyComponentFields(*c, *info, description, true);
     }
     field_.clear();
 }
 
-void FileLoader::ApplyObjectProperties(GameObject& o, const nlohmann::json& spec) {
-    for (auto& [key, value] : spec.items()) {
+void FileLoader::ApplyObjectProperties(GameObject& o, const nlohmann::json& description) {
+    for (auto& [key, value] : description.items()) {
         field_ = key;
         if (!IsObjectKey(key)) Fail("unknown key of an object");
         if (key == "name") {
@@ -247,10 +263,10 @@ void FileLoader::ApplyOverrides(GameObject& root, const nlohmann::json& override
     field_.clear();
 }
 
-GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* parent, SceneBuild& build,
+GameObject* FileLoader::BuildObject(const nlohmann::json& description, GameObject* parent, SceneBuild& build,
                                     bool asTemplate) {
     const std::string outer = object_;
-    if (!spec.is_object()) Fail("expected an object");
+    if (!description.is_object()) Fail("expected an object");
     if (depth_ >= kObjectDepthLimit) {
         field_ = "children";
         Fail("objects nest deeper than " + std::to_string(kObjectDepthLimit) + " levels");
@@ -259,31 +275,35 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
         int& depth;
         ~Deeper() { --depth; }
     } deeper{++depth_};
-    const std::string name =
-        spec.contains("name") && spec["name"].is_string()           ? spec["name"].get<std::string>()
-        : spec.contains("template") && spec["template"].is_string() ? spec["template"].get<std::string>()
-                                                                    : "Object";
+    const std::string name = description.contains("name") && description["name"].is_string()
+                                 ? description["name"].get<std::string>()
+                             : description.contains("template") && description["template"].is_string()
+                                 ? description["template"].get<std::string>()
+                                 : "Object";
     object_ = (parent ? parent->path() + "/" : std::string()) + QuoteText(name, kNameLimit);
 
     GameObject* o = nullptr;
-    if (spec.contains("template")) {
+    if (description.contains("template")) {
         field_ = "template";
-        if (!spec["template"].is_string()) Fail("expected the name of a template");
+        if (!description["template"].is_string()) Fail("expected the name of a template");
         GameObject* original = nullptr;
         try {
-            original = LoadTemplate(spec["template"].get<std::string>());
+            original = LoadTemplate(description["template"].get<std::string>());
         } catch (const MissingFileError& e) {
             Fail("refers to " + e.file() + ", which does not exist");
         }
+        const auto size = world_.templates().SizeOf(description["template"].get<std::string>());
+        Reserve(build, size.objects, size.components);
         CloneMap map;
         o = CloneIntoBuild(world_, *original, build, map);
         if (parent) o->transform().SetParent(&parent->transform(), false);
         field_.clear();
     } else {
-        if (spec.contains("override")) {
+        if (description.contains("override")) {
             field_ = "override";
             Fail("only a template instance takes overrides");
         }
+        Reserve(build, 1, 0);
         auto owned = std::make_unique<GameObject>(&world_, name);
         o = owned.get();
         build.objects.push_back(std::move(owned));
@@ -292,22 +312,22 @@ GameObject* FileLoader::BuildObject(const nlohmann::json& spec, GameObject* pare
     (void)asTemplate;
     if (!parent) build.roots.push_back(o);
 
-    ApplyObjectProperties(*o, spec);
+    ApplyObjectProperties(*o, description);
     object_ = o->path();
-    if (spec.contains("id")) {
+    if (description.contains("id")) {
         field_ = "id";
-        if (!spec["id"].is_string()) Fail("expected a text");
-        RegisterId(spec["id"].get<std::string>(), *o);
+        if (!description["id"].is_string()) Fail("expected a text");
+        RegisterId(description["id"].get<std::string>(), *o);
     }
-    if (spec.contains("components")) AddComponents(*o, spec["components"]);
-    if (spec.contains("override")) ApplyOverrides(*o, spec["override"]);
-    if (spec.contains("children")) {
+    if (description.contains("components")) AddComponents(*o, description["components"], build);
+    if (description.contains("override")) ApplyOverrides(*o, description["override"]);
+    if (description.contains("children")) {
         field_ = "children";
-        if (!spec["children"].is_array()) Fail("expected a list of objects");
-        if (spec["children"].size() > kListLimit)
+        if (!description["children"].is_array()) Fail("expected a list of objects");
+        if (description["children"].size() > kListLimit)
             Fail("more than " + std::to_string(kListLimit) + " children");
         field_.clear();
-        for (const auto& child : spec["children"])
+        for (const auto& child : description["children"])
             BuildObject(child, o, build, asTemplate);
         object_ = o->path();
     }

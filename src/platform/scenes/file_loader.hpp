@@ -29,11 +29,13 @@ class FileLoader : public LoadContext {
     static constexpr double kRotationLimit = 36000.0;  // degrees
 
     FileLoader(World& world, std::filesystem::path file);
+    // A document made in memory (a generated scene), its faults naming `label`.
+    FileLoader(World& world, std::string label, nlohmann::json document);
 
     // Parses the file; throws DataError when it is missing or not JSON.
     const nlohmann::json& document();
-    // Builds one object spec (and its children) under `parent`.
-    GameObject* BuildObject(const nlohmann::json& spec, GameObject* parent, SceneBuild& build,
+    // Builds one object description (and its children) under `parent`.
+    GameObject* BuildObject(const nlohmann::json& description, GameObject* parent, SceneBuild& build,
                             bool asTemplate);
     // Runs the deferred reference fix-ups.
     void Finish();
@@ -50,11 +52,14 @@ class FileLoader : public LoadContext {
 
   private:
     void ReadField(const FieldInfo& f, void* object, const nlohmann::json& value);
-    void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& spec, bool skipType);
-    void ApplyObjectProperties(GameObject& o, const nlohmann::json& spec);
-    void AddComponents(GameObject& o, const nlohmann::json& list);
+    void ApplyComponentFields(Component& c, const ClassInfo& info, const nlohmann::json& description,
+                              bool skipType);
+    void ApplyObjectProperties(GameObject& o, const nlohmann::json& description);
+    void AddComponents(GameObject& o, const nlohmann::json& list, SceneBuild& build);
     void ApplyOverrides(GameObject& root, const nlohmann::json& overrides);
     void RegisterId(const std::string& id, GameObject& o);
+    // Fails before `build` would hold more than the limits of kBuildObjectLimit and kBuildComponentLimit.
+    void Reserve(const SceneBuild& build, std::size_t objects, std::size_t components);
     // Names, tags and ids: bounded, no control characters.
     void CheckObjectText(const std::string& text);
 

@@ -1,9 +1,12 @@
 #include "platform/scenes/level_map.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/scene_build.hpp"
 
 namespace platform {
 
@@ -28,7 +31,7 @@ enum class Anchor { center, bottom, top };
 
 struct Entry {
     char symbol = ' ';
-    std::vector<json> objects;  // object specs, placeholders still in
+    std::vector<json> objects;  // object descriptions, placeholders still in
     Merge merge = Merge::none;
     Anchor anchor = Anchor::center;
     std::string name;  // the blocks' base name
@@ -41,16 +44,22 @@ struct Block {
 
 class Expander {
   public:
-    Expander(const LevelMap& map, const json& spec, const std::string& sceneLabel,
+    Expander(const LevelMap& map, const json& description, const std::string& sceneLabel,
              const std::vector<SharedLegend>& shared)
-        : map_(map), spec_(spec), scene_(sceneLabel), shared_(shared) {}
+        : map_(map), description_(description), scene_(sceneLabel), shared_(shared) {}
 
     json Run() {
         ReadGeometry();
         ReadLegend();
+        IndexLegend();
         CheckDrawing();
         json out = json::array();
         used_.assign(map_.rows.size(), std::vector<bool>(width_, false));
+        // Each character's cells in drawing order, found in one pass: the work grows with the drawing,
+        // not with the drawing times the legend.
+        for (std::size_t r = 0; r < map_.rows.size(); ++r)
+            for (std::size_t c = 0; c < map_.rows[r].size(); ++c)
+                cells_[static_cast<unsigned char>(map_.rows[r][c]) & 0x7f].push_back({r, c});
         for (const Entry& e : entries_)
             Place(e, out);
         return out;
@@ -73,15 +82,15 @@ class Expander {
     }
 
     void ReadGeometry() {
-        for (auto& [key, value] : spec_.items())
+        for (auto& [key, value] : description_.items())
             if (key != "file" && key != "rows" && key != "cell" && key != "origin" && key != "legend" &&
                 key != "legends" && key != "comment")
                 LegendFault(key, "unknown key of a map");
-        cell_ = spec_.contains("cell") ? Number(spec_["cell"], "cell") : 1.0f;
+        cell_ = description_.contains("cell") ? Number(description_["cell"], "cell") : 1.0f;
         if (!(cell_ > 0.0f) || cell_ > 100.0f)
             LegendFault("cell", "expected a cell size above 0 and up to 100");
-        if (spec_.contains("origin")) {
-            const json& o = spec_["origin"];
+        if (description_.contains("origin")) {
+            const json& o = description_["origin"];
             if (!o.is_array() || o.size() != 2) LegendFault("origin", "expected [x, y]");
             originX_ = Number(o[0], "origin");
             originY_ = Number(o[1], "origin");
@@ -98,10 +107,10 @@ class Expander {
             ReadLegendObject(l.legend);
         }
         legendFile_ = nullptr;
-        if (spec_.contains("legend") || shared_.empty()) {
-            if (!spec_.contains("legend") || !spec_["legend"].is_object())
+        if (description_.contains("legend") || shared_.empty()) {
+            if (!description_.contains("legend") || !description_["legend"].is_object())
                 LegendFault("legend", "expected an object of characters");
-            ReadLegendObject(spec_["legend"]);
+            ReadLegendObject(description_["legend"]);
         }
     }
 
@@ -129,12 +138,12 @@ class Expander {
         for (auto& [k, v] : value.items()) {
             const std::string f = field + "." + k;
             if (k == "object") {
-                if (!v.is_object()) LegendFault(f, "expected an object spec");
+                if (!v.is_object()) LegendFault(f, "expected an object description");
                 e.objects.push_back(v);
             } else if (k == "objects") {
-                if (!v.is_array() || v.empty()) LegendFault(f, "expected a list of object specs");
+                if (!v.is_array() || v.empty()) LegendFault(f, "expected a list of object descriptions");
                 for (const auto& o : v) {
-                    if (!o.is_object()) LegendFault(f, "expected a list of object specs");
+                    if (!o.is_object()) LegendFault(f, "expected a list of object descriptions");
                     e.objects.push_back(o);
                 }
             } else if (k == "merge") {
@@ -170,9 +179,15 @@ class Expander {
     }
 
     const Entry* Find(char c) const {
-        for (const Entry& e : entries_)
-            if (e.symbol == c) return &e;
-        return nullptr;
+        const auto i = static_cast<unsigned char>(c);
+        if (i >= bySymbol_.size()) return nullptr;
+        const int at = bySymbol_[i];
+        return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)];
+    }
+    void IndexLegend() {
+        bySymbol_.fill(-1);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            bySymbol_[static_cast<unsigned char>(entries_[i].symbol)] = static_cast<int>(i);
     }
 
     void CheckDrawing() const {
@@ -193,24 +208,23 @@ class Expander {
     std::vector<Block> Blocks(const Entry& e) {
         std::vector<Block> blocks;
         const std::size_t rows = map_.rows.size();
-        for (std::size_t r = 0; r < rows; ++r)
-            for (std::size_t c = 0; c < width_; ++c) {
-                if (!Free(r, c, e.symbol)) continue;
-                Block b{r, c, r, c};
-                if (e.merge == Merge::rows || e.merge == Merge::rects)
-                    while (b.col1 + 1 < width_ && Free(r, b.col1 + 1, e.symbol))
-                        ++b.col1;
-                if (e.merge == Merge::columns)
-                    while (b.row1 + 1 < rows && Free(b.row1 + 1, c, e.symbol))
-                        ++b.row1;
-                if (e.merge == Merge::rects)
-                    while (b.row1 + 1 < rows && RowFree(b.row1 + 1, b.col0, b.col1, e.symbol))
-                        ++b.row1;
-                for (std::size_t rr = b.row0; rr <= b.row1; ++rr)
-                    for (std::size_t cc = b.col0; cc <= b.col1; ++cc)
-                        used_[rr][cc] = true;
-                blocks.push_back(b);
-            }
+        for (const auto& [r, c] : cells_[static_cast<unsigned char>(e.symbol) & 0x7f]) {
+            if (!Free(r, c, e.symbol)) continue;
+            Block b{r, c, r, c};
+            if (e.merge == Merge::rows || e.merge == Merge::rects)
+                while (b.col1 + 1 < width_ && Free(r, b.col1 + 1, e.symbol))
+                    ++b.col1;
+            if (e.merge == Merge::columns)
+                while (b.row1 + 1 < rows && Free(b.row1 + 1, c, e.symbol))
+                    ++b.row1;
+            if (e.merge == Merge::rects)
+                while (b.row1 + 1 < rows && RowFree(b.row1 + 1, b.col0, b.col1, e.symbol))
+                    ++b.row1;
+            for (std::size_t rr = b.row0; rr <= b.row1; ++rr)
+                for (std::size_t cc = b.col0; cc <= b.col1; ++cc)
+                    used_[rr][cc] = true;
+            blocks.push_back(b);
+        }
         return blocks;
     }
 
@@ -260,6 +274,16 @@ class Expander {
     void Place(const Entry& e, json& out) {
         const std::vector<Block> blocks = Blocks(e);
         const std::size_t rows = map_.rows.size();
+        // Refused before a single object is made of it.
+        if (out.size() + blocks.size() * e.objects.size() > kBuildObjectLimit) {
+            const std::size_t room =
+                (kBuildObjectLimit - std::min(out.size(), kBuildObjectLimit)) / e.objects.size();
+            const Block& past = blocks[std::min(room, blocks.size() - 1)];
+            throw DataError(map_.label, "", "",
+                            Where(past.row0, past.col0) + ": " + Quoted(e.symbol) +
+                                ": the drawing makes more than " + std::to_string(kBuildObjectLimit) +
+                                " objects");
+        }
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             const Block& b = blocks[i];
             const float w = static_cast<float>(b.col1 - b.col0 + 1) * cell_;
@@ -303,7 +327,7 @@ class Expander {
     }
 
     const LevelMap& map_;
-    const json& spec_;
+    const json& description_;
     std::string scene_;
     float cell_ = 1.0f;
     float originX_ = 0.0f, originY_ = 0.0f;
@@ -311,6 +335,8 @@ class Expander {
     const std::vector<SharedLegend>& shared_;
     const std::string* legendFile_ = nullptr;
     std::vector<Entry> entries_;
+    std::array<int, 128> bySymbol_{};                                          // index into entries_, or -1
+    std::array<std::vector<std::pair<std::size_t, std::size_t>>, 128> cells_;  // (row, column) of each
     std::vector<std::vector<bool>> used_;
 };
 
@@ -359,9 +385,9 @@ LevelMap ReadLevelMap(const std::string& text, const std::string& label) {
     return map;
 }
 
-json ExpandLevelMap(const LevelMap& map, const json& spec, const std::string& sceneLabel,
+json ExpandLevelMap(const LevelMap& map, const json& description, const std::string& sceneLabel,
                     const std::vector<SharedLegend>& shared) {
-    return Expander(map, spec, sceneLabel, shared).Run();
+    return Expander(map, description, sceneLabel, shared).Run();
 }
 
 }  // namespace platform

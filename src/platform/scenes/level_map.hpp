@@ -7,8 +7,8 @@
 namespace platform {
 
 // A level drawn as rows of characters. The legend (in the scene file) says what each character makes;
-// expansion turns the drawing into ordinary object specs, which the scene loader then builds as if they
-// had been written out by hand.
+// expansion turns the drawing into ordinary object descriptions, which the scene loader then builds as if
+// they had been written out by hand.
 //
 // Row 1 is the top line of the drawing. A cell is `cell` world units square; `origin` is the world
 // position of the bottom-left corner of the bottom row. ' ' and '.' are empty cells.
@@ -27,11 +27,11 @@ struct SharedLegend {
     nlohmann::json legend;  // the file's "legend" object
 };
 
-// Expands `map` through `spec` (the scene's "map" object: "cell", "origin", "legend") into object specs.
-// Faults in the drawing name the map's label, the row and the column; faults in the legend name
+// Expands `map` through `description` (the scene's "map" object: "cell", "origin", "legend") into object
+// descriptions. Faults in the drawing name the map's label, the row and the column; faults in the legend name
 // `sceneLabel`, the object "map" and the field ("legend.X.merge", ...), or the shared legend's file.
 // The entries of `shared` come first, in order; the scene's own "legend" replaces their characters.
-nlohmann::json ExpandLevelMap(const LevelMap& map, const nlohmann::json& spec, const std::string& sceneLabel,
-                              const std::vector<SharedLegend>& shared = {});
+nlohmann::json ExpandLevelMap(const LevelMap& map, const nlohmann::json& description,
+                              const std::string& sceneLabel, const std::vector<SharedLegend>& shared = {});
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/scenes/file_loader.hpp"
 #include "platform/scenes/json_file.hpp"
 #include "platform/scenes/level_map.hpp"
+#include "platform/scenes/scene_makers.hpp"
 
 namespace platform {
 
@@ -15,12 +16,12 @@ bool PlainName(const std::string& name) {
 }
 
 // The drawing of a level: inline "rows" in the scene file, or data/maps/NAME.map.
-LevelMap ReadSceneMap(World& world, const nlohmann::json& spec, const std::string& sceneLabel) {
-    if (!spec.is_object()) throw DataError(sceneLabel, "map", "", "expected an object");
-    if (spec.contains("rows") == spec.contains("file"))
+LevelMap ReadSceneMap(World& world, const nlohmann::json& description, const std::string& sceneLabel) {
+    if (!description.is_object()) throw DataError(sceneLabel, "map", "", "expected an object");
+    if (description.contains("rows") == description.contains("file"))
         throw DataError(sceneLabel, "map", "", "give either \"rows\" or \"file\"");
-    if (spec.contains("rows")) {
-        const auto& rows = spec["rows"];
+    if (description.contains("rows")) {
+        const auto& rows = description["rows"];
         if (!rows.is_array()) throw DataError(sceneLabel, "map", "rows", "expected a list of texts");
         std::string text;
         for (const auto& r : rows) {
@@ -29,9 +30,9 @@ LevelMap ReadSceneMap(World& world, const nlohmann::json& spec, const std::strin
         }
         return ReadLevelMap(text, sceneLabel + " (map rows)");
     }
-    if (!spec["file"].is_string() || !PlainName(spec["file"].get<std::string>()))
+    if (!description["file"].is_string() || !PlainName(description["file"].get<std::string>()))
         throw DataError(sceneLabel, "map", "file", "expected the plain name of a file in data/maps");
-    const std::string name = spec["file"].get<std::string>();
+    const std::string name = description["file"].get<std::string>();
     const std::string label = "data/maps/" + name + ".map";
     auto text = ReadDataFile(world.dataDir() / "maps" / (name + ".map"), label);
     if (!text) throw DataError(sceneLabel, "map", "file", "refers to " + label + ", which does not exist");
@@ -39,11 +40,11 @@ LevelMap ReadSceneMap(World& world, const nlohmann::json& spec, const std::strin
 }
 
 // The shared legends a map names ("legends": ["city", ...]), from data/maps/legends/.
-std::vector<SharedLegend> ReadSharedLegends(World& world, const nlohmann::json& spec,
+std::vector<SharedLegend> ReadSharedLegends(World& world, const nlohmann::json& description,
                                             const std::string& sceneLabel) {
     std::vector<SharedLegend> out;
-    if (!spec.contains("legends")) return out;
-    const auto& names = spec["legends"];
+    if (!description.contains("legends")) return out;
+    const auto& names = description["legends"];
     if (!names.is_array()) throw DataError(sceneLabel, "map", "legends", "expected a list of legend names");
     for (const auto& n : names) {
         if (!n.is_string() || !PlainName(n.get<std::string>()))
@@ -72,23 +73,26 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
     if (const std::string fault = PlainNameFault(name); !fault.empty())
         throw DataError("data/scenes/" + QuoteText(name, kNameLimit), "", "",
                         "not a valid scene name: " + fault);
-    FileLoader loader(world, world.dataDir() / "scenes" / (name + ".json"));
+    nlohmann::json made;
+    const bool generated = SceneMakers::Of(world).Make(name, made);
+    const std::string label = generated ? "generated scene '" + name + "'" : "data/scenes/" + name + ".json";
+    FileLoader loader = generated ? FileLoader(world, label, std::move(made))
+                                  : FileLoader(world, world.dataDir() / "scenes" / (name + ".json"));
     const auto& doc = loader.document();
     loader.CheckVersion();
     for (auto& [key, value] : doc.items())
         if (key != "version" && key != "objects" && key != "comment" && key != "map")
-            throw DataError("data/scenes/" + name + ".json", "", key, "unknown key of a scene file");
+            throw DataError(label, "", key, "unknown key of a scene file");
     SceneBuild build;
     if (!doc.contains("objects") || !doc["objects"].is_array())
-        throw DataError("data/scenes/" + name + ".json", "", "objects", "expected a list of objects");
-    for (const auto& spec : doc["objects"])
-        loader.BuildObject(spec, nullptr, build, false);
+        throw DataError(label, "", "objects", "expected a list of objects");
+    for (const auto& description : doc["objects"])
+        loader.BuildObject(description, nullptr, build, false);
     if (doc.contains("map")) {
-        const std::string label = "data/scenes/" + name + ".json";
         const LevelMap map = ReadSceneMap(world, doc["map"], label);
         const auto shared = ReadSharedLegends(world, doc["map"], label);
-        for (const auto& spec : ExpandLevelMap(map, doc["map"], label, shared))
-            loader.BuildObject(spec, nullptr, build, false);
+        for (const auto& description : ExpandLevelMap(map, doc["map"], label, shared))
+            loader.BuildObject(description, nullptr, build, false);
     }
     loader.Finish();
     loader.CheckPlacement(build);

@@ -39,12 +39,18 @@ GameObject* TemplateLibrary::Get(std::string_view name) {
     GameObject* root = loader.BuildObject(doc["object"], nullptr, build, true);
     loader.Finish();
     loader.CheckPlacement(build);
+    sizes_.emplace(n, Size{build.objects.size(), build.components});
     for (auto& o : build.objects) {
         o->MarkTemplate();
         objects_.push_back(std::move(o));
     }
     roots_.emplace(n, root);
     return root;
+}
+
+TemplateLibrary::Size TemplateLibrary::SizeOf(std::string_view name) const {
+    const auto it = sizes_.find(name);
+    return it != sizes_.end() ? it->second : Size{};
 }
 
 }  // namespace platform

@@ -23,10 +23,16 @@ class TemplateLibrary {
 
     // The template's root; throws DataError naming the template file when it cannot be built.
     GameObject* Get(std::string_view name);
+    // What a copy of the template makes (after Get).
+    struct Size {
+        std::size_t objects = 0, components = 0;
+    };
+    Size SizeOf(std::string_view name) const;
 
   private:
     World& world_;
     std::map<std::string, GameObject*, std::less<>> roots_;
+    std::map<std::string, Size, std::less<>> sizes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::set<std::string, std::less<>> loading_;  // catches a template that contains itself
 };

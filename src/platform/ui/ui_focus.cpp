@@ -7,6 +7,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/first_focus.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace platform {
@@ -29,6 +30,12 @@ void UiSystem::Focus(GameObject* object) {
     focused_ = now ? object : nullptr;
     if (now) now->SetFocused(true);
     dirty_ = true;
+}
+
+void UiSystem::FocusUnderMouse(GameObject& hovered) {
+    // The mouse points where the keyboard would go: moving over a button focuses it.
+    if (&hovered == focused_.get()) return;
+    if (const auto* button = hovered.GetComponent<Button>(); button && button->interactable) Focus(&hovered);
 }
 
 const UiSystem::Element* UiSystem::FocusedElement() const {
@@ -56,19 +63,25 @@ void UiSystem::Navigate(Input& input) {
         return;
     }
     if (!FocusedElement()) {
-        // A new screen: its chosen first button, else its first one.
+        // A new screen: the button its chooser picks, else its firstSelected, else its first one.
         const Canvas* root = scope->GetComponent<Canvas>();
+        GameObject* chosen = nullptr;
+        for (const auto& c : scope->components())
+            if (c->isActiveAndEnabled())
+                if (auto* chooser = scope->As<FirstFocus>(c.get())) {
+                    chosen = chooser->ChooseFirstFocus();
+                    break;
+                }
         GameObject* first = root ? root->firstSelected.get() : nullptr;
-        const Element* firstElement = nullptr;
+        const Element *inOrder = nullptr, *named = nullptr, *picked = nullptr;
         for (const Element& e : elements_) {
             if (!e.button || e.root != scope) continue;
-            if (!firstElement) firstElement = &e;
-            if (e.object == first) {
-                firstElement = &e;
-                break;
-            }
+            if (!inOrder) inOrder = &e;
+            if (e.object == first) named = &e;
+            if (e.object == chosen) picked = &e;
         }
-        Focus(firstElement ? firstElement->object : nullptr);
+        const Element* start = picked ? picked : named ? named : inOrder;
+        Focus(start ? start->object : nullptr);
         if (!FocusedElement()) return;
     }
 

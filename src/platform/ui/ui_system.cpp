@@ -148,7 +148,8 @@ void UiSystem::LayOut(DrawList* out) {
             Walk(c->gameObject(), c->gameObject(), c, {0, 0, size.x, size.y}, map, Color{}, out);
             continue;
         }
-        const CanvasFrame frame = FitCanvas(c->referenceResolution, c->fit, outW, outH);
+        const CanvasFrame frame =
+            FitCanvas(c->referenceResolution, c->fit, outW, std::max(outH - bottomInset_, outH * 0.5f));
         Walk(c->gameObject(), c->gameObject(), c, frame.root, frame.map, Color{}, out);
     }
     if (out) DrawFocus(*out);
@@ -299,14 +300,12 @@ void UiSystem::Send(GameObject* object, PointerEventKind kind, const PointerData
     }
 }
 
-void UiSystem::UpdateHover(Tracked& p) {
+void UiSystem::UpdateHover(Tracked& p, bool moved) {
     GameObject* now = ReceiverAt(p.position);
     GameObject* before = p.hovered.get();
+    if (moved && now && p.id == kMousePointer) FocusUnderMouse(*now);
     if (now == before) return;
     p.hovered = now;
-    // The mouse points where the keyboard would go: hovering a button focuses it.
-    if (now && p.id == kMousePointer)
-        if (const auto* button = now->GetComponent<Button>(); button && button->interactable) Focus(now);
     const PointerData data{p.id, p.position};
     Send(before, PointerEventKind::exit, data);
     Send(now, PointerEventKind::enter, data);
@@ -325,11 +324,11 @@ void UiSystem::Handle(const PointerEvent& e) {
     const PointerData data{e.id, e.position};
     switch (e.kind) {
         case PointerEvent::Kind::move:
-            UpdateHover(tracked_[index]);
+            UpdateHover(tracked_[index], true);
             break;
         case PointerEvent::Kind::down: {
             if (tracked_[index].held) break;
-            UpdateHover(tracked_[index]);
+            UpdateHover(tracked_[index], false);
             Tracked& p = tracked_[index];
             p.held = true;
             p.pressed = p.hovered;
@@ -341,7 +340,7 @@ void UiSystem::Handle(const PointerEvent& e) {
         }
         case PointerEvent::Kind::up: {
             if (!tracked_[index].held) break;
-            UpdateHover(tracked_[index]);
+            UpdateHover(tracked_[index], false);
             Tracked& p = tracked_[index];
             GameObject* pressed = p.pressed.get();
             p.held = false;
@@ -365,7 +364,7 @@ void UiSystem::BeginFrame(World& world) {
     for (std::size_t i = 0; i < events.size(); ++i)
         Handle(events[i]);
     for (std::size_t i = 0; i < tracked_.size(); ++i)
-        if (tracked_[i].id == kMousePointer || tracked_[i].held) UpdateHover(tracked_[i]);
+        if (tracked_[i].id == kMousePointer || tracked_[i].held) UpdateHover(tracked_[i], false);
     Navigate(Input::Of(world));
     dirty_ = true;  // the frame's hooks come next
 }

@@ -31,7 +31,8 @@ class World;
 // arrows go to the nearest button that way (else the next or previous in the hierarchy), Tab to the next
 // (Shift+Tab the previous); Return or Space holds the focused button down and clicks it on release;
 // Escape clicks the cancel button of the nearest canvas above the focus that names one. A pointer press
-// on a button, or the mouse moving onto one, focuses it.
+// on a button, or the mouse moving over one, focuses it; a mouse at rest focuses nothing, so a screen
+// that opens under it keeps its own first button (Canvas::firstSelected).
 // Present: lays out again and appends the draws. It must run before the render system draws the list.
 // World-space canvases are laid out through the main camera and drawn under the screen canvases.
 class UiSystem : public System {
@@ -65,6 +66,13 @@ class UiSystem : public System {
     GameObject* focused() const { return focused_.get(); }
     // Moves the focus to a shown, interactable button (anything else clears it).
     void Focus(GameObject* button);
+    // Output pixels at the bottom that screen canvases keep clear of (a banner's strip): they lay out in
+    // the output above them. Applies from the next layout.
+    void setBottomInset(float pixels) {
+        if (pixels != bottomInset_) dirty_ = true;
+        bottomInset_ = pixels;
+    }
+    float bottomInset() const { return bottomInset_; }
     // Escape reached a cancel button this frame; otherwise game code may give Escape a meaning of its own.
     bool escapeTaken() const { return escapeTaken_; }
 
@@ -98,7 +106,9 @@ class UiSystem : public System {
     void MoveFocus(float dx, float dy, int step);
     void DrawFocus(DrawList& out);
     void Handle(const PointerEvent& event);
-    void UpdateHover(Tracked& pointer);
+    // `moved`: the pointer moved this frame (only a moving mouse takes the focus along).
+    void UpdateHover(Tracked& pointer, bool moved);
+    void FocusUnderMouse(GameObject& hovered);
     void Send(GameObject* object, PointerEventKind kind, const PointerData& data);
     GameObject* ReceiverFrom(GameObject& hit, const GameObject& root) const;
     PointerData ScriptData(const GameObject& control);
@@ -119,6 +129,7 @@ class UiSystem : public System {
     Ref<Button> keyHeld_;                // held down by Return or Space
     const GameObject* scope_ = nullptr;  // root canvas object that owns the focus (compared only)
     bool escapeTaken_ = false;
+    float bottomInset_ = 0.0f;
 };
 
 }  // namespace platform

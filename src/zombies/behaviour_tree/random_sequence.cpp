@@ -7,7 +7,7 @@
 namespace Ramora {
 
 RandomSequence::RandomSequence(platform::Random& random, std::vector<int> weights)
-    : m_Weight(std::move(weights)), random_(&random) {
+    : givenWeights(std::move(weights)), random_(&random) {
     activeChild = -1;  // nothing picked yet
 }
 
@@ -17,24 +17,24 @@ std::string RandomSequence::ToString() const {
 
 Branch* RandomSequence::OpenBranch(NodeList list) {
     // Indexed over all children, so that a second OpenBranch continues the weights where the first ended.
-    m_AddedWeight.reserve(children.size() + list.size());
+    addedWeight.reserve(children.size() + list.size());
     for (std::size_t i = children.size(); i < children.size() + list.size(); ++i) {
-        const int weight = i < m_Weight.size() ? std::max(m_Weight[i], 0) : 1;
-        m_AddedWeight.push_back((m_AddedWeight.empty() ? 0 : m_AddedWeight.back()) + weight);
+        const int weight = i < givenWeights.size() ? std::max(givenWeights[i], 0) : 1;
+        addedWeight.push_back((addedWeight.empty() ? 0 : addedWeight.back()) + weight);
     }
     return Branch::OpenBranch(std::move(list));
 }
 
 void RandomSequence::PickNewChild() {
     if (children.empty()) return;
-    const int total = m_AddedWeight.back();
+    const int total = addedWeight.back();
     if (total <= 0) {
         activeChild = random_->Range(0, childCount());
         return;
     }
     const int r = random_->Range(0, total);
-    activeChild = static_cast<int>(std::upper_bound(m_AddedWeight.begin(), m_AddedWeight.end(), r) -
-                                   m_AddedWeight.begin());
+    activeChild =
+        static_cast<int>(std::upper_bound(addedWeight.begin(), addedWeight.end(), r) - addedWeight.begin());
 }
 
 BTState RandomSequence::Tick() {

@@ -11,7 +11,7 @@ class Random;
 namespace Ramora {
 
 // Runs one child, picked at random by weight, until it finishes; passes its result up and picks the next.
-// Child i weighs m_Weight[i] when given, else 1 (negative weights count as 0). When every weight is 0 the
+// Child i weighs givenWeights[i] when given, else 1 (negative weights count as 0). When every weight is 0 the
 // pick is uniform; an empty random sequence fails.
 class RandomSequence : public Block {
   public:
@@ -23,8 +23,8 @@ class RandomSequence : public Block {
     // Extends the cumulative weights over the new children, then appends them.
     Branch* OpenBranch(NodeList children) override;
 
-    std::vector<int> m_Weight;       // the weights given at construction (may be shorter than the children)
-    std::vector<int> m_AddedWeight;  // cumulative weights, one per child
+    std::vector<int> givenWeights;  // the weights given at construction (may be shorter than the children)
+    std::vector<int> addedWeight;   // cumulative weights, one per child
 
   private:
     void PickNewChild();

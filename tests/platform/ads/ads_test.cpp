@@ -12,6 +12,12 @@
 #include "platform/ads/mobile_ads.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace {
@@ -28,7 +34,7 @@ class Ads : public ::testing::Test {
     void SetUp() override {
         world.trace().Capture();
         platform::Input::Of(world);  // pointers are sampled before the ads look at them
-        ads().settings() = {.loadDelay = 0.5f, .fill = true, .pauseWhileShown = true};
+        ads().settings() = {.loadDelay = 0.5f, .fill = true, .pauseWhileShown = true, .placeholder = true};
         platform::MobileAds::Initialize(world, AdIds::app);
     }
     AdsSystem& ads() { return AdsSystem::Of(world); }
@@ -190,6 +196,58 @@ TEST_F(Ads, ShownInterstitialCoversTheWholeOutputWithItsCloseControlOnTop) {
     const platform::ScreenRect close = AdsSystem::CloseRect(800, 480);
     const platform::UiDraw& last = list.ui.back();
     EXPECT_TRUE(close.Contains(last.rect.x + 1, last.rect.y + 1)) << "the close control is drawn last";
+}
+
+// As on the desktop by default: every call happens and is traced, nothing is drawn, and a shown
+// interstitial is over at once without stopping the game.
+TEST_F(Ads, WithoutThePlaceholderNothingIsDrawnAndAnInterstitialClosesAtOnce) {
+    ads().settings().placeholder = false;
+    auto& render = platform::RenderSystem::Of(world);
+    platform::BannerView banner(world, std::string(AdIds::banner), platform::AdSize::FullWidth(),
+                                platform::AdPosition::Bottom);
+    banner.LoadAd(AdRequest::Builder().Build());
+    platform::InterstitialAd ad(world, std::string(AdIds::interstitial));
+    ad.LoadAd(AdRequest::Builder().Build());
+    Run(30);
+    ASSERT_TRUE(ad.IsLoaded());
+    ad.Show();
+    EXPECT_FALSE(ads().coversScreen());
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_TRUE(ads().bannerRect()) << "the banner is there for the game, only not drawn";
+    render.drawList().Clear();
+    ads().DrawToOutput();
+    EXPECT_TRUE(render.drawList().ui.empty());
+    EXPECT_EQ(platform::UiSystem::Of(world).bottomInset(), 0.0f);
+    const std::vector<Action> expected{
+        {"sdk", "initialize"},      {"banner", "load"},       {"interstitial", "load"}, {"banner", "loaded"},
+        {"interstitial", "loaded"}, {"interstitial", "show"}, {"interstitial", "close"}};
+    EXPECT_EQ(Actions(), expected);
+}
+
+// With the placeholder a shown banner keeps the interface above its strip: a button anchored to the
+// bottom of the screen sits on the strip's top edge, and goes back down when the banner goes.
+TEST_F(Ads, WithThePlaceholderTheScreensLayOutAboveTheBanner) {
+    auto& ui = platform::UiSystem::Of(world);
+    platform::RenderSystem::Of(world).setOutputSize(1280, 720);
+    platform::GameObject* canvas = world.CreateObject("screen");
+    canvas->AddComponent<platform::Canvas>();
+    platform::GameObject* button = world.CreateObject("low", &canvas->transform());
+    auto* rt = button->AddComponent<platform::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.0f};
+    rt->sizeDelta = {300, 72};
+    button->AddComponent<platform::Image>();
+    button->AddComponent<platform::Button>();
+    platform::BannerView banner(world, std::string(AdIds::banner), platform::AdSize::FullWidth(),
+                                platform::AdPosition::Bottom);
+    banner.LoadAd(AdRequest::Builder().Build());
+    Run(31);
+    const platform::ScreenRect strip = *ads().bannerRect();
+    const auto above = ui.ScreenRectOf(*button);
+    ASSERT_TRUE(above);
+    EXPECT_FLOAT_EQ(above->y + above->h, strip.y);
+    banner.Destroy();
+    Run(2);
+    EXPECT_FLOAT_EQ(ui.ScreenRectOf(*button)->y + ui.ScreenRectOf(*button)->h, 720.0f);
 }
 
 TEST_F(Ads, HandleOutlivingItsWorldDoesNothing) {

@@ -13,13 +13,13 @@ using nlohmann::json;
 using platform::ExpandLevelMap;
 using platform::ReadLevelMap;
 
-json Expand(const std::string& drawing, const json& spec) {
-    return ExpandLevelMap(ReadLevelMap(drawing, "data/maps/m.map"), spec, "data/scenes/s.json");
+json Expand(const std::string& drawing, const json& description) {
+    return ExpandLevelMap(ReadLevelMap(drawing, "data/maps/m.map"), description, "data/scenes/s.json");
 }
 
-std::string FaultOf(const std::string& drawing, const json& spec) {
+std::string FaultOf(const std::string& drawing, const json& description) {
     try {
-        Expand(drawing, spec);
+        Expand(drawing, description);
     } catch (const platform::DataError& e) {
         return e.what();
     }
@@ -28,7 +28,7 @@ std::string FaultOf(const std::string& drawing, const json& spec) {
 
 TEST(LevelMap, RunsOfTilesBecomeOneObjectSizedToTheRun) {
     // Three rows: a ledge of 3 over a floor of 6; merged runs so nothing snags on tile seams.
-    const json spec = {
+    const json description = {
         {"cell", 0.5},
         {"origin", {-1, 0}},
         {"legend",
@@ -38,7 +38,7 @@ TEST(LevelMap, RunsOfTilesBecomeOneObjectSizedToTheRun) {
              {{"name", "Floor"},
               {"components",
                json::array({{{"type", "BoxCollider2D"}, {"size", {"@width", "@height-0.1"}}}})}}}}}}}};
-    const json out = Expand("  ###\n\n######\n", spec);
+    const json out = Expand("  ###\n\n######\n", description);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0]["name"], "Floor (1:3)");
     // Top ledge: columns 3..5 (x from -1 + 1.0 to -1 + 2.5), row 1 of 3 (y from 1.0 to 1.5).
@@ -60,11 +60,11 @@ TEST(LevelMap, MergeModesCoverTheDrawingOnce) {
     };
     const Case cases[] = {{"none", 6, 1, 1}, {"rows", 3, 2, 1}, {"columns", 2, 1, 3}, {"rects", 1, 2, 3}};
     for (const auto& c : cases) {
-        const json spec = {
+        const json description = {
             {"legend",
              {{"W",
                {{"merge", c.merge}, {"object", {{"name", "Wall"}, {"scale", {"@width", "@height", 1}}}}}}}}};
-        const json out = Expand("WW\nWW\nWW\n", spec);
+        const json out = Expand("WW\nWW\nWW\n", description);
         ASSERT_EQ(out.size(), c.objects) << c.merge;
         EXPECT_FLOAT_EQ(out[0]["scale"][0].get<float>(), c.firstWidth) << c.merge;
         EXPECT_FLOAT_EQ(out[0]["scale"][1].get<float>(), c.firstHeight) << c.merge;
@@ -72,12 +72,12 @@ TEST(LevelMap, MergeModesCoverTheDrawingOnce) {
 }
 
 TEST(LevelMap, PlacedObjectsStandOnTheirCellAndKeepTheirOffsetAndId) {
-    const json spec = {
+    const json description = {
         {"cell", 2},
         {"legend",
          {{"S", {{"anchor", "bottom"}, {"object", {{"template", "soldier"}, {"id", "player"}}}}},
           {"z", {{"object", {{"template", "zombie"}, {"position", {0, 0.5, 3}}}}}}}}};
-    const json out = Expand("S z z\n", spec);
+    const json out = Expand("S z z\n", description);
     ASSERT_EQ(out.size(), 3u);
     // Legend order is alphabetical (S before z); each entry's blocks in reading order.
     EXPECT_EQ(out[0]["name"], "soldier");
@@ -92,7 +92,7 @@ TEST(LevelMap, FaultsNameTheMapTheRowAndTheColumn) {
     const json legend = {{"legend", {{"#", "ground"}}}};
     struct Case {
         const char* drawing;
-        json spec;
+        json description;
         const char* expected;
     };
     const Case cases[] = {
@@ -128,7 +128,7 @@ TEST(LevelMap, FaultsNameTheMapTheRowAndTheColumn) {
          "data/scenes/s.json: object 'map': field 'origin': expected a finite number within 100000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FaultOf(c.drawing, c.spec), c.expected) << c.drawing;
+        EXPECT_EQ(FaultOf(c.drawing, c.description), c.expected) << c.drawing;
 }
 
 TEST(LevelMap, ASceneDrawnInAMapFileLoadsLikeOneWrittenOut) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/ui/first_focus.hpp"
 #include "ui_world.hpp"
 
 namespace {
@@ -113,6 +114,55 @@ TEST_F(UiFocus, CanvasesWithoutNavigationAndDisabledButtonsTakeNoFocus) {
     ui.ButtonBox(canvas, "open", 100, 200, 200, 80);
     Step();
     EXPECT_EQ(Focused(), "open");
+}
+
+// Picks whatever button it is told to, as a list that remembers its choice does.
+class Chooser : public platform::Component, public platform::FirstFocus {
+  public:
+    platform::GameObject* ChooseFirstFocus() override { return pick; }
+    platform::GameObject* pick = nullptr;
+};
+
+// The canvas's chooser decides the first focus each time the screen comes to own it, over its
+// firstSelected; a choice that cannot take the focus, or none, leaves firstSelected in charge.
+TEST_F(UiFocus, AChooserOnTheCanvasPicksTheFirstFocusEachTimeTheScreenOpens) {
+    platform::GameObject* canvas = Grid();
+    auto* chooser = canvas->AddComponent<Chooser>();
+    canvas->GetComponent<platform::Canvas>()->firstSelected = ui.world.FindByName("b");
+    platform::GameObject* question = ui.Canvas("question", 5);
+    ui.ButtonBox(question, "ok", 300, 300, 200, 80);
+    struct Case {
+        const char* pick;  // null: no choice
+        bool pickable;
+        const char* focused;
+    };
+    for (const Case c :
+         {Case{"d", true, "d"}, Case{"c", true, "c"}, Case{"a", false, "b"}, Case{nullptr, true, "b"}}) {
+        question->GetComponent<platform::Canvas>()->Show(true);
+        Step();
+        ASSERT_EQ(Focused(), "ok");
+        chooser->pick = c.pick ? ui.world.FindByName(c.pick) : nullptr;
+        if (c.pick) chooser->pick->GetComponent<platform::Button>()->interactable = c.pickable;
+        question->GetComponent<platform::Canvas>()->Show(false);
+        Step();
+        EXPECT_EQ(Focused(), c.focused) << (c.pick ? c.pick : "none");
+        if (c.pick) chooser->pick->GetComponent<platform::Button>()->interactable = true;
+    }
+}
+
+// A mouse at rest over a button of a screen that opens under it takes no focus; moving, it does.
+TEST_F(UiFocus, AMouseAtRestTakesNoFocus) {
+    ui.input->PointerMove(platform::kMousePointer, UiWorld::At(600, 240).x, UiWorld::At(600, 240).y);
+    Step();
+    Grid();
+    Step();
+    Step();
+    EXPECT_EQ(Focused(), "a") << "d lies under the resting mouse";
+    ui.input->PointerMove(platform::kMousePointer, UiWorld::At(610, 240).x, UiWorld::At(610, 240).y);
+    Step();
+    EXPECT_EQ(Focused(), "d");
+    Tap(Key::up);
+    EXPECT_EQ(Focused(), "b") << "the keys go on from there; the mouse still rests on d";
 }
 
 TEST_F(UiFocus, APointerPressOrTheMouseOverAButtonMovesTheFocus) {

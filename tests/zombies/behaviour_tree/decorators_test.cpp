@@ -22,7 +22,7 @@ std::string Name(const ::testing::TestParamInfo<MappingCase>& info) {
 class BehaviourTreeConditionDecorator : public BehaviourTreeFixture,
                                         public ::testing::WithParamInterface<MappingCase> {};
 
-TEST_P(BehaviourTreeConditionDecorator, MapsItsChildsResult) {
+TEST_P(BehaviourTreeConditionDecorator, MapsItsChildrenResult) {
     auto child = Script({GetParam().child});
     const bool condition = GetParam().condition;
     auto node = bt.ConditionDecorator(std::move(child.node), [condition] { return condition; });
@@ -48,7 +48,7 @@ TEST_F(BehaviourTreeConditionDecorator, CutsARunningWaitShortWhenTheConditionHol
 class BehaviourTreeUntilFail : public BehaviourTreeFixture,
                                public ::testing::WithParamInterface<MappingCase> {};
 
-TEST_P(BehaviourTreeUntilFail, MapsItsChildsResult) {
+TEST_P(BehaviourTreeUntilFail, MapsItsChildrenResult) {
     auto child = Script({GetParam().child});
     auto node = bt.UntilFail(std::move(child.node));
     EXPECT_EQ(node->Tick(), GetParam().result);

@@ -49,7 +49,7 @@ TEST_F(BehaviourTreeRandomSequence, WeightsContinueAcrossASecondOpenBranch) {
     auto node = bt.RandomSequence({1, 0, 5});
     node.OpenBranch(bt.Call([] {}));
     node.OpenBranch(bt.Call([&] { ++b; }), bt.Call([] {}));
-    EXPECT_EQ(node->m_AddedWeight, (std::vector<int>{1, 1, 6}));
+    EXPECT_EQ(node->addedWeight, (std::vector<int>{1, 1, 6}));
     for (int t = 0; t < 500; ++t)
         node->Tick();
     EXPECT_EQ(b, 0) << "the second child weighs 0 wherever it was added";

@@ -54,7 +54,7 @@ class BehaviourTreePace : public BehaviourTreeFixture {
                 bt.Sequence().OpenBranch(Test("obstacle?", obstacle), Step("HasMetObstacles")),
                 bt.Sequence().OpenBranch(Test("rock?", rock), Step("stopForRock"),
                                          bt.Trigger(animator, "THROW", true), bt.Wait(0.5f)),
-                bt.Sequence().OpenBranch(Test("near?", near), Step("ResetTimeInPatrooling"),
+                bt.Sequence().OpenBranch(Test("near?", near), Step("ResetTimeInPatrolling"),
                                          Step("ApproachToPlayer")),
                 bt.Sequence().OpenBranch(Test("breakOff?", breakOff), Step("BreakOff"),
                                          bt.WaitForAnimatorState(animator, "NONE", 2)),

@@ -245,7 +245,7 @@ def draw(single, sheet):
     single("icon_kills", skull_icon(), tags=["ui"])
     single("icon_samples", vial_icon(), tags=["ui"])
     single("panel_win", end_panel("win"), tags=["ui"])
-    single("panel_loose", end_panel("loose"), tags=["ui"])
+    single("panel_lose", end_panel("lose"), tags=["ui"])
     single("weapon_item_shotgun", weapon_item("shotgun"), (0.5, 0.0))
     single("weapon_item_rifle", weapon_item("rifle"), (0.5, 0.0))
     for kind in ("go", "stop", "plain"):

@@ -2,7 +2,7 @@
 
 Drawn at a quarter of their size on the 1280 x 720 canvas, like every menu picture, and one picture per
 drawn size, so that no button is stretched by a fraction of a pixel. This module runs after sets/flow.py
-and replaces its first, stretched drafts of panel_win, panel_loose and the menu_button_* pictures.
+and replaces its first, stretched drafts of panel_win, panel_lose and the menu_button_* pictures.
 """
 from sets.menus import INK, RIVET, menu_button, plate
 
@@ -43,6 +43,6 @@ def board(kind):
 def draw(single, sheet):
     ui = ["ui"]
     single("panel_win", board("win"), tags=ui)
-    single("panel_loose", board("loose"), tags=ui)
+    single("panel_lose", board("lose"), tags=ui)
     for name, ((face, light, dark), w, h) in BUTTONS.items():
         single(name, menu_button(w, h, False, body=face, light=light, dark=dark), tags=ui)
