@@ -52,7 +52,7 @@ class Crowd : public platform::Component {
   public:
     void OnFrame() override {
         if (!released_) released_ = bench::ReleaseCrowdInView(world(), kCrowd) > 0;
-        bench::KeepSoldierAlive();
+        bench::KeepSoldierAlive(world());
     }
 
   private:
