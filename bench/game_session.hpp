@@ -7,7 +7,7 @@
 #include <string>
 
 #include "clocks.hpp"
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/settings_store.hpp"

@@ -33,9 +33,9 @@
 #include "clocks.hpp"
 #include "combat/pool_object.hpp"
 #include "figure_runs.hpp"
-#include "game/autoplay.hpp"
 #include "game/scene_controller.hpp"
 #include "game_session.hpp"
+#include "level/autoplay.hpp"
 #include "platform/core/world.hpp"
 
 namespace {

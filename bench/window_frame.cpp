@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "figure_runs.hpp"
-#include "game/game_main.hpp"
+#include "level/game_main.hpp"
 #include "platform/app/app.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/render_target.hpp"
