@@ -12,6 +12,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("sameFloorHeight", &Autoplay::sameFloorHeight);
     c.field("stuckSeconds", &Autoplay::stuckSeconds);
     c.field("ledgeReach", &Autoplay::ledgeReach);
+    c.field("sampleMemory", &Autoplay::sampleMemory);
     c.field("lowHealth", &Autoplay::lowHealth);
     c.field("standOff", &Autoplay::standOff);
     c.field("patience", &Autoplay::patience);
@@ -70,6 +71,7 @@ void Autoplay::Decide() {
     if (eyes_.FindLevel(world())) {
         deadFor_ = 0.0f;
         route_.Reset();
+        planner_.Reset();
         map_.Read(world(), *this);
         behaviours_.Reset();
         weapons_.Reset();
@@ -87,12 +89,17 @@ void Autoplay::Decide() {
         keys_.Release();
         return;
     }
+    planner_.Look(world());
     AutoplayFrame f{*this, keys_, map_, eyes_, route_, soldier->transform().position()};
+    f.planner = &planner_;
+    f.soldier = soldier;
     f.facingRight = soldier->transform().localScale().x > 0.0f;
     f.dt = dt;
     route_.Observe(f.me);
     behaviours_.LeftStep(map_, f.me);
-    if (route_.Crossing(keys_, f.me, dt)) {
+    if (planner_.Fly(keys_, *soldier, dt)) {
+        behaviours_.set_doing("route_flight");
+    } else if (route_.Crossing(keys_, f.me, dt)) {
         behaviours_.set_doing("cross");
     } else {
         eyes_.RefreshLists(dt);
