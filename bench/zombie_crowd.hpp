@@ -13,7 +13,7 @@ namespace bench {
 
 // Returns how many were released (0 when the scene is not a level with a zombie pool and spawner).
 inline int ReleaseCrowdInView(platform::World& world, int zombies) {
-    SceneController* level = SceneController::instance.registered();
+    SceneController* level = SceneController::Registered(world());
     if (!level) return 0;
     EnemySpawnController* spawner = level->enemySpawnController.get();
     EnemyPool* pool = level->enemyPool.get();
@@ -46,7 +46,7 @@ inline int ReleaseCrowdInView(platform::World& world, int zombies) {
 
 // Keeps the soldier standing: a benchmark measures play, not the end screen.
 inline void KeepSoldierAlive() {
-    if (SceneController* level = SceneController::instance.registered())
+    if (SceneController* level = SceneController::Registered(world()))
         if (MyPlayerController* soldier = level->playerController.get())
             if (soldier->Health() < 50) soldier->health = 100;
 }

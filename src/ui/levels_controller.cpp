@@ -42,7 +42,7 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& utf8
 }  // namespace
 
 void LevelsController::OnStart() {
-    if (GameManager::Instance().level > 0) {
+    if (GameManager::Of(world()).level > 0) {
         SetMissionText();
         OpenCanvas();
     }
@@ -60,7 +60,7 @@ void LevelsController::CloseCanvas() {
 
 void LevelsController::SetMissionText() {
     // A level outside the mission list has no briefing: GetCurrentMission says so and returns null.
-    currentMission = GameManager::Instance().GetCurrentMission();
+    currentMission = GameManager::Of(world()).GetCurrentMission();
     const Mission* m = currentMission;
     if (!m) return;
     SetText(killZombieCount, std::to_string(m->killZombiesMission));

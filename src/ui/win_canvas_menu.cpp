@@ -1,6 +1,7 @@
 #include "ui/win_canvas_menu.hpp"
 
 #include "game/game_manager.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 
 EVAC_DESCRIBE(WinCanvasMenu) {
@@ -9,7 +10,12 @@ EVAC_DESCRIBE(WinCanvasMenu) {
 }
 
 void WinCanvasMenu::OnNextLevel() {
-    GameManager& gm = GameManager::Instance();
+    if (const SceneController* level = SceneController::Registered(world());
+        level && level->PlaysItsOwnMission()) {
+        ExitMainMenu();
+        return;
+    }
+    GameManager& gm = GameManager::Of(world());
     gm.level = gm.level + 1;
     GoLevels();
 }

@@ -1,9 +1,9 @@
 #include "zombies/enemy_spawn_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "camera/player_position.hpp"
 #include "game/level_ends.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
@@ -48,7 +48,7 @@ EVAC_DESCRIBE(EnemySpawnController) {
 }
 
 void EnemySpawnController::OnStart() {
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     const Mission* mission = missions ? missions->currentMission : nullptr;
     if (mission) {
         minDelay = mission->minEnemySpawnDelay;
@@ -58,11 +58,11 @@ void EnemySpawnController::OnStart() {
                              "': no current mission; spawn delays stay " + std::to_string(minDelay) + ".." +
                              std::to_string(maxDelay) + " s");
     }
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(world());
     iteration = res.enemySpawnAtOnceCount;
     maxEnemyCountAlive = res.maxEnemyInit;
     enemyLimitInScene = res.maxEnemyLimit;
-    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     holding = holdUntilMoved > 0.0f && soldier;
     if (holding) {
         heldAt = soldier->transform().position();
@@ -87,7 +87,7 @@ void EnemySpawnController::OnDeactivate() {
 void EnemySpawnController::OnFrame() {
     if (holding) {
         heldFor += world().time().deltaTime;
-        const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+        const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
         const float moved =
             soldier ? (soldier->transform().position() - heldAt).xy().magnitude() : holdUntilMoved;
         if (moved >= holdUntilMoved || (holdAtMost > 0.0f && heldFor >= holdAtMost)) {
@@ -108,7 +108,7 @@ void EnemySpawnController::IncreaseMaxEnemy() {
 }
 
 void EnemySpawnController::getEnemy() {
-    EnemyPool* pool = SceneController::Instance().enemyPool.get();
+    EnemyPool* pool = SceneController::Of(world()).enemyPool.get();
     for (int i = 0; i < iteration; ++i) {
         if (enemyCountAlive >= maxEnemyCountAlive || !pool) continue;
         // Out of sight the point is found first: without one the zombie stays in the pool.
@@ -144,10 +144,11 @@ Vec2 EnemySpawnController::ChooseSpawnPosition() {
     platform::Random& random = world().random();
     spawnPoseType = random.Range(0, 2) == 0 ? SpawnPosType::up : SpawnPosType::down;
     const int dx = random.Range(0, 2) == 1 ? -2 : random.Range(2, 5);
-    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     // Without a soldier (a test level's stand-in target) the shared position counts as standing ground.
     const bool grounded = !soldier || soldier->IsGrounded();
-    const Vec3 base = grounded ? PlayerPosition::position : MyPlayerController::lastGroundPosition;
+    const Vec3 base =
+        grounded ? LevelState::Of(world()).soldierPosition : LevelState::Of(world()).lastGroundPosition;
     spawnPointFound = true;
     if (!outOfSight) return ChooseBeside(random, base, grounded ? dx : random.Range(2, 5));
     Vec2 p{};
@@ -157,7 +158,7 @@ Vec2 EnemySpawnController::ChooseSpawnPosition() {
 
 Vec2 EnemySpawnController::ChooseBeside(platform::Random&, Vec3 base, int dx) {
     if (spawnPoseType == SpawnPosType::up) {
-        const Vec2 from = (PlayerPosition::position + offsetUp).xy();
+        const Vec2 from = (LevelState::Of(world()).soldierPosition + offsetUp).xy();
         if (!platform::PhysicsWorld::Of(world()).Raycast(from, {0.0f, 1.0f}, 150.0f, groundLayer))
             spawnPoseType = SpawnPosType::down;
     }

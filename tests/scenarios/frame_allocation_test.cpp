@@ -3,6 +3,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <array>
 #include <cmath>
@@ -56,7 +57,6 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     platform::UiSystem::Of(world);
     platform::RenderSystem::Of(world);
 
-    MyPlayerController::weaponType = WeaponType::pistol;
     world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     ASSERT_FALSE(world.LoadSceneNow("ZombieTest"));
     platform::Input& input = platform::Input::Of(world);
@@ -71,7 +71,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     // this measures play, not the end screen.
     auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
-            MyPlayerController* soldier = SceneController::Instance().playerController.get();
+            MyPlayerController* soldier = SceneController::Of(world).playerController.get();
             if (soldier && soldier->health < 50) soldier->health = 100;
             const platform::Vec3 at = soldier ? soldier->transform().position() : platform::Vec3{};
             zombies.clear();
@@ -102,7 +102,7 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     };
     play(60 * 30);
 
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world).missionManager.get();
     ASSERT_NE(missions, nullptr);
     long long allocations = 0;
     {
@@ -164,7 +164,6 @@ class ResumeCounting : public platform::Component {
 
 class LevelAllocations : public ::testing::TestWithParam<PlayedLevel> {
   protected:
-    void TearDown() override { PlayerPosition::position = {}; }
     platform::SettingsStore store;
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
 };
@@ -183,13 +182,13 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     // On a level without a mission the player holds his ground until he falls: his health is topped up
     // there (bites still land, bleed and push him), so that the count covers play, not the end screen.
     const bool topUp = c.level < 0;
-    const auto levelOver = [] {
-        const SceneController* level = SceneController::instance.registered();
+    const auto levelOver = [this] {
+        const SceneController* level = SceneController::Registered(world);
         return !level || level->winShown || level->failureShown;
     };
     const auto stepOnce = [&] {
         if (topUp)
-            if (MyPlayerController* soldier = SceneController::Instance().playerController.get();
+            if (MyPlayerController* soldier = SceneController::Of(world).playerController.get();
                 soldier && soldier->health < 50)
                 soldier->health = 100;
         world.Step(kFrame);
@@ -229,7 +228,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     };
     int proxyPeak = box2d.GetProxyCount();
     Census peak = census();
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world).missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,6 @@ class Level0 {
         EXPECT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     }
-    ~Level0() { PlayerPosition::position = {}; }
     // Runs until the built-in player is done or `seconds` of game time have passed.
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
@@ -56,7 +56,7 @@ TEST(Level0Scenario, TheLevelStartsCompleteWithItsCountersAndHiddenScreens) {
     run.Run(0.5f);
     for (const auto& line : log.lines())
         EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(run.world);
     EXPECT_NE(level.lootPool.get(), nullptr);
     EXPECT_NE(level.ammoController.get(), nullptr);
     ASSERT_NE(level.winCanvas.get(), nullptr);
@@ -96,11 +96,11 @@ TEST(Level0Scenario, TheAutoplayWinsFromAFreshStoreAndUnlocksLevelOne) {
         EXPECT_EQ(gone, 1);
         EXPECT_EQ(store.GetInt("max_level"), 1) << "saved with the win";
         EXPECT_NEAR(run.TimeOf("level_won") - run.TimeOf("helicopter"), 0.0, 0.02) << "won as it leaves";
-        EXPECT_TRUE(SceneController::Instance().winCanvas->shown());
+        EXPECT_TRUE(SceneController::Of(run.world).winCanvas->shown());
     }
     Level0 again(store, 2, false);
     again.Run(0.1f);
-    EXPECT_EQ(GameManager::Instance().maxLevel, 1) << "the next run starts with level 1 unlocked";
+    EXPECT_EQ(GameManager::Of(again.world).maxLevel, 1) << "the next run starts with level 1 unlocked";
 }
 
 TEST(Level0Scenario, WithoutInputTheSoldierDiesAndTheFailureScreenFollowsAfterTheWait) {
@@ -111,9 +111,9 @@ TEST(Level0Scenario, WithoutInputTheSoldierDiesAndTheFailureScreenFollowsAfterTh
     const double failed = run.TimeOf("level_failed");
     ASSERT_GT(dead, 0.0) << "the zombies should get him";
     ASSERT_GT(failed, 0.0);
-    EXPECT_NEAR(failed - dead, SceneController::Instance().timeBeforeLevelFailed, 0.02);
-    EXPECT_TRUE(SceneController::Instance().loseCanvas->shown());
-    EXPECT_FALSE(SceneController::Instance().winCanvas->shown());
+    EXPECT_NEAR(failed - dead, SceneController::Of(run.world).timeBeforeLevelFailed, 0.02);
+    EXPECT_TRUE(SceneController::Of(run.world).loseCanvas->shown());
+    EXPECT_FALSE(SceneController::Of(run.world).winCanvas->shown());
     EXPECT_EQ(run.world.trace().Count("level_won"), 0);
 }
 
@@ -122,7 +122,7 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
     platform::SettingsStore store;
     Level0 run(store, 3, false);
     run.Run(1.0f / 60.0f);
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(run.world).playerController.get();
     ASSERT_NE(soldier, nullptr);
     int ammoDrops = 0, healthDrops = 0;
     std::size_t seen = 0;
@@ -136,7 +136,8 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
             if (lines[seen]["event"] != "airdrop") continue;
             const bool ammo = lines[seen]["kind"] == "ammo";
             (ammo ? ammoDrops : healthDrops)++;
-            EXPECT_FALSE(ammo ? AmmoController::canSpawnAmmo : AmmoController::canSpawnHealth)
+            EXPECT_FALSE(ammo ? LevelState::Of(run.world).canSpawnAmmo
+                              : LevelState::Of(run.world).canSpawnHealth)
                 << "one of a kind at a time";
         }
     }
@@ -162,7 +163,7 @@ TEST(Level0Scenario, TheFirstZombieComesOnlyOnceTheSoldierHasMoved) {
         platform::SettingsStore store;
         Level0 run(store, 5, false);
         run.Run(1.0f / 60.0f);
-        const EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get();
+        const EnemySpawnController* spawner = SceneController::Of(run.world).enemySpawnController.get();
         ASSERT_NE(spawner, nullptr);
         ASSERT_GT(spawner->holdUntilMoved, 0.0f) << "the first level holds its zombies";
         run.Run(4.0f);

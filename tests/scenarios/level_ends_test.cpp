@@ -2,6 +2,7 @@
 // where he can reach them, and the helicopter takes him when he is already aboard its trigger as the last
 // goal is met.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -32,10 +33,9 @@ class LevelEnds : public ::testing::Test {
         EXPECT_FALSE(error) << (error ? error->what() : "");
         world.Step(kFrame);
     }
-    ~LevelEnds() override { PlayerPosition::position = {}; }
 
-    MyPlayerController& soldier() { return *SceneController::Instance().playerController; }
-    MissionsManager& missions() { return *SceneController::Instance().missionManager; }
+    MyPlayerController& soldier() { return *SceneController::Of(world).playerController; }
+    MissionsManager& missions() { return *SceneController::Of(world).missionManager; }
     // Puts him at x on the ground floor, at rest, kept alive and facing the way he was.
     void Stand(float x) {
         soldier().transform().setPosition({x, 0.05f, 0.0f});
@@ -101,7 +101,7 @@ TEST_F(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
     };
     const float offset = 1.6f;  // the level's spawnOffset.x
     for (const Case c : {Case{109.7f, 109.7f - offset}, Case{60.0f, 60.0f + offset}}) {
-        AmmoController::CanSpawnItem(CollectibleType::ammo);
+        AmmoController::CanSpawnItem(world, CollectibleType::ammo);
         const std::size_t before = Events("airdrop").size();
         HoldAt(c.x, 0.5f, [&] {
             soldier().weaponInHand.bulletsInCartridge = 0;

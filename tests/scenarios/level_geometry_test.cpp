@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "level_geometry.hpp"
 #include "level_start.hpp"
 #include "platform/app/standard_systems.hpp"
@@ -31,7 +32,7 @@ class ShippedLevelGeometry : public ::testing::TestWithParam<int> {
         ASSERT_FALSE(error) << (error ? error->what() : "");
         world.Step(1.0f / 60.0f);
     }
-    void TearDown() override { PlayerPosition::position = {}; }
+    void TearDown() override { LevelState::Of(world).soldierPosition = {}; }
     platform::SettingsStore store;
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
 };

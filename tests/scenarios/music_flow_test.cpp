@@ -86,7 +86,7 @@ TEST(MusicFlow, TheSettingsScreensSwitchStopsTheMusicWhereverItIsOpened) {
     menu.Start("MainMenu", "0.5 click SettingsButton\n1.0 click MusicSwitchButton\n");
     menu.RunTo(0.8);
     EXPECT_EQ(menu.world.FindByName("MusicSwitchButton label")->GetComponent<platform::Text>()->text, u"Off");
-    auto* theme = MenuSoundManager::Instance().musicSource.get();
+    auto* theme = MenuSoundManager::Of(menu.world).musicSource.get();
     ASSERT_NE(theme, nullptr);
     EXPECT_TRUE(theme->mute) << "stored off, the theme starts silent";
     menu.RunTo(1.5);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "game/scene_controller.hpp"
 #include "level_start.hpp"
 #include "platform/core/game_object.hpp"
@@ -47,7 +48,7 @@ IdleRun RunIdle(int level, int difficulty, std::uint64_t seed) {
     for (int frame = 0; frame < static_cast<int>(kSeconds * 60.0f); ++frame) {
         world.Step(kFrame);
         const double now = world.time().time;
-        const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+        const MyPlayerController* soldier = SceneController::Of(world).playerController.get();
         const platform::Camera* camera = platform::Camera::main(world);
         if (!soldier || !camera) {
             run.faults.push_back("no soldier or no camera");
@@ -83,7 +84,7 @@ IdleRun RunIdle(int level, int difficulty, std::uint64_t seed) {
             }
         }
     }
-    PlayerPosition::position = {};
+    LevelState::Of(world).soldierPosition = {};
     return run;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include "game/level_state.hpp"
 
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/render/camera.hpp"
@@ -53,7 +54,7 @@ TEST_F(EnemySpawning, TheCapRisesOnTheFirstFrameAfterTheIntervalAndTheTimerResta
 
 // Zombies from above and from below: side 1 is always 2 to the left, side 0 is 2 to 4 to the right.
 TEST_F(EnemySpawning, SpawnPointsLieBesideTheSoldierAboveOrBelow) {
-    const platform::Vec3 player = PlayerPosition::position;
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
     int up = 0, down = 0;
     for (int i = 0; i < 200; ++i) {
         const platform::Vec2 p = spawner().ChooseSpawnPosition();
@@ -80,7 +81,7 @@ TEST_F(EnemySpawning, NoZombieComesBehindAnEndOfTheLevel) {
         std::vector<float> ends;   // metres from the soldier
         std::vector<float> sides;  // where zombies may come, from him
     };
-    const platform::Vec3 player = PlayerPosition::position;
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
     for (const Case& c : {Case{"an end on the right", {1.0f}, {-2.0f, -3.0f, -4.0f}},
                           Case{"an end on the left", {-1.0f}, {2.0f, 3.0f, 4.0f}},
                           Case{"ends on both sides", {1.0f, -1.0f}, {0.0f}},
@@ -128,7 +129,7 @@ TEST_F(EnemySpawning, OutOfSightPointsLiePastTheViewOnAnOpenSide) {
         std::vector<float> ends;  // metres from the soldier
         int left, right;          // -1: none may come that side, 1: some must
     };
-    const platform::Vec3 player = PlayerPosition::position;
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
     for (const Case& c :
          {Case{"both sides open", {}, 1, 1}, Case{"an end on the right", {3.0f}, 1, -1},
           Case{"an end on the left", {-3.0f}, -1, 1}, Case{"ends on both sides", {3.0f, -3.0f}, -1, -1}}) {

@@ -1,4 +1,5 @@
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "zombie_level.hpp"
@@ -89,7 +90,7 @@ TEST_F(WallClimbing, ADescentReversesOnlyForASoldierAboveItAndItsTarget) {
         walls->distance = 5.0f;
         walls->targetPosition = {3.0f, 4.0f};
         walls->rigidBody->setVelocity({0.0f, -0.8f});
-        PlayerPosition::position = {1.0f, c.playerY, 0.0f};
+        LevelState::Of(world).soldierPosition = {1.0f, c.playerY, 0.0f};
         EXPECT_EQ(walls->CheckIfNeedToStop(), !c.reverses) << "soldier at " << c.playerY;
         EXPECT_EQ(walls->spawnPosType, c.reverses ? SpawnPosType::down : SpawnPosType::up) << c.playerY;
         if (c.reverses) {
@@ -116,7 +117,7 @@ TEST_F(WallClimbing, ARiserHighAboveTheSoldierDropsOntoAFloorJustUnderIt) {
         ASSERT_NE(walls, nullptr);
         walls->distance = c.distance;
         walls->rigidBody->setVelocity({0.0f, c.velocityY});
-        PlayerPosition::position = {1.0f, 0.0f, 0.0f};
+        LevelState::Of(world).soldierPosition = {1.0f, 0.0f, 0.0f};
         ZombieController* z = walls->owner.get();
         EXPECT_EQ(walls->CheckIfNeedToStop(), !c.drops) << "at " << c.y << " moving " << c.velocityY;
         EXPECT_EQ(z->IsClimbing(), !c.drops) << "at " << c.y << " moving " << c.velocityY;

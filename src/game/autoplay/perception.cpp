@@ -41,7 +41,7 @@ T* TaggedShown(const platform::World& world, const char* tag) {
 
 bool AutoplayPerception::FindLevel(platform::World& world) {
     world_ = &world;
-    const SceneController* level = SceneController::instance.registered();
+    const SceneController* level = SceneController::Registered(world);
     if (level == levelSeen_ && soldier_) return false;
     levelSeen_ = level;
     soldier_ = world.FindObjectOfType<MyPlayerController>();
