@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/scene_controller.hpp"
+#include "game/soldier_mover.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "player/my_player_controller.hpp"
@@ -90,14 +91,16 @@ void Autoplay::Decide() {
         return;
     }
     planner_.Look(world());
-    AutoplayFrame f{*this, keys_, map_, eyes_, route_, soldier->transform().position()};
+    const AutoplaySoldier body{&world(), soldier->transform().position(), SoldierMover(*soldier),
+                               1u << soldier->playerOnTheGround | 1u << soldier->playerInAir};
+    AutoplayFrame f{*this, keys_, map_, eyes_, route_, body.feet};
     f.planner = &planner_;
-    f.soldier = soldier;
+    f.soldier = &body;
     f.facingRight = soldier->transform().localScale().x > 0.0f;
     f.dt = dt;
     route_.Observe(f.me);
     behaviours_.LeftStep(map_, f.me);
-    if (planner_.Fly(keys_, *soldier, dt)) {
+    if (planner_.Fly(keys_, body, dt)) {
         behaviours_.set_doing("route_flight");
     } else if (route_.Crossing(keys_, f.me, dt)) {
         behaviours_.set_doing("cross");

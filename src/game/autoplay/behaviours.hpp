@@ -7,7 +7,7 @@ class Autoplay;
 class AutoplayControls;
 class AutoplayPlanner;
 class AutoplayRoute;
-class MyPlayerController;
+struct AutoplaySoldier;
 
 // One frame of the built-in player's thinking: its parts, and what it made of the screen.
 struct AutoplayFrame {
@@ -19,8 +19,8 @@ struct AutoplayFrame {
     const AutoplayLevelMap& map;
     const AutoplayPerception& eyes;
     AutoplayRoute& route;
-    AutoplayPlanner* planner = nullptr;           // routes off his floor
-    const MyPlayerController* soldier = nullptr;  // whom the planner plans for
+    AutoplayPlanner* planner = nullptr;        // routes off his floor
+    const AutoplaySoldier* soldier = nullptr;  // whom the planner plans for
     platform::Vec3 me;
     bool facingRight = false;
     float dt = 0.0f;

@@ -5,11 +5,9 @@
 
 #include "game/autoplay/controls.hpp"
 #include "game/scene_grid.hpp"
-#include "game/soldier_mover.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
-#include "player/my_player_controller.hpp"
 
 namespace {
 constexpr float kCell = 0.5f;        // metres: the grid's cells, on the drawn maps' lattice
@@ -52,7 +50,7 @@ void AutoplayPlanner::Look(platform::World& world) {
     seenHigh_ = {std::max(seenHigh_.x, high.x), std::max(seenHigh_.y, high.y)};
 }
 
-bool AutoplayPlanner::Plan(const MyPlayerController& soldier, platform::Vec3 goal) {
+bool AutoplayPlanner::Plan(const AutoplaySoldier& soldier, platform::Vec3 goal) {
     route_.clear();
     leg_ = 0;
     planned_ = goal;
@@ -67,10 +65,8 @@ bool AutoplayPlanner::Plan(const MyPlayerController& soldier, platform::Vec3 goa
     if (columns <= 0 || rows <= 0) return false;
     grid_ = LevelGrid(rows, columns, kCell,
                       {static_cast<float>(left) * kCell, static_cast<float>(bottom) * kCell});
-    const unsigned layers = 1u << soldier.playerOnTheGround | 1u << soldier.playerInAir;
-    AddSceneToGrid(soldier.world(), grid_, layers);
-    const platform::Vec3 feet = soldier.transform().position();
-    reach_.Compute(grid_, SoldierMover(soldier), {feet.x, feet.y});
+    AddSceneToGrid(*soldier.world, grid_, soldier.layers);
+    reach_.Compute(grid_, soldier.mover, {soldier.feet.x, soldier.feet.y});
     if (!reach_.started()) return false;
     // The goal's own cell, else the one above it (a pickup drawn from its foot).
     const int row = grid_.RowAt(goal.y + kCell * 0.5f), column = grid_.ColumnAt(goal.x);
@@ -89,9 +85,9 @@ std::size_t AutoplayPlanner::NextFlight() const {
     return i;
 }
 
-AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const MyPlayerController& soldier,
+AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const AutoplaySoldier& soldier,
                                              platform::Vec3 goal, float dt, platform::Vec3* walkTo) {
-    const platform::Vec3 me = soldier.transform().position();
+    const platform::Vec3 me = soldier.feet;
     // Only a goal higher than one jump needs a route (planning takes room on the heap, so it is kept for
     // that); a route begun goes on up to the goal's floor. On his floor, a step up or below it he walks
     // and jumps by sight.
@@ -109,7 +105,7 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const MyPla
     // that goal: he goes for it by sight.
     if (givenUp_ && same(goal, givenUpAt_)) return Step::none;
     const float away = std::fabs(goal.x - me.x) + std::fabs(goal.y - me.y);
-    const double now = soldier.world().time().time;
+    const double now = soldier.world->time().time;
     if (away < nearest_ - 1.0f || !same(goal, planned_)) {
         nearest_ = away;
         nearerAt_ = now;
@@ -161,13 +157,13 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const MyPla
     return Step::steered;
 }
 
-bool AutoplayPlanner::Fly(AutoplayControls& keys, const MyPlayerController& soldier, float dt) {
+bool AutoplayPlanner::Fly(AutoplayControls& keys, const AutoplaySoldier& soldier, float dt) {
     if (!flying_ || leg_ >= route_.size()) {
         flying_ = false;
         return false;
     }
     const Move& leg = route_[leg_];
-    const float y = soldier.transform().position().y;
+    const float y = soldier.feet.y;
     // The flight's ticks count from when he leaves the ground (a jump pressed now lifts him a frame or
     // two later); past its last tick he keeps the last way steered until he is down.
     if (flownFor_ > 0.0f || std::fabs(y - takeOffY_) > 0.002f || leg.kind == Move::Kind::drop)

@@ -8,11 +8,19 @@
 #include "platform/core/vec.hpp"
 
 class AutoplayControls;
-class MyPlayerController;
 namespace platform {
 class Camera;
 class World;
 }  // namespace platform
+
+// The soldier as the planner sees him: where his feet are, how he moves and which physics layers he is
+// on (a mask), in the world he is in.
+struct AutoplaySoldier {
+    platform::World* world = nullptr;
+    platform::Vec3 feet;
+    Mover mover;
+    unsigned layers = 0;
+};
 
 // The built-in player's route to a goal off his floor (a raised sample, the helicopter on a roof): the
 // part of the level he has seen on screen so far, as the soldier's moves would take him over it (walking,
@@ -29,14 +37,14 @@ class AutoplayPlanner {
         steered,  // the keys are held for a climb (to its take-off, or the jump)
         walk,     // the route goes on along his floor, across a gap or down: walk to *walkTo by sight
     };
-    Step Steer(AutoplayControls& keys, const MyPlayerController& soldier, platform::Vec3 goal, float dt,
+    Step Steer(AutoplayControls& keys, const AutoplaySoldier& soldier, platform::Vec3 goal, float dt,
                platform::Vec3* walkTo);
     // In the air on a planned jump or drop: the other behaviours wait.
     bool Flying() const { return flying_; }
-    bool Fly(AutoplayControls& keys, const MyPlayerController& soldier, float dt);
+    bool Fly(AutoplayControls& keys, const AutoplaySoldier& soldier, float dt);
 
   private:
-    bool Plan(const MyPlayerController& soldier, platform::Vec3 goal);
+    bool Plan(const AutoplaySoldier& soldier, platform::Vec3 goal);
     float Centre(int column) const { return grid_.Left(column) + grid_.cell() * 0.5f; }
     // The next leg that leaves the floor (a jump or a drop), or the last one.
     std::size_t NextFlight() const;
