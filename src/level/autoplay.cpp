@@ -1,9 +1,9 @@
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 
 #include <cmath>
 
 #include "game/scene_controller.hpp"
-#include "game/soldier_mover.hpp"
+#include "level/soldier_mover.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "player/my_player_controller.hpp"

@@ -1,10 +1,10 @@
-#include "game/autoplay/planner.hpp"
+#include "level/autoplay/planner.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/autoplay/controls.hpp"
-#include "game/scene_grid.hpp"
+#include "level/autoplay/controls.hpp"
+#include "level/scene_grid.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
