@@ -95,7 +95,7 @@ Play PlayOnce(int level) {
         const long long before = alloc_counter::count.load();
         const int madeBefore = copiesMade();
         game.world.Step(kFrame);
-        const SceneController* scene = SceneController::instance.registered();
+        const SceneController* scene = SceneController::Registered(world());
         if (scene && scene->winShown) play.won = true;
         if (!counting) continue;
         if (!scene || scene->winShown || scene->failureShown) {

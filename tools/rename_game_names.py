@@ -70,6 +70,7 @@ EVERYWHERE = {
     "specs": "descriptions",
     "StateHookSpec": "StateHookDescription",
     "ChangeWapon": "SwitchWeapon",
+    "advertController": "AdvertController",
 }
 
 # Fields in the platform's style (camelCase; private and protected ones end in "_"). Renamed in code, in
@@ -305,6 +306,8 @@ TOKENS = {
 
 # Files whose names the piece fixes do not reach.
 FILE_RENAMES = {
+    # What the game state holds (the weapon in hand) sits on the game-state floor.
+    "src/player/weapon_type.hpp": "src/game/weapon_type.hpp",
     "src/zombies/abletothrow.hpp": "src/zombies/able_to_throw.hpp",
     "src/zombies/abletothrow.cpp": "src/zombies/able_to_throw.cpp",
 }
@@ -396,7 +399,31 @@ def rename_code(text, code=True):
     return "".join(out)
 
 
+# The game's managers are reached from the world: X::Instance() -> X::Of(world()). Where the code has no
+# world() (a free function, a test), the compiler says so and the world at hand goes in by hand.
+MANAGERS = "SceneController|GameManager|ResourcesController|SoundManager|MenuSoundManager|SettingsMenu|DesktopHabits"
+CALL_REWRITES = [
+    (re.compile(r"\b(%s)::_?Instance\(\)" % MANAGERS), r"\1::Of(world())"),
+    (re.compile(r"\b(%s)::_?instance\.registered\(\)" % MANAGERS), r"\1::Registered(world())"),
+    (re.compile(r"\bMyPlayerController::weaponType\b"), "LevelState::Of(world()).weaponInHand"),
+    (re.compile(r"\bMyPlayerController::lastGroundPosition\b"), "LevelState::Of(world()).lastGroundPosition"),
+    (re.compile(r"\bPlayerPosition::position\b"), "LevelState::Of(world()).soldierPosition"),
+    (re.compile(r"\bAmmoController::(canSpawnAmmo|canSpawnHealth|_?spawnWeaponType)\b"), r"LevelState::Of(world()).\1"),
+    (re.compile(r"\b(?:advertController|AdvertController)::(bannerView|interstitial)\b"), r"AdvertViews::Of(world()).\1"),
+]
+
+
+def rewrite_calls(text):
+    for pattern, replacement in CALL_REWRITES:
+        text = pattern.sub(replacement, text)
+    if "LevelState::" in text and '#include "game/level_state.hpp"' not in text:
+        text = re.sub(r'(#include "[^"]+"\n)', r'\1#include "game/level_state.hpp"\n', text, count=1)
+    return text
+
+
 def rename_text(path, text):
+    if path.endswith((".cpp", ".hpp", ".h")) and not path.startswith("src/platform/"):
+        text = rewrite_calls(text)
     if path.endswith((".cpp", ".hpp", ".h", ".py", ".cmake", ".txt")) and not path.startswith("data/"):
         return rename_code(text)
     if path.endswith(".json"):

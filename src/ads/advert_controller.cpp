@@ -8,43 +8,54 @@
 #include "platform/ads/interstitial_ad.hpp"
 #include "platform/ads/mobile_ads.hpp"
 #include "platform/core/describe.hpp"
+#include "platform/core/world.hpp"
 
-EVAC_DESCRIBE(advertController) {
-    c.op("RequestInterstitial", &advertController::RequestInterstitial);
-    c.op("ShowInterstitial", &advertController::ShowInterstitial);
-    c.op("ShowBanner", &advertController::ShowBanner);
-    c.op("HideBanner", &advertController::HideBanner);
+EVAC_DESCRIBE(AdvertController) {
+    c.op("RequestInterstitial", &AdvertController::RequestInterstitial);
+    c.op("ShowInterstitial", &AdvertController::ShowInterstitial);
+    c.op("ShowBanner", &AdvertController::ShowBanner);
+    c.op("HideBanner", &AdvertController::HideBanner);
 }
 
-void advertController::OnStart() {
+AdvertViews& AdvertViews::Of(platform::World& world) {
+    if (auto* views = world.system<AdvertViews>()) return *views;
+    return *world.AddSystem(std::make_unique<AdvertViews>());
+}
+
+void AdvertController::OnStart() {
     platform::MobileAds::SetPauseWhileShown(true);
     platform::MobileAds::Initialize(platform::AdIds::app);
-    RequestInterstitial();
+    RequestInterstitial(world());
 }
 
-void advertController::RequestInterstitial() {
-    if (interstitial) interstitial->Destroy();
-    interstitial = std::make_unique<platform::InterstitialAd>(std::string(platform::AdIds::interstitial));
-    interstitial->LoadAd(platform::AdRequest::Builder().Build());
+void AdvertController::RequestInterstitial(platform::World& world) {
+    AdvertViews& views = AdvertViews::Of(world);
+    if (views.interstitial) views.interstitial->Destroy();
+    views.interstitial =
+        std::make_unique<platform::InterstitialAd>(std::string(platform::AdIds::interstitial));
+    views.interstitial->LoadAd(platform::AdRequest::Builder().Build());
 }
 
-void advertController::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+void AdvertController::ShowInterstitial(platform::World& world) {
+    AdvertViews& views = AdvertViews::Of(world);
+    if (views.interstitial && views.interstitial->IsLoaded()) views.interstitial->Show();
 }
 
-void advertController::ShowBanner() {
-    RequestBanner();
+void AdvertController::ShowBanner(platform::World& world) {
+    RequestBanner(world);
 }
 
-void advertController::RequestBanner() {
-    if (bannerView) bannerView->Destroy();
-    bannerView = std::make_unique<platform::BannerView>(
+void AdvertController::RequestBanner(platform::World& world) {
+    AdvertViews& views = AdvertViews::Of(world);
+    if (views.bannerView) views.bannerView->Destroy();
+    views.bannerView = std::make_unique<platform::BannerView>(
         std::string(platform::AdIds::banner), platform::AdSize::FullWidth(), platform::AdPosition::Bottom);
-    bannerView->LoadAd(platform::AdRequest::Builder().Build());
+    views.bannerView->LoadAd(platform::AdRequest::Builder().Build());
 }
 
-void advertController::HideBanner() {
-    if (!bannerView) return;
-    bannerView->Destroy();
-    bannerView.reset();
+void AdvertController::HideBanner(platform::World& world) {
+    AdvertViews& views = AdvertViews::Of(world);
+    if (!views.bannerView) return;
+    views.bannerView->Destroy();
+    views.bannerView.reset();
 }

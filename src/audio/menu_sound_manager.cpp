@@ -6,8 +6,8 @@
 #include "platform/core/world.hpp"
 
 namespace {
-MenuSoundManager& Registered() {
-    return MenuSoundManager::Instance();
+MenuSoundManager& Manager(platform::World& world) {
+    return MenuSoundManager::Of(world);
 }
 }  // namespace
 
@@ -19,17 +19,17 @@ EVAC_DESCRIBE(MenuSoundManager) {
     c.field("themeSound", &MenuSoundManager::themeSound);
     // Class-wide by name: any instance is a handle to the registered one.
     c.op(
-        "PlayClick", +[] { Registered().PlayClick(); });
+        "PlayClick", +[](platform::World& w) { Manager(w).PlayClick(); });
     c.op(
-        "PlayMusic", +[] { Registered().PlayMusic(); });
+        "PlayMusic", +[](platform::World& w) { Manager(w).PlayMusic(); });
     c.op(
-        "PlayTheme", +[] { Registered().PlayTheme(); });
+        "PlayTheme", +[](platform::World& w) { Manager(w).PlayTheme(); });
     c.op(
-        "StopMusic", +[] { Registered().StopMusic(); });
+        "StopMusic", +[](platform::World& w) { Manager(w).StopMusic(); });
 }
 
 void MenuSoundManager::OnCreate() {
-    if (!instance.Register(this)) return;
+    if (!platform::OnePerWorld<MenuSoundManager>::In(world()).Register(this)) return;
     world().KeepAcrossLoads(&gameObject());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "audio/music_watch.hpp"
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/one_per_world.hpp"
 #include "platform/core/ref.hpp"
 
 namespace platform {
@@ -18,8 +18,13 @@ class MenuSoundManager : public platform::Component {
     const platform::AudioClip* menuSound = nullptr;    // the click (authored)
     const platform::AudioClip* themeSound = nullptr;   // the menu music (authored)
 
-    static MenuSoundManager& Instance() { return instance.Get(); }
-    static inline SingletonSlot<MenuSoundManager> instance;
+    // The world's one MenuSoundManager (a default, unregistered one when the scene has none).
+    static MenuSoundManager& Of(platform::World& world) {
+        return platform::OnePerWorld<MenuSoundManager>::In(world).Get();
+    }
+    static MenuSoundManager* Registered(platform::World& world) {
+        return platform::OnePerWorld<MenuSoundManager>::In(world).registered();
+    }
 
     // Plays `clip` once on efxSource. A null clip plays nothing.
     void PlayClip(const platform::AudioClip* clip);

@@ -18,7 +18,7 @@ EVAC_DESCRIBE(MusicSwitch) {
 }
 
 void MusicSwitch::OnStart() {
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = SoundManager::Of(world());
     if (showsStored) {
         // Made once with the game-wide objects: the switch's memory is a level's to load.
         started_ = true;
@@ -36,11 +36,11 @@ void MusicSwitch::OnStart() {
 
 void MusicSwitch::OnDeactivate() {
     if (!started_ || !startsLevelMusic) return;
-    if (platform::AudioSource* music = SoundManager::Instance().musicSource.get()) music->Stop();
+    if (platform::AudioSource* music = SoundManager::Of(world()).musicSource.get()) music->Stop();
 }
 
 void MusicSwitch::Toggle() {
-    const SoundManager& sound = SoundManager::Instance();
+    const SoundManager& sound = SoundManager::Of(world());
     SetOn(!(showsStored ? sound.StoredMusicOn() : sound.MusicOn()));
 }
 
@@ -57,7 +57,7 @@ void MusicSwitch::SetOn(bool on) {
                 return;
             }
     }
-    SoundManager& sound = SoundManager::Instance();
+    SoundManager& sound = SoundManager::Of(world());
     sound.MusicOn(on);
     sound.SaveSettings();
     if (startsLevelMusic) sound.CheckSoundSettings();
@@ -65,6 +65,6 @@ void MusicSwitch::SetOn(bool on) {
 }
 
 void MusicSwitch::Apply(bool on) {
-    if (platform::AudioSource* menu = MenuSoundManager::Instance().musicSource.get()) menu->mute = !on;
+    if (platform::AudioSource* menu = MenuSoundManager::Of(world()).musicSource.get()) menu->mute = !on;
     if (platform::Text* text = label.get()) text->text = on ? onText : offText;
 }

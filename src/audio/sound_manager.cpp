@@ -11,8 +11,8 @@
 namespace {
 // The operations other classes call by name act on the registered instance, so any instance (also a
 // fresh unattached one) serves as the handle.
-SoundManager& Registered() {
-    return SoundManager::Instance();
+SoundManager& Manager(platform::World& world) {
+    return SoundManager::Of(world);
 }
 }  // namespace
 
@@ -24,22 +24,22 @@ EVAC_DESCRIBE(SoundManager) {
     c.field("effectSource", &SoundManager::effectSource);
     c.field("menuSound", &SoundManager::menuSound);
     c.op(
-        "PlayFailedLevel", +[] { Registered().PlayFailedLevel(); });
+        "PlayFailedLevel", +[](platform::World& w) { Manager(w).PlayFailedLevel(); });
     c.op(
-        "PlayEnvironmentEffect", +[] { Registered().PlayEnvironmentEffect(); });
+        "PlayEnvironmentEffect", +[](platform::World& w) { Manager(w).PlayEnvironmentEffect(); });
     c.op(
-        "SaveSettings", +[] { Registered().SaveSettings(); });
+        "SaveSettings", +[](platform::World& w) { Manager(w).SaveSettings(); });
     c.op(
-        "LoadSettings", +[] { Registered().LoadSettings(); });
+        "LoadSettings", +[](platform::World& w) { Manager(w).LoadSettings(); });
     c.op(
-        "CheckSoundSettings", +[] { Registered().CheckSoundSettings(); });
+        "CheckSoundSettings", +[](platform::World& w) { Manager(w).CheckSoundSettings(); });
     c.op(
-        "PlayGrenadeImpact", +[] { Registered().PlayGrenadeImpact(); });
+        "PlayGrenadeImpact", +[](platform::World& w) { Manager(w).PlayGrenadeImpact(); });
     c.op("PlayOneShot", &SoundManager::PlayOneShotNamed);
 }
 
 void SoundManager::OnCreate() {
-    if (!instance.Register(this)) return;
+    if (!platform::OnePerWorld<SoundManager>::In(world()).Register(this)) return;
     world().KeepAcrossLoads(&gameObject());
 }
 
@@ -86,12 +86,12 @@ void SoundManager::PlayGrenadeImpact() {
     platform::AudioSource* source = effectSource.get();
     if (!source || source->isPlaying()) return;
     const float volume = world().random().Range(0.3f, 0.7f);
-    source->PlayOneShot(ResourcesController::_Instance().grenadeImpact, volume);
+    source->PlayOneShot(ResourcesController::Of(world()).grenadeImpact, volume);
 }
 
 void SoundManager::PlayOneShotNamed(const std::string& clipName) {
     try {
-        Registered().PlayOneShot(world().assets().Get<platform::AudioClip>(clipName));
+        Manager(world()).PlayOneShot(world().assets().Get<platform::AudioClip>(clipName));
     } catch (const platform::DataError& e) {
         platform::Log::Error(e.what());
     }

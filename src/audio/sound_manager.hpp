@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include "platform/core/one_per_world.hpp"
 
 #include "audio/music_watch.hpp"
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 
@@ -24,8 +24,13 @@ class SoundManager : public platform::Component {
     const platform::AudioClip* menuSound = nullptr;     // authored; nothing plays it
     bool musicOn = false;                               // the music switch in memory
 
-    static SoundManager& Instance() { return instance.Get(); }
-    static inline SingletonSlot<SoundManager> instance;
+    // The world's one SoundManager (a default, unregistered one when the scene has none).
+    static SoundManager& Of(platform::World& world) {
+        return platform::OnePerWorld<SoundManager>::In(world).Get();
+    }
+    static SoundManager* Registered(platform::World& world) {
+        return platform::OnePerWorld<SoundManager>::In(world).registered();
+    }
 
     bool MusicOn() const { return musicOn; }
     void MusicOn(bool on) { musicOn = on; }

@@ -31,7 +31,7 @@ void CameraEffect::OnDeactivate() {
 
 void CameraEffect::Effect() {
     if (platform::Animator* anim = animator.get()) anim->SetTrigger(effectId);
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().explode);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).explode);
 }
 
 void CameraEffect::Flash() {

@@ -15,7 +15,7 @@ EVAC_DESCRIBE(CameraMove) {
 }
 
 void CameraMove::OnStart() {
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     playerObject = soldier ? &soldier->gameObject() : nullptr;
     const platform::Vec3 c = transform().position();
     const platform::Vec3 p = playerObject ? playerObject->transform().position() : c;

@@ -1,4 +1,5 @@
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/core/describe.hpp"
 #include "platform/core/transform.hpp"
@@ -6,9 +7,9 @@
 EVAC_DESCRIBE(PlayerPosition) {}
 
 void PlayerPosition::OnStart() {
-    position = transform().position();
+    LevelState::Of(world()).soldierPosition = transform().position();
 }
 
 void PlayerPosition::OnLateFrame() {
-    position = transform().position();
+    LevelState::Of(world()).soldierPosition = transform().position();
 }

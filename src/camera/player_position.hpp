@@ -7,8 +7,6 @@
 // soldier writes it; before any soldier has started it reads (0, 0, 0).
 class PlayerPosition : public platform::Component {
   public:
-    static inline platform::Vec3 position{};
-
     void OnStart() override;
     void OnLateFrame() override;
 };

@@ -29,7 +29,7 @@ void BaseExplosives::ExplosionDamage(platform::Vec2 center, float blastRadius) {
     // The list is this explosive's own: a chained blast fills the list of another explosive, never
     // this one, because an explosive is spent (health 0, collider off or `worked`) before it blasts.
     platform::PhysicsWorld::Of(world()).OverlapCircleAll(center, blastRadius, damageLayer, found_);
-    const int damage = ResourcesController::_Instance().GetDamageByType(entityType);
+    const int damage = ResourcesController::Of(world()).GetDamageByType(entityType);
     int hits = 0;
     for (std::size_t i = 0; i < found_.size(); ++i) {
         platform::Collider* collider = found_[i].get();
@@ -55,7 +55,7 @@ void BaseExplosives::ExplosionDamage(platform::Vec2 center, float blastRadius) {
 }
 
 void BaseExplosives::HitEffect(platform::Vec2 pos) {
-    if (PoolObject* pool = SceneController::Instance().explodePool1.get())
+    if (PoolObject* pool = SceneController::Of(world()).explodePool1.get())
         if (platform::GameObject* effect = pool->getPoolItem())
             effect->transform().setPosition({pos.x, pos.y, 0.0f});
 }

@@ -23,7 +23,7 @@ void BloodController::OnActivate() {
 }
 
 void BloodController::Destroy() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = nullptr;
     switch (effectType) {
         case BloodType::type1:

@@ -1,4 +1,5 @@
 #include "combat/dead_end_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(DeadEndController) {
     using D = DeadEndController;
@@ -24,7 +24,7 @@ EVAC_DESCRIBE(DeadEndController) {
 }
 
 int DeadEndController::WearOfWeaponInHand() {
-    switch (MyPlayerController::weaponType) {
+    switch (LevelState::Of(world()).weaponInHand) {
         case WeaponType::shotgun:
             return 35;
         case WeaponType::rifle:
@@ -60,7 +60,7 @@ bool DeadEndController::CheckRenders() {
 }
 
 void DeadEndController::ThrowPiece(platform::Vec3 at, platform::Vec2 scale) {
-    PoolObject* pool = SceneController::Instance().blockPartsPool.get();
+    PoolObject* pool = SceneController::Of(world()).blockPartsPool.get();
     if (!pool) return;
     if (platform::GameObject* piece = pool->getPoolItem()) {
         piece->transform().setPosition(at);
@@ -77,8 +77,8 @@ void DeadEndController::TakeDamage() {
     ThrowPiece(here, smallScale);
     health -= WearOfWeaponInHand();
     currentDamagePhase = PhaseOf(health, currentDamagePhase);
-    const ResourcesController& res = ResourcesController::_Instance();
-    SoundManager::Instance().PlayOneShot(res.blockHit);
+    const ResourcesController& res = ResourcesController::Of(world());
+    SoundManager::Of(world()).PlayOneShot(res.blockHit);
     switch (currentDamagePhase) {
         case 1:
         case 2: {
@@ -95,7 +95,7 @@ void DeadEndController::TakeDamage() {
             if (platform::Collider* col = ownCollider.get()) col->setEnabled(false);
             for (std::size_t i = 0; i < 3; ++i) {
                 ThrowPiece(renders[i]->transform().position(), normalScale * 1.5f);
-                SoundManager::Instance().PlayOneShot(res.blockSmash);
+                SoundManager::Of(world()).PlayOneShot(res.blockSmash);
             }
             break;
         }

@@ -33,7 +33,7 @@ class DeadEndController : public platform::Component {
     void SetHeath(int value) { health = value; }
 
     // The strength a hit takes with the weapon in hand: pistol 10, shotgun 35, rifle 25.
-    static int WearOfWeaponInHand();
+    int WearOfWeaponInHand();
     // The phase of `strength`, or `current` while it is 100 or more.
     static int PhaseOf(int strength, int current);
 

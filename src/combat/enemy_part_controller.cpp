@@ -87,7 +87,7 @@ void EnemyPartController::ResumeParts() {
 }
 
 void EnemyPartController::DestroyMe() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = nullptr;
     switch (effectType) {
         case PartType::enemy:

@@ -27,5 +27,5 @@ void EnvironmentDamageController::TakeDamage(int /*damage*/, platform::Vec2 /*ve
     for (const auto& picture : windowsSprites)
         if (platform::GameObject* object = picture.get()) object->SetActive(true);
     worked = true;
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().breakWindows);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).breakWindows);
 }

@@ -48,7 +48,7 @@ void ExplosivesController::ExplosionDamage(platform::Vec2 center, float blastRad
 }
 
 void ExplosivesController::HitEffect(platform::Vec2 velocity, platform::Vec2 pos) {
-    if (PoolObject* pool = SceneController::Instance().explodePool2.get()) {
+    if (PoolObject* pool = SceneController::Of(world()).explodePool2.get()) {
         if (platform::GameObject* puff = pool->getPoolItem()) {
             puff->transform().setPosition({pos.x, pos.y, 0.0f});
             puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
@@ -58,7 +58,7 @@ void ExplosivesController::HitEffect(platform::Vec2 velocity, platform::Vec2 pos
 
 void ExplosivesController::BlowUp() {
     // The blast damage was dealt in TakeDamage; this is the picture, the removal and the shake.
-    if (PoolObject* pool = SceneController::Instance().explodePool1.get()) {
+    if (PoolObject* pool = SceneController::Of(world()).explodePool1.get()) {
         if (platform::GameObject* effect = pool->getPoolItem()) {
             const platform::Transform* first = transform().GetChild(0);
             effect->transform().setPosition(first ? first->position() : transform().position());

@@ -55,7 +55,7 @@ void GarbageController::DestroyMe() {
         Invoke("DestroyMe", 2.0f);
         return;
     }
-    if (PoolObject* pool = SceneController::Instance().garbagePool.get()) pool->TakeBack(&gameObject());
+    if (PoolObject* pool = SceneController::Of(world()).garbagePool.get()) pool->TakeBack(&gameObject());
     metHelicopter_ = false;
     gameObject().SetActive(false);
 }

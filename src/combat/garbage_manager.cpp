@@ -19,7 +19,7 @@ void GarbageManager::OnStart() {
 
 void GarbageManager::StartGarbageWave() {
     platform::Random& random = world().random();
-    PoolObject* pool = SceneController::Instance().garbagePool.get();
+    PoolObject* pool = SceneController::Of(world()).garbagePool.get();
     int i = 0;
     while (i < random.Range(minCount, maxCount)) {
         pointToStart = transform().position().xy() + random.InsideUnitCircle() * radius;

@@ -49,7 +49,7 @@ void GrenadeController::ResetDelay() {
 
 void GrenadeController::OnCollisionEnter(const platform::Collision& collision) {
     if (!collision.collider || !collision.collider->gameObject().CompareTag("Ground")) return;
-    SoundManager::Instance().PlayGrenadeImpact();
+    SoundManager::Of(world()).PlayGrenadeImpact();
 }
 
 void GrenadeController::TakeDamage(int /*damage*/, platform::Vec2 /*velocity*/, platform::Vec2 /*pos*/) {

@@ -1,4 +1,5 @@
 #include "combat/projectile_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
@@ -14,7 +15,6 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/entity.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ProjectileController) {
     using P = ProjectileController;
@@ -29,9 +29,9 @@ EVAC_DESCRIBE(ProjectileController) {
 
 namespace {
 
-int DamageOfWeaponInHand() {
-    const ResourcesController& resources = ResourcesController::_Instance();
-    switch (MyPlayerController::weaponType) {
+int DamageOfWeaponInHand(platform::World& world) {
+    const ResourcesController& resources = ResourcesController::Of(world);
+    switch (LevelState::Of(world).weaponInHand) {
         case WeaponType::rifle:
             return resources.playerDamageRifleAuto;
         case WeaponType::shotgun:
@@ -43,8 +43,8 @@ int DamageOfWeaponInHand() {
 }
 
 // The level's effect sounds go out through the in-level sound manager.
-void PlayLevelSound(const platform::AudioClip* clip) {
-    SoundManager::Instance().PlayOneShot(clip);
+void PlayLevelSound(platform::World& world, const platform::AudioClip* clip) {
+    SoundManager::Of(world).PlayOneShot(clip);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void ProjectileController::ThrowProjectile() {
 }
 
 void ProjectileController::Destroy() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     if (BulletPool* pool = level.playerBulletPool.get()) pool->TakeBack(&gameObject());
     SetRenderFalse();
     gameObject().SetActive(false);
@@ -76,14 +76,14 @@ void ProjectileController::SetRenderFalse() {
 }
 
 void ProjectileController::PlayEffect(bool playSound) {
-    if (PoolObject* pool = SceneController::Instance().explodePool2.get()) {
+    if (PoolObject* pool = SceneController::Of(world()).explodePool2.get()) {
         if (platform::GameObject* puff = pool->getPoolItem()) {
             const platform::Vec3 at = transform().position();
             puff->transform().setPosition(at);
             puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
         }
     }
-    if (playSound) PlayLevelSound(ResourcesController::_Instance().shootInGround);
+    if (playSound) PlayLevelSound(world(), ResourcesController::Of(world()).shootInGround);
 }
 
 void ProjectileController::OnActivate() {
@@ -102,7 +102,7 @@ void ProjectileController::OnCollisionEnter(const platform::Collision& collision
         if (entity->entityType == EntityType::player) return;
         if (currentShooter == Shooter::Player) {
             const platform::Vec3 at = transform().position();
-            entity->TakeDamage(DamageOfWeaponInHand(), velocity, at.xy());
+            entity->TakeDamage(DamageOfWeaponInHand(world()), velocity, at.xy());
         }
     }
     // Hooks of the entity may have deactivated or destroyed anything; the tests below read tags only.

@@ -24,14 +24,14 @@ void ShellController::OnCreate() {
 void ShellController::OnActivate() {
     Invoke("DestroyMe", time);
     if (animator) animator->SetTrigger(shotID);
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     const bool facingRight = !soldier || soldier->transform().localScale().x > 0.0f;
     const float x = facingRight ? -deviation : deviation;
     if (rigidBody) rigidBody->AddForce(platform::Vec2{x, 1.0f} * speed, platform::ForceMode2D::Force);
 }
 
 void ShellController::DestroyMe() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = nullptr;
     switch (shellType) {
         case ShellType::shotgun:

@@ -27,7 +27,7 @@ void ShotEffectController::OnActivate() {
 }
 
 void ShotEffectController::DestroyMe() {
-    if (PoolObject* pool = SceneController::Instance().playerFlamePool.get()) pool->TakeBack(&gameObject());
+    if (PoolObject* pool = SceneController::Of(world()).playerFlamePool.get()) pool->TakeBack(&gameObject());
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
 }

@@ -16,7 +16,7 @@ EVAC_DESCRIBE(TrapController) {
 
 void TrapController::OnTriggerEnter(platform::Collider& other) {
     if (worked || !other.gameObject().GetComponent<MyPlayerController>()) return;
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().blockHit);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).blockHit);
     Invoke("BlowUp", timeToBreak);
     worked = true;
 }
@@ -26,5 +26,5 @@ void TrapController::BlowUp() {
     if (platform::GameObject* solid = block.get()) solid->SetActive(false);
     if (platform::GameObject* grate = grating.get()) grate->SetActive(false);
     if (auto* collider = ownCollider.get()) collider->setEnabled(false);
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().blockSmash);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).blockSmash);
 }

@@ -75,7 +75,7 @@ void Autoplay::Decide() {
         weapons_.Reset();
     }
     MyPlayerController* soldier = eyes_.soldier();
-    if (const SceneController* level = SceneController::instance.registered())
+    if (const SceneController* level = SceneController::Registered(world()))
         if (level->winShown || level->failureShown) finished_ = true;
     const float dt = world().time().deltaTime;
     if (soldier && soldier->dead) {

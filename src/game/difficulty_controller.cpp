@@ -39,8 +39,8 @@ constexpr DifficultyColumn kColumns[] = {
 }  // namespace
 
 void DifficultyController::ApplyDifficultySettings() {
-    const int difficulty = static_cast<int>(GameManager::Instance().currentLevelOfDifficulty);
-    MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const int difficulty = static_cast<int>(GameManager::Of(world()).currentLevelOfDifficulty);
+    MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     const Mission* m = missions ? missions->currentMission : nullptr;
     if (!m) {
         platform::Log::Error("ApplyDifficultySettings: the level has no current mission");
@@ -49,7 +49,7 @@ void DifficultyController::ApplyDifficultySettings() {
     // A stored difficulty outside 0..2 writes nothing.
     if (difficulty < 0 || difficulty > 2) return;
     const DifficultyColumn& col = kColumns[difficulty];
-    ResourcesController& r = ResourcesController::_Instance();
+    ResourcesController& r = ResourcesController::Of(world());
     r.enemyDamage = m->*col.enemyDamage;
     r.grenadeDamage = m->*col.explodeDamage;
     r.enemySpawnAtOnceCount = m->*col.countAtOnce;

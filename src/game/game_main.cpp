@@ -1,6 +1,8 @@
 #include "game/game_main.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
+#include "game/level_check.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/app/app.hpp"
@@ -35,11 +38,11 @@ platform::GameHooks MakeGameHooks() {
         launch.sceneLevel = sceneLevel;
     };
     hooks.summary = [](platform::World& world, nlohmann::json& summary) {
-        GameManager& gm = GameManager::Instance();
+        GameManager& gm = GameManager::Of(world);
         summary["level"] = gm.level;
         summary["max_level"] = gm.maxLevel;
-        summary["weapon"] = static_cast<int>(MyPlayerController::weaponType);
-        if (const SceneController* level = SceneController::instance.registered()) {
+        summary["weapon"] = static_cast<int>(LevelState::Of(world).weaponInHand);
+        if (const SceneController* level = SceneController::Registered(world)) {
             if (const MissionsManager* missions = level->missionManager.get()) {
                 summary["killed"] = missions->killedZombies;
                 summary["samples"] = missions->collectedExamples;
@@ -52,10 +55,10 @@ platform::GameHooks MakeGameHooks() {
             summary["player_y"] = p.y;
         }
     };
-    hooks.checkLaunch = [](platform::World&,
+    hooks.checkLaunch = [](platform::World& world,
                            const platform::CommandLine& options) -> std::optional<std::string> {
         // The last level is the game manager's data, known only now that the first scene is built.
-        const GameManager* gm = GameManager::instance.registered();
+        const GameManager* gm = GameManager::Registered(world);
         if (!options.level || !gm || *options.level <= gm->levelCount) return std::nullopt;
         return platform::OptionError("--level", "from 0 to " + std::to_string(gm->levelCount),
                                      std::to_string(*options.level));
@@ -70,6 +73,18 @@ platform::GameHooks MakeGameHooks() {
     hooks.finished = [player](platform::World&) {
         const Autoplay* p = player->get();
         return p && p->finished();
+    };
+    hooks.command = [](const platform::CommandLine& options,
+                       const std::string& dataDir) -> std::optional<int> {
+        if (options.checkLevel.empty()) return std::nullopt;
+        const LevelCheck check = CheckLevel(dataDir, options.checkLevel, options.level);
+        for (const std::string& line : check.faults)
+            std::fprintf(stderr, "%s\n", line.c_str());
+        if (!check.passed()) return 2;
+        std::printf("level scene %s can be won; the soldier's fastest routes:\n", options.checkLevel.c_str());
+        for (const std::string& line : check.routes)
+            std::printf("  %s\n", line.c_str());
+        return 0;
     };
     return hooks;
 }

@@ -23,7 +23,7 @@ EVAC_DESCRIBE(GameManager) {
 }
 
 void GameManager::OnCreate() {
-    const bool kept = instance.Register(this);
+    const bool kept = platform::OnePerWorld<GameManager>::In(world()).Register(this);
     // Both for the kept instance and for a copy that is on its way out, as the pattern says.
     world().time().sleepTimeout = platform::Time::kNeverSleep;
     // Only the kept one holds its tree across loads: a copy's would leave its emptied parent behind at
@@ -34,7 +34,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     world().time().vSyncCount = 0;
     world().time().targetFrameRate = target;
-    SaveLoad::Load();
+    SaveLoad::Load(world());
 }
 
 const Mission* GameManager::GetCurrentMission() const {
@@ -55,9 +55,9 @@ void GameManager::OnStateChange(GameStates newState) {
 
 void GameManager::LoadingNextLevel() {
     if (platform::AudioListener::pause) platform::AudioListener::pause = false;
-    SaveLoad::SaveLevel();
+    SaveLoad::SaveLevel(world());
     level += 1;
     maxLevel += 1;
-    SaveLoad::Save();
+    SaveLoad::Save(world());
     world().LoadScene("mission");
 }

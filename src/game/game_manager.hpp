@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
+#include "platform/core/one_per_world.hpp"
 
 #include "game/game_states.hpp"
-#include "game/singleton.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/component.hpp"
 
@@ -28,8 +28,13 @@ class GameManager : public platform::Component {
     bool adIsWorking = false;
     const platform::AudioClip* mainThemeClip = nullptr;
 
-    static GameManager& Instance() { return instance.Get(); }
-    static inline SingletonSlot<GameManager> instance;
+    // The world's one GameManager (a default, unregistered one when the scene has none).
+    static GameManager& Of(platform::World& world) {
+        return platform::OnePerWorld<GameManager>::In(world).Get();
+    }
+    static GameManager* Registered(platform::World& world) {
+        return platform::OnePerWorld<GameManager>::In(world).registered();
+    }
 
     // The mission of `level`; null (with an error line) when `level` is outside the mission list.
     const Mission* GetCurrentMission() const;

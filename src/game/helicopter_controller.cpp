@@ -1,7 +1,7 @@
 #include "game/helicopter_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"
-#include "camera/player_position.hpp"
 #include "combat/bullet_pool.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
@@ -39,8 +39,8 @@ EVAC_DESCRIBE(DeadZone) {
 }
 
 namespace {
-bool GoalsComplete() {
-    const MissionsManager* m = SceneController::Instance().missionManager.get();
+bool GoalsComplete(platform::World& world) {
+    const MissionsManager* m = SceneController::Of(world).missionManager.get();
     return m && m->zombieMissionCompleted && m->exampleMissionCompleted;
 }
 }  // namespace
@@ -59,7 +59,7 @@ void HelicopterController::OnBecameVisible() {
     if (auto* anim = animator.get()) anim->setEnabled(true);
     PlaySound();
     Trace("in_view");
-    if (EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get()) {
+    if (EnemySpawnController* spawner = SceneController::Of(world()).enemySpawnController.get()) {
         if (spawner->maxEnemyCountAlive != spawner->enemyLimitInScene) {
             spawner->maxEnemyCountAlive = spawner->enemyLimitInScene;
             spawner->maxDelay *= 0.5f;
@@ -74,7 +74,7 @@ void HelicopterController::OnBecameInvisible() {
 }
 
 void HelicopterController::OnFrame() {
-    if (boarded_ || commentIsShown || !GoalsComplete()) return;
+    if (boarded_ || commentIsShown || !GoalsComplete(world())) return;
     const platform::SpriteRenderer* r = spriteRenderer.get();
     if (r && r->isVisible()) {
         GetComment(CommentType::JumpToTheChopper);
@@ -85,14 +85,14 @@ void HelicopterController::OnFrame() {
     // Standing in the trigger when the last goal is met, he makes no new touch: once no remark is up any
     // more (a refusal keeps its 2 seconds), he is called and then boards; his body, if he died there,
     // stays behind.
-    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     if (soldierInside_ > 0 && !(soldier && soldier->dead)) FlyAway();
 }
 
 void HelicopterController::OnTriggerEnter(platform::Collider& other) {
     if (boarded_ || !other.gameObject().CompareTag("Player")) return;
     ++soldierInside_;
-    if (GoalsComplete()) {
+    if (GoalsComplete(world())) {
         FlyAway();
     } else if (!commentIsShown) {
         GetComment(CommentType::missionUnfinished);
@@ -107,11 +107,11 @@ void HelicopterController::OnTriggerExit(platform::Collider& other) {
 }
 
 void HelicopterController::GetComment(CommentType commentType) {
-    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    BulletPool* pool = SceneController::Of(world()).playerBulletPool.get();
     platform::GameObject* bubble = pool ? pool->getComment() : nullptr;
     if (!bubble) return;
     bubble->transform().setPosition(transform().position() + platform::Vec3{0.0f, 1.5f, 0.0f});
-    ResourcesController& res = ResourcesController::_Instance();
+    ResourcesController& res = ResourcesController::Of(world());
     const std::u16string& text = commentType == CommentType::JumpToTheChopper
                                      ? res.GetMissionIsFinishedCommentsText()
                                      : res.GetMissionUnfinishedCommentsText();
@@ -122,7 +122,7 @@ void HelicopterController::GetComment(CommentType commentType) {
 void HelicopterController::PlaySound() {
     platform::AudioSource* audio = audioSource.get();
     if (!audio) return;
-    audio->clip = ResourcesController::_Instance().helicopterSound;
+    audio->clip = ResourcesController::Of(world()).helicopterSound;
     audio->Play();
     audio->loop = true;
 }
@@ -131,14 +131,14 @@ void HelicopterController::FlyAway() {
     // Boarding is final; a second touch in the same step changes nothing.
     if (boarded_) return;
     boarded_ = true;
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     if (soldier) {
         soldier->inHelicopter = true;
         platform::Transform* seat = transform().childCount() > 0 ? transform().GetChild(0) : &transform();
         soldier->transform().SetParent(seat);
         soldier->gameObject().SetActive(false);
     }
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().winSound);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).winSound);
     if (auto* anim = animator.get()) {
         anim->setEnabled(true);
         anim->SetTrigger("flyaway");
@@ -149,7 +149,7 @@ void HelicopterController::FlyAway() {
 
 void HelicopterController::SetupWonLevel() {
     Trace("gone");
-    SceneController::Instance().LevelIsWon();
+    SceneController::Of(world()).LevelIsWon();
     if (auto* audio = audioSource.get()) audio->Stop();
 }
 
@@ -157,7 +157,7 @@ void HelicopterController::CheckDistance() {
     const platform::SpriteRenderer* r = spriteRenderer.get();
     platform::AudioSource* audio = audioSource.get();
     if (!r || !r->isVisible() || !audio) return;
-    const platform::Vec3 d = PlayerPosition::position - transform().position();
+    const platform::Vec3 d = LevelState::Of(world()).soldierPosition - transform().position();
     const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
     const float limit = distanceToPlaySound * distanceToPlaySound;
     if (squared <= limit && !audio->isPlaying()) {
@@ -168,11 +168,11 @@ void HelicopterController::CheckDistance() {
 }
 
 void WinZoneController::OnTriggerEnter(platform::Collider& other) {
-    if (other.gameObject().GetComponent<MyPlayerController>()) SceneController::Instance().LevelIsWon();
+    if (other.gameObject().GetComponent<MyPlayerController>()) SceneController::Of(world()).LevelIsWon();
 }
 
 void DeadZone::OnLateFrame() {
-    if (followPlayer) transform().setPosition(PlayerPosition::position + offset);
+    if (followPlayer) transform().setPosition(LevelState::Of(world()).soldierPosition + offset);
 }
 
 void DeadZone::OnTriggerEnter(platform::Collider& other) {

@@ -16,7 +16,7 @@ LaunchOptions& LaunchOptions::KeptIn(platform::World& world) {
 }
 
 void LaunchOptions::OnStart() {
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     if (level) {
         gm.level = *level;
     } else if (sceneLevel && *sceneLevel <= gm.levelCount) {

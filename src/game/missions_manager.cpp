@@ -1,4 +1,5 @@
 #include "game/missions_manager.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +15,6 @@
 #include "platform/core/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(MissionsManager) {
     // Before the level controller, whose set-up reads currentMission.
@@ -60,7 +60,7 @@ void MissionsManager::OnStart() {
     std::string missing;
     dropCountScreenText = TaggedComponent<platform::Text>(world(), "DropText", missing);
     dropCountScreenImage = TaggedComponent<platform::Image>(world(), "DropCountScreenImage", missing);
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     currLevel = gm.level;
     currentMission = gm.GetCurrentMission();
     if (currentMission) {
@@ -96,7 +96,7 @@ bool MissionsManager::CountTowards(int& count, int goal, bool& completed, platfo
     if (count < goal) return false;
     completed = true;
     if (counter) counter->text = u"Complete";
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().missionComplete);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).missionComplete);
     return true;
 }
 
@@ -118,7 +118,7 @@ void MissionsManager::IncrementCollectedExamples() {
 }
 
 bool MissionsManager::IsAmmoAvailable() const {
-    switch (MyPlayerController::weaponType) {
+    switch (LevelState::Of(world()).weaponInHand) {
         case WeaponType::shotgun:
             return shotgunAmmoDropped > 0;
         case WeaponType::rifle:
@@ -130,7 +130,7 @@ bool MissionsManager::IsAmmoAvailable() const {
 }
 
 void MissionsManager::DecrementDropCount() {
-    const WeaponType weapon = MyPlayerController::weaponType;
+    const WeaponType weapon = LevelState::Of(world()).weaponInHand;
     if (weapon == WeaponType::pistol) return;
     const bool rifle = weapon == WeaponType::rifle;
     int& left = rifle ? rifleAmmoDropped : shotgunAmmoDropped;
@@ -143,7 +143,7 @@ void MissionsManager::DecrementDropCount() {
 }
 
 void MissionsManager::ShowIco() {
-    switch (MyPlayerController::weaponType) {
+    switch (LevelState::Of(world()).weaponInHand) {
         case WeaponType::shotgun:
             ShowDrops(shotgunAmmoDropped, shotgunSprite);
             break;

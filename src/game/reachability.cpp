@@ -96,6 +96,13 @@ int Reachability::HighestSupportBetween(int column, float high, float low) const
     return -1;
 }
 
+int Reachability::LandingBetween(int column, int dx, float high, float low) const {
+    if (const int land = HighestSupportBetween(column, high, low); land >= 0) return land;
+    // Moving on, the leading half of him catches the edge of the next column's floor: he stands on it.
+    if (dx == 0 || !Fits(column + dx, high, true)) return -1;
+    return HighestSupportBetween(column + dx, high, low);
+}
+
 float Reachability::CeilingBetween(int column, float headLow, float headHigh) const {
     for (int r = grid_.RowAt(headLow); r >= grid_.RowAt(headHigh); --r) {
         const LevelGrid::Cell& c = grid_.At(r, column);
@@ -169,15 +176,21 @@ void Reachability::Fly(int from, int flown, OnLand onLand) const {
                 const float ceiling = CeilingBetween(c, y + mover_.height, next + mover_.height);
                 if (ceiling < kNever)
                     n = {c, kFall, 0, ceiling - mover_.height, a.ticks + 1, static_cast<int>(i), dx};
-            } else if (const int land = HighestSupportBetween(c, y, next); land >= 0) {
+            } else if (const int land = LandingBetween(c, dx, y, next); land >= 0) {
+                const int at = land % grid_.columns();
                 const float feet = FeetOf(land);
-                if (takeoff - feet > mover_.deadlyFall || OverlapsKind(c, feet, LevelGrid::kill)) continue;
-                flight_.push_back(n);  // for the steer back to the take-off
-                onLand(land, n.ticks, static_cast<int>(flight_.size()) - 1);
-                flight_.pop_back();
-                safe_.resize(flight_.size(), false);
-                safe_[i] = true;
-                continue;
+                const bool deadly =
+                    takeoff - feet > mover_.deadlyFall || OverlapsKind(at, feet, LevelGrid::kill);
+                if (deadly && at == c) continue;  // he lands there, to his death
+                if (!deadly) {
+                    flight_.push_back(n);  // for the steer back to the take-off
+                    onLand(land, n.ticks, static_cast<int>(flight_.size()) - 1);
+                    flight_.pop_back();
+                    safe_.resize(flight_.size(), false);
+                    safe_[i] = true;
+                    continue;
+                }
+                // Only his edge caught that floor: he falls on past it.
             }
             const float feet = n.base + ProfileY(n.profile, n.k);
             if (feet < floor || OverlapsKind(c, feet, LevelGrid::kill)) continue;

@@ -120,6 +120,8 @@ class Reachability {
     // The cell whose top is at `feet` (within a centimetre) holding him in the column, or -1.
     int SupportAt(int column, float feet) const;
     int HighestSupportBetween(int column, float high, float low) const;
+    // Where a tick's fall from `high` to `low` in the column, steered by dx, lands him: state or -1.
+    int LandingBetween(int column, int dx, float high, float low) const;
     float CeilingBetween(int column, float headLow, float headHigh) const;
     float ProfileY(int profile, int k) const;
     void TouchBody(int column, float feet, float seconds, int from, int flown);

@@ -1,4 +1,5 @@
 #include "game/resources_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
@@ -74,11 +75,12 @@ const std::u16string& PickText(const std::vector<std::u16string>& list, platform
 
 void ResourcesController::OnCreate() {
     // A copy goes, and must not hold its parent across loads on its way out.
-    if (_instance.Register(this)) world().KeepAcrossLoads(&gameObject());
+    if (platform::OnePerWorld<ResourcesController>::In(world()).Register(this))
+        world().KeepAcrossLoads(&gameObject());
 }
 
 ResourcesController::Clip ResourcesController::GetShotSound() const {
-    switch (MyPlayerController::weaponType) {
+    switch (LevelState::Of(world()).weaponInHand) {
         case WeaponType::rifle:
             return shotRifle;
         case WeaponType::shotgun:

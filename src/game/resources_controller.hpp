@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "platform/core/one_per_world.hpp"
 
-#include "game/singleton.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/component.hpp"
 #include "platform/render/sprite.hpp"
@@ -51,8 +51,13 @@ class ResourcesController : public platform::Component {
     int maxEnemyLimit = 0;
     int enemySpawnAtOnceCount = 0;
 
-    static ResourcesController& _Instance() { return _instance.Get(); }
-    static inline SingletonSlot<ResourcesController> _instance;
+    // The world's one ResourcesController (a default, unregistered one when the scene has none).
+    static ResourcesController& Of(platform::World& world) {
+        return platform::OnePerWorld<ResourcesController>::In(world).Get();
+    }
+    static ResourcesController* Registered(platform::World& world) {
+        return platform::OnePerWorld<ResourcesController>::In(world).registered();
+    }
 
     Clip GetShotSound() const;
     // Random picks; an empty list gives no clip (null) or the empty text, with an error line.

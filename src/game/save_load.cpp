@@ -17,18 +17,15 @@ EVAC_DESCRIBE(SaveLoad) {
 }
 
 namespace {
-// The store of the world the game manager lives in; a run without a store keeps progress in memory only.
-platform::SettingsStore* Store() {
-    platform::World* world = platform::World::Current();
-    GameManager& gm = GameManager::Instance();
-    if (gm.attached()) world = &gm.world();
-    return world ? world->store() : nullptr;
+// A run without a store keeps progress in memory only.
+platform::SettingsStore* Store(platform::World& world) {
+    return world.store();
 }
 }  // namespace
 
-void SaveLoad::Save() {
-    GameManager& gm = GameManager::Instance();
-    platform::SettingsStore* store = Store();
+void SaveLoad::Save(platform::World& world) {
+    GameManager& gm = GameManager::Of(world);
+    platform::SettingsStore* store = Store(world);
     if (!store) return;
     store->SetInt(kCurrentLevel, gm.level);
     // The stored highest level never goes down, not even when another game saved a higher one meanwhile.
@@ -36,9 +33,9 @@ void SaveLoad::Save() {
     store->SetInt(kDifficulty, static_cast<int>(gm.currentLevelOfDifficulty));
 }
 
-void SaveLoad::Load() {
-    GameManager& gm = GameManager::Instance();
-    platform::SettingsStore* store = Store();
+void SaveLoad::Load(platform::World& world) {
+    GameManager& gm = GameManager::Of(world);
+    platform::SettingsStore* store = Store(world);
     gm.maxLevel = store && store->HasKey(kMaxLevel) ? store->GetInt(kMaxLevel) : 0;
     gm.level = 0;
     if (store && store->HasKey(kDifficulty))
@@ -46,14 +43,14 @@ void SaveLoad::Load() {
             static_cast<GameManager::LevelsOfDifficulty>(store->GetInt(kDifficulty));
 }
 
-void SaveLoad::SaveLevel() {
-    if (platform::SettingsStore* store = Store())
-        store->SetInt(kLevelMarkPrefix + std::to_string(GameManager::Instance().level), 1);
+void SaveLoad::SaveLevel(platform::World& world) {
+    if (platform::SettingsStore* store = Store(world))
+        store->SetInt(kLevelMarkPrefix + std::to_string(GameManager::Of(world).level), 1);
 }
 
-void SaveLoad::ClearForNewGame() {
-    GameManager& gm = GameManager::Instance();
-    platform::SettingsStore* store = Store();
+void SaveLoad::ClearForNewGame(platform::World& world) {
+    GameManager& gm = GameManager::Of(world);
+    platform::SettingsStore* store = Store(world);
     if (store)
         for (int i = 0; i <= 11; ++i)
             store->DeleteKey(kLevelPercentPrefix + std::to_string(i));
@@ -63,13 +60,13 @@ void SaveLoad::ClearForNewGame() {
     gm.level = 0;
 }
 
-void SaveLoad::GetMaxLevel() {
-    platform::SettingsStore* store = Store();
-    GameManager::Instance().maxLevel = store ? store->GetInt(kMaxLevel, 0) : 0;
+void SaveLoad::GetMaxLevel(platform::World& world) {
+    platform::SettingsStore* store = Store(world);
+    GameManager::Of(world).maxLevel = store ? store->GetInt(kMaxLevel, 0) : 0;
 }
 
-void SaveLoad::DeleteLevel() {
-    platform::SettingsStore* store = Store();
+void SaveLoad::DeleteLevel(platform::World& world) {
+    platform::SettingsStore* store = Store(world);
     if (!store) return;
     for (int n = 1; n <= 10; ++n) {
         const std::string key = kLevelMarkPrefix + std::to_string(n);

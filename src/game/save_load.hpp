@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/core/component.hpp"
 
+namespace platform {
+class World;
+}
+
 // Moves the progress values between GameManager and the settings store. Every key the game keeps in the
 // store is named here or in the sound manager (music switch).
 class SaveLoad : public platform::Component {
@@ -11,10 +15,10 @@ class SaveLoad : public platform::Component {
     static constexpr const char* kLevelMarkPrefix = "level";
     static constexpr const char* kLevelPercentPrefix = "level_persent_";
 
-    static void Save();
-    static void Load();
-    static void SaveLevel();
-    static void ClearForNewGame();
-    static void GetMaxLevel();
-    static void DeleteLevel();
+    static void Save(platform::World& world);
+    static void Load(platform::World& world);
+    static void SaveLevel(platform::World& world);
+    static void ClearForNewGame(platform::World& world);
+    static void GetMaxLevel(platform::World& world);
+    static void DeleteLevel(platform::World& world);
 };

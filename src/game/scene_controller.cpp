@@ -56,7 +56,7 @@ EVAC_DESCRIBE(SceneController) {
 }
 
 void SceneController::OnCreate() {
-    instance.Register(this);
+    platform::OnePerWorld<SceneController>::In(world()).Register(this);
 }
 
 void SceneController::OnStart() {
@@ -118,7 +118,7 @@ void SceneController::onStartLevel() {
     platform::World& w = world();
     w.time().timeScale = 1.0f;
     if (w.trace().enabled()) {
-        const GameManager& gm = GameManager::Instance();
+        const GameManager& gm = GameManager::Of(world());
         w.trace().Emit("level_started",
                        {{"level", gm.level}, {"difficulty", static_cast<int>(gm.currentLevelOfDifficulty)}});
     }
@@ -152,8 +152,8 @@ void SceneController::onStartLevel() {
     } else {
         difficultyController->ApplyDifficultySettings();
     }
-    AmmoController::CanSpawnItem(CollectibleType::ammo);
-    AmmoController::CanSpawnItem(CollectibleType::heath);
+    AmmoController::CanSpawnItem(world(), CollectibleType::ammo);
+    AmmoController::CanSpawnItem(world(), CollectibleType::heath);
     missionManager = GetComponent<MissionsManager>();
     if (MissionsManager* missions = missionManager.get()) {
         missions->SetMissionText();
@@ -198,14 +198,14 @@ void SceneController::LevelIsWon() {
     winShown = true;
     StopSpawning();
     platform::World& w = world();
-    advertController::ShowBanner();
+    AdvertController::ShowBanner(world());
     ShowScreen(w, winCanvas.get(), "WinCanvas");
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     // Replaying an earlier level never takes away the levels already unlocked.
     gm.maxLevel = std::max(gm.maxLevel, gm.level + 1);
-    if (InterstitialAfter(gm.level)) advertController::ShowInterstitial();
+    if (InterstitialAfter(gm.level)) AdvertController::ShowInterstitial(world());
     if (w.trace().enabled()) w.trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.maxLevel}});
-    SaveLoad::Save();
+    SaveLoad::Save(world());
 }
 
 void SceneController::Failed() {
@@ -219,10 +219,10 @@ platform::Routine SceneController::LevelIsFailed() {
     co_await platform::WaitSeconds{timeBeforeLevelFailed};
     failureShown = true;
     platform::World& w = world();
-    if (w.trace().enabled()) w.trace().Emit("level_failed", {{"level", GameManager::Instance().level}});
+    if (w.trace().enabled()) w.trace().Emit("level_failed", {{"level", GameManager::Of(world()).level}});
     ShowScreen(w, loseCanvas.get(), "LooseCanvas");
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().loseSound);
-    advertController::ShowBanner();
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).loseSound);
+    AdvertController::ShowBanner(world());
 }
 
 void SceneController::AddScore(int value) {

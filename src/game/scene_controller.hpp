@@ -1,6 +1,6 @@
 #pragma once
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/one_per_world.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 
@@ -60,8 +60,13 @@ class SceneController : public platform::Component {
     platform::Ref<platform::Text> ammoText;  // found at start: the text tagged "AmmoText"
     int totalItemsInScene = 0;
 
-    static SceneController& Instance() { return instance.Get(); }
-    static inline SingletonSlot<SceneController> instance;
+    // The world's one SceneController (a default, unregistered one when the scene has none).
+    static SceneController& Of(platform::World& world) {
+        return platform::OnePerWorld<SceneController>::In(world).Get();
+    }
+    static SceneController* Registered(platform::World& world) {
+        return platform::OnePerWorld<SceneController>::In(world).registered();
+    }
 
     static constexpr int kExecutionOrder = -10;
 

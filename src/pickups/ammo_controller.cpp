@@ -1,4 +1,5 @@
 #include "pickups/ammo_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "game/level_ends.hpp"
@@ -25,14 +26,14 @@ void AmmoController::OnStart() {
 
 void AmmoController::CheckAmmoState(MyPlayerController* player) {
     if (!player) return;
-    MissionsManager* missions = SceneController::Instance().missionManager.get();
+    MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     if (!missions || !missions->IsAmmoAvailable()) return;
     if (player->weaponInHand.bulletsInReserve > 0) return;
     if (player->weaponInHand.bulletsInCartridge > 0) return;
-    if (!canSpawnAmmo || player->dead) return;
+    if (!LevelState::Of(world()).canSpawnAmmo || player->dead) return;
     missions->DecrementDropCount();
-    spawnWeaponType = MyPlayerController::weaponType;
-    canSpawnAmmo = false;
+    LevelState::Of(world()).spawnWeaponType = LevelState::Of(world()).weaponInHand;
+    LevelState::Of(world()).canSpawnAmmo = false;
     const platform::Vec3 drop = DropPoint(player->transform().position());
     Announce(CollectibleType::ammo, player->transform().position(), drop);
     platform::GameObject* parachute = SpawnLoot(CollectibleType::ammo, drop);
@@ -40,24 +41,27 @@ void AmmoController::CheckAmmoState(MyPlayerController* player) {
     if (auto* crate =
             parachute->transform().GetChild(0)->gameObject().GetComponentInChildren<platform::SpriteRenderer>(
                 true))
-        WeaponSystem::SetImageAmmoUI(crate, spawnWeaponType);
+        WeaponSystem::SetImageAmmoUI(crate, LevelState::Of(world()).spawnWeaponType);
 }
 
 void AmmoController::CheckHealthState(MyPlayerController* player) {
-    if (!player || player->Health() >= healthThreshold || !canSpawnHealth || player->dead) return;
-    canSpawnHealth = false;
+    if (!player || player->Health() >= healthThreshold || !LevelState::Of(world()).canSpawnHealth ||
+        player->dead)
+        return;
+    LevelState::Of(world()).canSpawnHealth = false;
     const platform::Vec3 drop = DropPoint(player->transform().position());
     Announce(CollectibleType::heath, player->transform().position(), drop);
     SpawnLoot(CollectibleType::heath, drop);
 }
 
 void AmmoController::Announce(CollectibleType type, platform::Vec3 soldier, platform::Vec3 drop) {
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().plane);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).plane);
     if (PlanePass* plane = plane_.get()) plane->Fly(soldier);
     platform::Trace& trace = world().trace();
     if (!trace.enabled()) return;
     nlohmann::json fields{{"kind", CollectibleKindName(type)}, {"x", drop.x}};
-    if (type == CollectibleType::ammo) fields["weapon"] = static_cast<int>(spawnWeaponType);
+    if (type == CollectibleType::ammo)
+        fields["weapon"] = static_cast<int>(LevelState::Of(world()).spawnWeaponType);
     trace.Emit("airdrop", std::move(fields));
 }
 
@@ -73,19 +77,19 @@ platform::Vec3 AmmoController::DropPoint(platform::Vec3 soldier) {
 }
 
 platform::GameObject* AmmoController::SpawnLoot(CollectibleType effectType, platform::Vec3 pos) {
-    LootPool* pool = SceneController::Instance().lootPool.get();
+    LootPool* pool = SceneController::Of(world()).lootPool.get();
     platform::GameObject* parachute = pool ? pool->getLootParachute(effectType) : nullptr;
     if (parachute) parachute->transform().setPosition(pos);
     return parachute;
 }
 
-void AmmoController::CanSpawnItem(CollectibleType effectType) {
-    switch (effectType) {
+void AmmoController::CanSpawnItem(platform::World& world, CollectibleType kind) {
+    switch (kind) {
         case CollectibleType::heath:
-            canSpawnHealth = true;
+            LevelState::Of(world).canSpawnHealth = true;
             break;
         case CollectibleType::ammo:
-            canSpawnAmmo = true;
+            LevelState::Of(world).canSpawnAmmo = true;
             break;
     }
 }

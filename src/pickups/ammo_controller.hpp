@@ -1,32 +1,27 @@
 #pragma once
 #include <vector>
 
+#include "game/weapon_type.hpp"
 #include "pickups/collectible_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
 #include "platform/physics/raycast_hit.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class GameObject;
-}
+class World;
+}  // namespace platform
 class MyPlayerController;
 class PlanePass;
 
 // Decides when an airdrop comes and places its parachute: ammunition when the soldier has nothing left
 // for the weapon in hand (within the mission's allowance), health when he falls below the threshold.
-// Each kind is on its own one-at-a-time cycle, kept by the class-wide flags: a kind is armed again when
-// its parachute expires untouched or its loot item goes. Sits beside the level controller, which runs
-// both checks every frame and arms both kinds at every level start.
+// Each kind is on its own one-at-a-time cycle, kept by the flags of the world's LevelState: a kind is armed
+// again when its parachute expires untouched or its loot item goes. Sits beside the level controller, which
+// runs both checks every frame and arms both kinds at every level start.
 class AmmoController : public platform::Component {
   public:
-    static inline bool canSpawnAmmo = true;
-    static inline bool canSpawnHealth = true;
-    // The weapon the last ammunition drop was made for; the crate and its loot item show and refill it.
-    // Never reset.
-    static inline WeaponType spawnWeaponType = WeaponType::pistol;
-
     platform::Vec3 spawnOffset;  // world units from the soldier at which a parachute appears (designer)
     int healthThreshold = 0;     // a health drop comes while his health is below this (designer)
 
@@ -36,7 +31,7 @@ class AmmoController : public platform::Component {
     void CheckHealthState(MyPlayerController* player);
     // A free parachute of the kind from the level's loot pool, placed at pos; null when none is free.
     platform::GameObject* SpawnLoot(CollectibleType effectType, platform::Vec3 pos);
-    static void CanSpawnItem(CollectibleType effectType);
+    static void CanSpawnItem(platform::World& world, CollectibleType kind);
 
     // Where a parachute for a soldier standing at `soldier` comes down: spawnOffset from him, unless an
     // end of the level or a barricade (both tagged DeadEnd) stands between him and that point, when it

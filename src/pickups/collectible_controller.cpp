@@ -1,4 +1,5 @@
 #include "pickups/collectible_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <string>
 #include "audio/sound_manager.hpp"
@@ -78,9 +79,9 @@ void CollectibleController::OnLateFrame() {
 }
 
 void CollectibleController::CheckWeaponType() {
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(world());
     const platform::Sprite* picture = nullptr;
-    switch (AmmoController::spawnWeaponType) {
+    switch (LevelState::Of(world()).spawnWeaponType) {
         case WeaponType::pistol:
             picture = res.ammoPistol;
             break;
@@ -93,7 +94,7 @@ void CollectibleController::CheckWeaponType() {
         default:
             return;
     }
-    weaponKind = AmmoController::spawnWeaponType;
+    weaponKind = LevelState::Of(world()).spawnWeaponType;
     if (platform::SpriteRenderer* r = render.get()) r->sprite = picture;
 }
 
@@ -103,11 +104,11 @@ void CollectibleController::OnTriggerEnter(platform::Collider& other) {
     if (collectibleType == CollectibleType::heath) {
         player->TakeHeath(value);
     } else {
-        const MissionsManager* missions = SceneController::Instance().missionManager.get();
+        const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
         const Mission* mission = missions ? missions->currentMission : nullptr;
         int amount = 0;
         if (mission) {
-            switch (MyPlayerController::weaponType) {
+            switch (LevelState::Of(world()).weaponInHand) {
                 case WeaponType::pistol:
                     amount = mission->pistolAmmoCountLootBox;
                     break;
@@ -128,7 +129,7 @@ void CollectibleController::OnTriggerEnter(platform::Collider& other) {
 }
 
 void CollectibleController::DestroyMe() {
-    AmmoController::CanSpawnItem(collectibleType);
+    AmmoController::CanSpawnItem(world(), collectibleType);
     StartRoutine("blink");
 }
 
@@ -164,9 +165,9 @@ void ExampleController::OnTriggerEnter(platform::Collider& other) {
 }
 
 void ExampleController::TakeItem() {
-    if (MissionsManager* missions = SceneController::Instance().missionManager.get())
+    if (MissionsManager* missions = SceneController::Of(world()).missionManager.get())
         missions->IncrementCollectedExamples();
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().takeSample);
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).takeSample);
     TracePickup(world(), "sample");
     gameObject().SetActive(false);
 }
@@ -185,7 +186,7 @@ void WeaponItemController::OnTriggerEnter(platform::Collider& other) {
 }
 
 void WeaponItemController::TakeItem() {
-    if (WeaponSystem* weapons = SceneController::Instance().weaponSystem.get())
+    if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get())
         weapons->AddPlayerType(weaponType, ammoCount);
     TracePickup(world(), "weapon");
 }

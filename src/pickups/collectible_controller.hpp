@@ -1,9 +1,9 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "pickups/collectible_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class SpriteRenderer;

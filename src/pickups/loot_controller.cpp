@@ -1,4 +1,5 @@
 #include "pickups/loot_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "game/scene_controller.hpp"
 #include "pickups/ammo_controller.hpp"
@@ -36,12 +37,12 @@ void LootController::OnActivate() {
     if (collectibleType != CollectibleType::ammo) return;
     if (platform::GameObject* crate = Crate())
         if (auto* picture = crate->GetComponentInChildren<platform::SpriteRenderer>(true))
-            WeaponSystem::SetImageAmmoUI(picture, AmmoController::spawnWeaponType);
+            WeaponSystem::SetImageAmmoUI(picture, LevelState::Of(world()).spawnWeaponType);
 }
 
 void LootController::OnTriggerEnter(platform::Collider& other) {
     if (!other.gameObject().GetComponent<MyCharacterController>() || worked) return;
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     const MyPlayerController* soldier = level.playerController.get();
     if (!soldier || soldier->dead) return;
     LootPool* pool = level.lootPool.get();
@@ -57,5 +58,5 @@ void LootController::OnTriggerEnter(platform::Collider& other) {
 
 void LootController::DestroyMe() {
     gameObject().SetActive(false);
-    if (!worked) AmmoController::CanSpawnItem(collectibleType);
+    if (!worked) AmmoController::CanSpawnItem(world(), collectibleType);
 }

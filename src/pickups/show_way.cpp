@@ -1,9 +1,9 @@
 #include "pickups/show_way.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "camera/player_position.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
@@ -31,14 +31,14 @@ void ShowWay::OnFrame() {
 }
 
 void ShowWay::FindNearest() {
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     platform::GameObject* arrow = image.get();
     if (missions && missions->exampleMissionCompleted) {
         if (arrow) arrow->SetActive(false);
         setEnabled(false);
         return;
     }
-    platform::GameObject* target = GetClosestEnemy(items, PlayerPosition::position);
+    platform::GameObject* target = GetClosestEnemy(items, LevelState::Of(world()).soldierPosition);
     if (!target || !arrow) return;
     const platform::Camera* camera = platform::Camera::main(world());
     if (!camera) return;

@@ -74,7 +74,7 @@ void AssignCanvasUIMethods::SetMethods() {
         changeWeapon->clicked.Subscribe(this, [this] {
             // A dead soldier's controls are off; his weapon stays as it was.
             if (!controller_ || !controller_->isActiveAndEnabled() || !LevelTakesControls(world())) return;
-            if (WeaponSystem* weapons = SceneController::Instance().weaponSystem.get())
+            if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get())
                 weapons->SwitchWeapon();
         });
 }

@@ -1,10 +1,10 @@
 #include "player/change_player.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
-#include "player/my_player_controller.hpp"
 #include "player/player_type.hpp"
 
 EVAC_DESCRIBE(ChangePlayer) {
@@ -67,5 +67,5 @@ void ChangePlayer::ChangePlayerController(WeaponType weapon) {
     const PlayerType* type = TypeOf(weapon);
     if (anim && type && type->animator && anim->controller != type->animator)
         anim->SetController(type->animator);
-    CheckCurrentAnimator(MyPlayerController::weaponType);
+    CheckCurrentAnimator(LevelState::Of(world()).weaponInHand);
 }

@@ -1,7 +1,7 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class Animator;

@@ -7,8 +7,8 @@
 
 EVAC_DESCRIBE(CharacterStates) {}
 
-void CharacterStates::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {
-    player = SceneController::Instance().playerController;
+void CharacterStates::OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
+    player = SceneController::Of(animator.world()).playerController;
     if (MyPlayerController* soldier = player.get())
         if (platform::Animator* anim = soldier->bodyAnimator.get()) anim->SetLayerWeight(1, 0.0f);
 }

@@ -39,7 +39,7 @@ void KeyboardController::OnFrame() {
         if (input.GetKeyDown(Key::down)) crawl_ = controller->crawlIsPressed = true;
         // A dead soldier's controls are off; his weapon stays as it was.
         if ((input.GetKeyDown(Key::q) || input.GetKeyDown(Key::tab)) && controller->isActiveAndEnabled())
-            if (WeaponSystem* weapons = SceneController::Instance().weaponSystem.get())
+            if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get())
                 weapons->SwitchWeapon();
     }
     if (right_ && input.GetKey(Key::right)) controller->X = 1.0f;

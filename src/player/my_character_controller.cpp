@@ -95,7 +95,7 @@ void MyCharacterController::Flip() {
 }
 
 void MyCharacterController::HitEffect(platform::Vec2 velocity, platform::Vec2 pos) {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* pool = health >= 1 ? level.bloodPool1.get() : level.bloodPool2.get();
     if (!pool) return;
     platform::GameObject* item = pool->getPoolItem();

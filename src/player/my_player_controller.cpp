@@ -1,4 +1,5 @@
 #include "player/my_player_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 #include "audio/character_sound_manager.hpp"
 #include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
-#include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -57,23 +57,24 @@ EVAC_DESCRIBE(Weapon) {
 }
 
 namespace {
-ResourcesController& Res() {
-    return ResourcesController::_Instance();
+ResourcesController& Res(platform::World& world) {
+    return ResourcesController::Of(world);
 }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- lifecycle
 
 void MyPlayerController::OnStart() {
-    lastGroundPosition = transform().position();
+    LevelState::Of(world()).lastGroundPosition = transform().position();
     InitComponents();
     charSound = GetComponent<CharacterSoundManager>();
     FillCartridge();
     // The level set-up drew the HUD before the cartridge was filled.
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
     OnDead.Subscribe(this, [this] { Dead(); });
     changePlayer = GetComponent<ChangePlayer>();
-    if (ChangePlayer* change = changePlayer.get()) change->CheckCurrentAnimator(weaponType);
+    if (ChangePlayer* change = changePlayer.get())
+        change->CheckCurrentAnimator(LevelState::Of(world()).weaponInHand);
 }
 
 void MyPlayerController::InitComponents() {
@@ -129,10 +130,10 @@ void MyPlayerController::OnMovement() {
         SetPhysicsLayer(playerOnTheGround);
         if (platform::SpriteRenderer* r = spriteRenderer.get()) r->setSortingLayerID(spriteLayerOnGround);
         const Vec3 here = transform().position();
-        if (std::fabs(here.y - lastGroundPosition.y) > distanceToAltitudeDeath) {
+        if (std::fabs(here.y - LevelState::Of(world()).lastGroundPosition.y) > distanceToAltitudeDeath) {
             TakeDamage(100, Vec2{}, MuzzlePoint());
         }
-        lastGroundPosition = here;
+        LevelState::Of(world()).lastGroundPosition = here;
     } else if (rigid->velocity().y < 0.0f) {
         SetPhysicsLayer(playerInAir);
     }
@@ -140,7 +141,7 @@ void MyPlayerController::OnMovement() {
     rigid->setVelocity(m.isCrawling ? Vec2{} : Vec2{m.speedX * m.velocity.x, v.y});
     if (!m.isCrawling && m.IsGrounded && rigid->velocity().x != 0.0f) {
         CharacterSoundManager* sound = charSound.get();
-        if (sound && !sound->IsEffectPlaying()) PlayEffect(Res().step1);
+        if (sound && !sound->IsEffectPlaying()) PlayEffect(Res(world()).step1);
     }
 }
 
@@ -148,7 +149,7 @@ void MyPlayerController::CheckSpriteRender() {
     platform::SpriteRenderer* r = spriteRenderer.get();
     if (!r) return;
     const bool grounded = movementSettings.IsGrounded;
-    const float height = std::fabs(transform().position().y - lastGroundPosition.y);
+    const float height = std::fabs(transform().position().y - LevelState::Of(world()).lastGroundPosition.y);
     if (!grounded && height > spriteRenderOffset && r->sortingLayerID() != spriteLayerOnJump) {
         r->setSortingLayerID(spriteLayerOnJump);
     } else if (grounded && r->sortingLayerID() != spriteLayerOnGround) {
@@ -164,14 +165,14 @@ void MyPlayerController::SetVelocityX(float value) {
 void MyPlayerController::OnStateChange(CharacterStates newState) {
     if (currentState == CharacterStates::DEAD) return;
     if (newState == CharacterStates::JUMP && IsGrounded()) {
-        lastGroundPosition = transform().position();
+        LevelState::Of(world()).lastGroundPosition = transform().position();
         if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.jumpId);
         if (platform::RigidBody2D* rigid = rigidBody.get()) {
             rigid->setCollisionDetectionMode(platform::CollisionDetectionMode2D::Continuous);
             rigid->setVelocity({rigid->velocity().x, 0.0f});
             rigid->AddForce({0.0f, movementSettings.speedY}, platform::ForceMode2D::Impulse);
         }
-        PlayVoice(Res().jump);
+        PlayVoice(Res(world()).jump);
     }
     currentState = newState;
 }
@@ -223,7 +224,7 @@ void MyPlayerController::OnTriggerStay(platform::Collider& other) {
 
 void MyPlayerController::SetHealth(int value) {
     health = value;
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
     if (world().trace().enabled()) world().trace().Emit("player_health", {{"health", health}});
     if (health <= 0 && !dead) OnDead.Invoke();
 }
@@ -237,13 +238,13 @@ void MyPlayerController::ChooseDeadType(Vec2 velocity) {
 void MyPlayerController::HurtReaction() {
     if (dead) return;
     if (platform::Animator* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.hitId);
-    PlayOneShot(Res().playerDamage);
+    PlayOneShot(Res(world()).playerDamage);
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
     // Aboard, the level is won: a rock or bite still on its way does not turn it into a loss. Once the
     // level is over (won, or he is dead) nothing hurts him any more.
-    if (inHelicopter || dead || SceneController::Instance().levelOver()) return;
+    if (inHelicopter || dead || SceneController::Of(world()).levelOver()) return;
     ChooseDeadType(velocity);
     SetHealth(Health() - damage);
     HurtReaction();
@@ -251,28 +252,28 @@ void MyPlayerController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
 }
 
 void MyPlayerController::TakeDamage(int damage, Vec2 velocity) {
-    if (dead || inHelicopter || SceneController::Instance().levelOver()) return;
+    if (dead || inHelicopter || SceneController::Of(world()).levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
     HitEffect(velocity, MuzzlePoint());
 }
 
 void MyPlayerController::TakeDamage(int damage) {
-    if (dead || inHelicopter || SceneController::Instance().levelOver()) return;
+    if (dead || inHelicopter || SceneController::Of(world()).levelOver()) return;
     SetHealth(Health() - damage);
     HurtReaction();
 }
 
 void MyPlayerController::TakeHeath(int amount) {
     SetHealth(Health() + amount);
-    SceneController::Instance().UpdateUI();
-    PlayVoice(Res().takeHealth);
+    SceneController::Of(world()).UpdateUI();
+    PlayVoice(Res(world()).takeHealth);
 }
 
 void MyPlayerController::Dead() {
     platform::Animator* anim = bodyAnimator.get();
     if (anim) anim->SetTrigger(animationSettings.deadId);
-    PlayOneShot(Res().enemyDeath);
+    PlayOneShot(Res(world()).enemyDeath);
     if (platform::BoxCollider2D* col = ownCollider.get()) {
         col->setSize(movementSettings.colliderSizeCrawl);
         col->setOffset(movementSettings.colliderOffsetCrawl);
@@ -295,13 +296,13 @@ void MyPlayerController::Dead() {
 // ---------------------------------------------------------------------------------------------- remarks
 
 void MyPlayerController::GetComment(PlayerCommentType type) {
-    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    BulletPool* pool = SceneController::Of(world()).playerBulletPool.get();
     if (!pool) return;
     platform::GameObject* bubble = pool->getComment();
     if (!bubble) return;
     bubble->transform().setPosition(transform().position() + Vec3{0.0f, 2.0f, 0.0f});
     std::u16string text =
-        type == PlayerCommentType::enemyDeath ? Res().GetPlayerComment() : u"Can't crouch here";
+        type == PlayerCommentType::enemyDeath ? Res(world()).GetPlayerComment() : u"Can't crouch here";
     // The bubble's text box is the first UI text under it (its CommentController's commentText).
     if (auto* label = bubble->GetComponentInChildren<platform::Text>()) label->text = std::move(text);
 }
@@ -325,7 +326,7 @@ void MyPlayerController::PlayEffect(const platform::AudioClip* clip) {
 }
 
 void MyPlayerController::PlayOneShot(const platform::AudioClip* clip) {
-    SoundManager::Instance().PlayOneShot(clip);
+    SoundManager::Of(world()).PlayOneShot(clip);
 }
 
 Vec2 MyPlayerController::MuzzlePoint() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
@@ -6,7 +7,6 @@
 #include "player/my_character_controller.hpp"
 #include "player/player_comment_type.hpp"
 #include "player/weapon.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class AudioClip;
@@ -30,9 +30,7 @@ class MyPlayerController : public MyCharacterController {
 
     // The weapon in hand, class-wide: bullets read it at impact, the tuning registry picks shot sounds and
     // damage by it. Outlives scene loads; WeaponSystem::InitBullets puts the pistol back at level start.
-    static inline WeaponType weaponType = WeaponType::pistol;
     // Where the soldier last stood (start, each jump from the ground, each landing). Outlives scenes.
-    static inline platform::Vec3 lastGroundPosition{};
 
     OnDeadHandler OnDead;       // handlers run in subscription order; the soldier's own Dead() is first
     int playerOnTheGround = 0;  // physics layer on the ground (designer)

@@ -1,5 +1,6 @@
 // The weapon in the soldier's hand: firing flag, shots, reload and ammunition.
 #include <algorithm>
+#include "game/level_state.hpp"
 
 #include "audio/character_sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
@@ -33,11 +34,11 @@ void MyPlayerController::SetIsFiring(bool value) {
         isFiring = false;
         if (value) {
             CharacterSoundManager* sound = charSound.get();
-            if (sound && !sound->IsPlaying()) PlayVoice(ResourcesController::_Instance().emptyAmmo);
+            if (sound && !sound->IsPlaying()) PlayVoice(ResourcesController::Of(world()).emptyAmmo);
             // The rifle and the shotgun show how many airdrops the level still grants for them. The
             // controls ask every frame while fire is held: one pending hide at a time, not one a frame.
-            MissionsManager* missions = SceneController::Instance().missionManager.get();
-            if (missions && weaponType != WeaponType::pistol) {
+            MissionsManager* missions = SceneController::Of(world()).missionManager.get();
+            if (missions && LevelState::Of(world()).weaponInHand != WeaponType::pistol) {
                 missions->ShowIco();
                 missions->ShowDropScreenOn();
                 if (!missions->IsInvoking("ShowDropScreenOff")) missions->Invoke("ShowDropScreenOff", 1.0f);
@@ -60,18 +61,18 @@ void MyPlayerController::CheckWeapon() {
 
 platform::Routine MyPlayerController::Reload() {
     if (weaponInHand.bulletsInReserve <= 0) co_return;
-    const WeaponType reloading = weaponType;
+    const WeaponType reloading = LevelState::Of(world()).weaponInHand;
     weaponInHand.isReloading = true;
-    const platform::AudioClip* clip = ResourcesController::_Instance().reload;
+    const platform::AudioClip* clip = ResourcesController::Of(world()).reload;
     PlayVoice(clip);
     co_await platform::WaitSeconds{clip ? clip->length : 0.0f};
-    if (weaponType == reloading) {
+    if (LevelState::Of(world()).weaponInHand == reloading) {
         const int n = std::clamp(weaponInHand.maxBulletsInCartridge - weaponInHand.bulletsInCartridge, 0,
                                  weaponInHand.bulletsInReserve);
         weaponInHand.bulletsInReserve -= n;
         weaponInHand.bulletsInCartridge += n;
         weaponInHand.isReloading = false;
-    } else if (WeaponSystem* weapons = SceneController::Instance().weaponSystem.get()) {
+    } else if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get()) {
         // Switched away during the reload: the weapon that began it is loaded where it is stored now.
         const ChangePlayer* change = changePlayer.get();
         const PlayerType* type = change ? change->TypeOf(reloading) : nullptr;
@@ -82,13 +83,13 @@ platform::Routine MyPlayerController::Reload() {
         reserve -= n;
         cartridge += n;
     }
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
 }
 
 void MyPlayerController::Attack() {
     // An animation event may still arrive after the cartridge ran dry: no shot from an empty cartridge.
     if (weaponInHand.bulletsInCartridge <= 0) return;
-    BulletPool* pool = SceneController::Instance().playerBulletPool.get();
+    BulletPool* pool = SceneController::Of(world()).playerBulletPool.get();
     platform::GameObject* bullet = pool ? pool->getPlayerBullet() : nullptr;
     if (!bullet) return;  // every bullet is in flight: the shot is skipped and costs nothing
     const bool right = movementSettings.facingRight;
@@ -97,15 +98,15 @@ void MyPlayerController::Attack() {
     // that a zombie standing closer than the muzzle is hit rather than skipped.
     const Vec2 muzzle = MuzzlePoint();
     bullet->transform().setPosition({transform().position().x, muzzle.y, 0.0f});
-    PlayVoice(ResourcesController::_Instance().GetShotSound());
+    PlayVoice(ResourcesController::Of(world()).GetShotSound());
     if (auto* projectile = bullet->GetComponent<ProjectileController>()) {
         projectile->velocity = {right ? weaponInHand.speed : -weaponInHand.speed, 0.0f};
         projectile->ThrowProjectile();
     }
     weaponInHand.bulletsInCartridge -= 1;
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(world()).UpdateUI();
     if (world().trace().enabled()) {
-        world().trace().Emit("shot", {{"weapon", static_cast<int>(weaponType)},
+        world().trace().Emit("shot", {{"weapon", static_cast<int>(LevelState::Of(world()).weaponInHand)},
                                       {"loaded", weaponInHand.bulletsInCartridge},
                                       {"reserve", weaponInHand.bulletsInReserve}});
     }
@@ -114,22 +115,22 @@ void MyPlayerController::Attack() {
 void MyPlayerController::TakeAmmo(int ammo) {
     weaponInHand.bulletsInReserve =
         std::clamp(weaponInHand.bulletsInReserve + ammo, 0, std::max(weaponInHand.maxBulletsInReserve, 0));
-    SceneController::Instance().UpdateUI();
-    PlayVoice(ResourcesController::_Instance().reload);
+    SceneController::Of(world()).UpdateUI();
+    PlayVoice(ResourcesController::Of(world()).reload);
 }
 
 void MyPlayerController::TakeAmmo(int ammo, WeaponType weapon) {
-    if (weapon == weaponType) {
+    if (weapon == LevelState::Of(world()).weaponInHand) {
         TakeAmmo(ammo);
         return;
     }
-    if (WeaponSystem* weapons = SceneController::Instance().weaponSystem.get()) {
+    if (WeaponSystem* weapons = SceneController::Of(world()).weaponSystem.get()) {
         const ChangePlayer* change = changePlayer.get();
         const PlayerType* type = change ? change->TypeOf(weapon) : nullptr;
         const int limit = type ? std::max(type->maxBulletsInReserve, 0) : 0;
         int& stored = weapons->StoredReserve(weapon);
         stored = std::clamp(stored + ammo, 0, limit);
     }
-    SceneController::Instance().UpdateUI();
-    PlayVoice(ResourcesController::_Instance().reload);
+    SceneController::Of(world()).UpdateUI();
+    PlayVoice(ResourcesController::Of(world()).reload);
 }

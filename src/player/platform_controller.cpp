@@ -1,6 +1,6 @@
 #include "player/platform_controller.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
@@ -18,7 +18,8 @@ void PlatformController::OnStart() {
 void PlatformController::OnTriggerEnter(platform::Collider& other) {
     if (!col || !other.gameObject().GetComponent<MyPlayerController>()) return;
     // The shared position is the soldier's as of the last frame.
-    const platform::Vec3 toSoldier = (PlayerPosition::position - transform().position()).normalized();
+    const platform::Vec3 toSoldier =
+        (LevelState::Of(world()).soldierPosition - transform().position()).normalized();
     col->setEnabled(toSoldier.y > 0.0f);
 }
 

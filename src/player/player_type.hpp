@@ -1,7 +1,7 @@
 #pragma once
+#include "game/weapon_type.hpp"
 #include "platform/core/vec.hpp"
 #include "platform/scenes/asset_library.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class AnimatorController;

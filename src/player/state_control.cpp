@@ -9,10 +9,10 @@
 
 EVAC_DESCRIBE(StateControl) {}
 
-void StateControl::OnStateEnter(platform::Animator&, const platform::AnimatorStateInfo& state, int) {
-    player = SceneController::Instance().playerController;
+void StateControl::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state, int) {
+    player = SceneController::Of(animator.world()).playerController;
     MyPlayerController* soldier = player.get();
     if (!soldier || state.shortNameHash != soldier->animationSettings.landingId) return;
     if (CharacterSoundManager* sound = soldier->charSound.get())
-        sound->PlaySingle(ResourcesController::_Instance().step1);
+        sound->PlaySingle(ResourcesController::Of(animator.world()).step1);
 }

@@ -1,10 +1,10 @@
 #include "player/weapon_handler.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/core/world.hpp"
 
 #include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
-#include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
@@ -46,7 +46,7 @@ void WeaponHandler::Attack() {
 }
 
 void WeaponHandler::DoFlame() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     platform::Transform* parent = transform().parent();
     if (!parent) return;
     if (platform::Transform* flamePoint = ParentChild(*this, 3); flamePoint && level.playerFlamePool) {
@@ -58,7 +58,7 @@ void WeaponHandler::DoFlame() {
             flame->transform().SetParent(flamePoint, true);
         }
     }
-    PoolObject* shells = MyPlayerController::weaponType == WeaponType::shotgun
+    PoolObject* shells = LevelState::Of(world()).weaponInHand == WeaponType::shotgun
                              ? level.playerShellShotgunPool.get()
                              : level.playerShellPistolPool.get();
     if (platform::Transform* shellPoint = ParentChild(*this, 4); shellPoint && shells) {
@@ -69,19 +69,19 @@ void WeaponHandler::DoFlame() {
 
 void WeaponHandler::CheckAttackState() {
     const Vec3 here = transform().position();
-    const Vec3 toPlayer = PlayerPosition::position - here;
+    const Vec3 toPlayer = LevelState::Of(world()).soldierPosition - here;
     if (toPlayer.sqrMagnitude() > distanceToAttack * distanceToAttack) return;
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     if (!soldier) return;
     // The blow travels from the zombie towards the soldier: that direction, not the zombie's world
     // position, orients the blood of the bite.
-    soldier->TakeDamage(ResourcesController::_Instance().enemyDamage, Vec2{toPlayer.x, toPlayer.y});
+    soldier->TakeDamage(ResourcesController::Of(world()).enemyDamage, Vec2{toPlayer.x, toPlayer.y});
     if (CameraEffect* screen = LevelCameraEffect(world())) screen->Flash();
-    SoundManager::Instance().PlayOneShot(ResourcesController::_Instance().GetEnemyAttackSound());
+    SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).GetEnemyAttackSound());
 }
 
 void WeaponHandler::DoEffect() {
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     if (platform::Transform* point = ParentChild(*this, 3); point && level.enemyPartsPool) {
         if (platform::GameObject* part = level.enemyPartsPool->getPoolItem())
             part->transform().setPosition(point->position());
@@ -104,7 +104,7 @@ void WeaponHandler::Throw() {
     if (!rock) return;
     zombie->rock = nullptr;
     zombie->rockIsNear = false;
-    if (PoolObject* pile = SceneController::Instance().firePilePartsPool.get()) {
+    if (PoolObject* pile = SceneController::Of(world()).firePilePartsPool.get()) {
         if (platform::GameObject* part = pile->getPoolItem())
             part->transform().setPosition(rock->transform().position());
     }

@@ -1,4 +1,5 @@
 #include "player/weapon_system.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
@@ -24,15 +25,15 @@ EVAC_DESCRIBE(WeaponSystem) {
 }
 
 namespace {
-MyPlayerController* Soldier() {
-    return SceneController::Instance().playerController.get();
+MyPlayerController* Soldier(platform::World& world) {
+    return SceneController::Of(world).playerController.get();
 }
-ChangePlayer* Change() {
-    MyPlayerController* p = Soldier();
+ChangePlayer* Change(platform::World& world) {
+    MyPlayerController* p = Soldier(world);
     return p ? p->GetComponent<ChangePlayer>() : nullptr;
 }
-const PlayerType* TypeOf(WeaponType w) {
-    ChangePlayer* change = Change();
+const PlayerType* TypeOf(platform::World& world, WeaponType w) {
+    ChangePlayer* change = Change(world);
     return change ? change->TypeOf(w) : nullptr;
 }
 void TakeLimits(MyPlayerController& p, const PlayerType& t) {
@@ -69,13 +70,13 @@ void WeaponSystem::InitBullets() {
     unblockedPlayerTypes.clear();
     ammoPistolInCartridge = ammoRifleInCartridge = ammoShotgunInCartridge = 0;
     // The class-wide weapon outlives the previous level: every level starts with the pistol in hand.
-    MyPlayerController::weaponType = WeaponType::pistol;
-    const PlayerType* pistol = TypeOf(WeaponType::pistol);
+    LevelState::Of(world()).weaponInHand = WeaponType::pistol;
+    const PlayerType* pistol = TypeOf(world(), WeaponType::pistol);
     AddItem(pistol);
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     const Mission* mission = missions ? missions->currentMission : nullptr;
     ammoPistolInReserve = mission ? mission->initPistolBulletInReserve : 0;
-    if (MyPlayerController* p = Soldier()) {
+    if (MyPlayerController* p = Soldier(world())) {
         p->weaponInHand.bulletsInReserve = ammoPistolInReserve;
         p->weaponInHand.bulletsInCartridge = 0;
         p->weaponInHand.isReloading = false;
@@ -83,20 +84,20 @@ void WeaponSystem::InitBullets() {
     }
     if (mission && mission->rifleAmmoCount > 0) {
         ammoRifleInReserve = mission->initRifleBulletInReserve;
-        AddItem(TypeOf(WeaponType::rifle));
+        AddItem(TypeOf(world(), WeaponType::rifle));
     }
     if (mission && mission->shotgunAmmoCount > 0) {
         ammoShotgunInReserve = mission->initShotgunBulletInReserve;
-        AddItem(TypeOf(WeaponType::shotgun));
+        AddItem(TypeOf(world(), WeaponType::shotgun));
     }
-    if (ChangePlayer* change = Change()) change->ChangePlayerController(WeaponType::pistol);
+    if (ChangePlayer* change = Change(world())) change->ChangePlayerController(WeaponType::pistol);
 }
 
 void WeaponSystem::SetPreviousWeapon(WeaponType /*weapon*/) {
-    MyPlayerController* p = Soldier();
+    MyPlayerController* p = Soldier(world());
     if (!p) return;
-    StoredReserve(MyPlayerController::weaponType) = p->weaponInHand.bulletsInReserve;
-    StoredCartridge(MyPlayerController::weaponType) = p->weaponInHand.bulletsInCartridge;
+    StoredReserve(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInReserve;
+    StoredCartridge(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInCartridge;
     p->weaponInHand.bulletsInReserve = 0;
     p->weaponInHand.bulletsInCartridge = 0;
     // A reload under way belongs to the weapon put away; it finishes in storage (MyPlayerController::Reload).
@@ -104,8 +105,8 @@ void WeaponSystem::SetPreviousWeapon(WeaponType /*weapon*/) {
 }
 
 WeaponType WeaponSystem::ChangeWeapon() const {
-    if (unblockedPlayerTypes.empty()) return MyPlayerController::weaponType;
-    const ChangePlayer* change = Change();
+    if (unblockedPlayerTypes.empty()) return LevelState::Of(world()).weaponInHand;
+    const ChangePlayer* change = Change(world());
     const PlayerType* current = change ? change->currentPlayerType : nullptr;
     const auto it = std::find(unblockedPlayerTypes.begin(), unblockedPlayerTypes.end(), current);
     const std::size_t next =
@@ -120,34 +121,34 @@ void WeaponSystem::SwitchWeapon() {
 }
 
 void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
-    MyPlayerController* p = Soldier();
-    const PlayerType* type = TypeOf(weapon);
+    MyPlayerController* p = Soldier(world());
+    const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
     p->weaponInHand.bulletsInReserve = StoredReserve(weapon);
     p->weaponInHand.bulletsInCartridge = StoredCartridge(weapon);
-    MyPlayerController::weaponType = type->weaponKind;
+    LevelState::Of(world()).weaponInHand = type->weaponKind;
     if (p->world().trace().enabled())
         p->world().trace().Emit("weapon", {{"weapon", static_cast<int>(type->weaponKind)}});
     SetImageAmmoUI(ammoUI.get());
     TakeLimits(*p, *type);
-    SceneController::Instance().UpdateUI();
-    if (ChangePlayer* change = Change()) change->ChangePlayerController(weapon);
+    SceneController::Of(world()).UpdateUI();
+    if (ChangePlayer* change = Change(world())) change->ChangePlayerController(weapon);
 }
 
 void WeaponSystem::AddPlayerType(WeaponType weapon, int ammoCount) {
-    MyPlayerController* p = Soldier();
-    const PlayerType* type = TypeOf(weapon);
+    MyPlayerController* p = Soldier(world());
+    const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
     const int stored = StoredReserve(weapon);
     AddItem(type);
-    MyPlayerController::weaponType = type->weaponKind;
+    LevelState::Of(world()).weaponInHand = type->weaponKind;
     TakeLimits(*p, *type);
     // The picked-up weapon is now in hand, so the HUD shows its ammunition picture at once.
     SetImageAmmoUI(ammoUI.get());
     p->TakeAmmo(ammoCount + stored);
-    if (ChangePlayer* change = Change()) change->ChangePlayerController(weapon);
+    if (ChangePlayer* change = Change(world())) change->ChangePlayerController(weapon);
 }
 
 void WeaponSystem::AddItem(const PlayerType* type) {
@@ -163,13 +164,13 @@ void WeaponSystem::RemoveItem(const PlayerType* type) {
 }
 
 void WeaponSystem::DeletePlayerType(WeaponType weapon, int /*ammoCount*/) {
-    RemoveItem(TypeOf(weapon));
+    RemoveItem(TypeOf(world(), weapon));
 }
 
 void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
     if (!image) return;
-    const ResourcesController& res = ResourcesController::_Instance();
-    switch (MyPlayerController::weaponType) {
+    const ResourcesController& res = ResourcesController::Of(image->world());
+    switch (LevelState::Of(image->world()).weaponInHand) {
         case WeaponType::pistol:
             image->sprite = res.ammoPistol;
             break;
@@ -184,7 +185,7 @@ void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
 
 void WeaponSystem::SetImageAmmoUI(platform::SpriteRenderer* sprite, WeaponType weapon) {
     if (!sprite) return;
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(sprite->world());
     switch (weapon) {
         case WeaponType::pistol:
             sprite->sprite = res.ammoPistol;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "game/weapon_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
-#include "player/weapon_type.hpp"
 
 namespace platform {
 class Image;
@@ -12,7 +12,7 @@ class SpriteRenderer;
 class PlayerType;
 
 // The soldier's unlocked weapons (in switching order), the stored counts of the weapons not in hand, the
-// HUD ammunition picture and weapon switching. Reached through SceneController::Instance().weaponSystem.
+// HUD ammunition picture and weapon switching. Reached through SceneController::Of(world()).weaponSystem.
 class WeaponSystem : public platform::Component {
   public:
     std::vector<const PlayerType*> unblockedPlayerTypes;

@@ -73,14 +73,14 @@ void EnemyGun::Shoot() {
     bullet->GetComponent<EnemyBullet>()->Launch({dir * e->weaponInHand.speed, 0.0f});
     e->Attack();
 
-    if (PoolObject* flames = SceneController::Instance().playerFlamePool.get()) {
+    if (PoolObject* flames = SceneController::Of(world()).playerFlamePool.get()) {
         if (platform::GameObject* flame = flames->getPoolItem()) {
             flame->transform().setPosition(at);
             flame->transform().setLocalScale({dir, 1.0f, 1.0f});
         }
     }
     if (auto* source = e->GetComponent<platform::AudioSource>())
-        if (const platform::AudioClip* clip = ResourcesController::_Instance().shotRifle)
+        if (const platform::AudioClip* clip = ResourcesController::Of(world()).shotRifle)
             source->PlayOneShot(clip);
     if (world().trace().enabled())
         world().trace().Emit("enemy_shot",
@@ -122,7 +122,7 @@ void EnemyBullet::OnTriggerEnter(platform::Collider& other) {
         return;
     }
     if (other.gameObject().CompareTag("Ground")) {
-        if (PoolObject* puffs = SceneController::Instance().explodePool2.get()) {
+        if (PoolObject* puffs = SceneController::Of(world()).explodePool2.get()) {
             if (platform::GameObject* puff = puffs->getPoolItem()) {
                 puff->transform().setPosition(transform().position());
                 puff->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});

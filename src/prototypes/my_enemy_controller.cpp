@@ -1,6 +1,6 @@
 #include "prototypes/my_enemy_controller.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -53,14 +53,14 @@ void MyEnemyController::OnStart() {
         platform::Log::Error("MyEnemyController on '" + gameObject().path() +
                              "' has no EnemyBehavior; it stands still");
     movementSettings.velocity = {1.0f, 0.0f};
-    if (MyPlayerController* soldier = SceneController::Instance().playerController.get()) {
+    if (MyPlayerController* soldier = SceneController::Of(world()).playerController.get()) {
         platform::Ref<MyPlayerController> him = soldier;
         deathHandler.Subscribe(soldier, [him] {
             if (MyPlayerController* p = him.get()) p->CommentEnemyDeath();
         });
     }
     gameObject().SetActive(false);
-    animationSettings.attackPlaybackSpeed = ResourcesController::_Instance().enemySpeed;
+    animationSettings.attackPlaybackSpeed = ResourcesController::Of(world()).enemySpeed;
 }
 
 void MyEnemyController::OnFrame() {
@@ -105,7 +105,7 @@ void MyEnemyController::OnDead() {
     // The level's sound manager is not part of this build; the death sound goes out through the
     // enemy's own audio source.
     if (auto* source = GetComponent<platform::AudioSource>())
-        if (const platform::AudioClip* clip = ResourcesController::_Instance().enemyDeath)
+        if (const platform::AudioClip* clip = ResourcesController::Of(world()).enemyDeath)
             source->PlayOneShot(clip);
     deathHandler.Invoke();
     dead = true;
@@ -140,7 +140,7 @@ void MyEnemyController::SetIsFiring(bool value) {
 
 void MyEnemyController::FlipToThePlayer() {
     const float x = transform().position().x;
-    const float px = PlayerPosition::position.x;
+    const float px = LevelState::Of(world()).soldierPosition.x;
     MovementSettings& m = movementSettings;
     if ((m.facingRight && px <= x) || (!m.facingRight && px > x)) {
         m.facingRight = !m.facingRight;
@@ -193,7 +193,7 @@ bool MyEnemyController::ConditionSet() {
 
 bool MyEnemyController::PlayerDistanceControl() {
     if (dead) return false;
-    const platform::Vec3 d = PlayerPosition::position - transform().position();
+    const platform::Vec3 d = LevelState::Of(world()).soldierPosition - transform().position();
     if (d.x * d.x + d.y * d.y + d.z * d.z <= distance * distance) return true;
     SetIsFiring(false);
     return false;

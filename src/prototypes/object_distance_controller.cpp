@@ -1,6 +1,6 @@
 #include "prototypes/object_distance_controller.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
@@ -22,14 +22,14 @@ void ObjectDistanceController::OnStart() {
 }
 
 void ObjectDistanceController::OnFrame() {
-    const MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    const MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     const bool soldierAlive = soldier && !soldier->dead;
     for (const auto& ref : enemies) {
         MyEnemyController* e = ref.get();
         if (!e) continue;  // destroyed since start
         platform::GameObject& object = e->gameObject();
         if (e->dead && !object.activeSelf()) continue;
-        const platform::Vec3 d = PlayerPosition::position - e->transform().position();
+        const platform::Vec3 d = LevelState::Of(world()).soldierPosition - e->transform().position();
         const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
         if (squared < distance * distance && soldierAlive) {
             object.SetActive(true);

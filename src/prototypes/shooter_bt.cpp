@@ -1,6 +1,6 @@
 #include "prototypes/shooter_bt.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
@@ -26,8 +26,8 @@ void ShooterBT::LoadBehavior() {
     lastHealth_ = e->Health();
 
     // Tests.
-    auto soldierAlive = [] {
-        const MyPlayerController* p = SceneController::Instance().playerController.get();
+    auto soldierAlive = [this] {
+        const MyPlayerController* p = SceneController::Of(world()).playerController.get();
         return p && !p->dead;
     };
     auto dying = [e] { return e->IsDead(); };
@@ -69,9 +69,9 @@ void ShooterBT::LoadBehavior() {
         e->weaponInHand.Reload();
         e->weaponInHand.isReloading = false;
     };
-    auto headForSoldier = [e] {
+    auto headForSoldier = [this, e] {
         e->SetIsFiring(false);
-        const bool left = PlayerPosition::position.x < e->transform().position().x;
+        const bool left = LevelState::Of(world()).soldierPosition.x < e->transform().position().x;
         e->movementSettings.velocity = {left ? -1.0f : 1.0f, 0.0f};
         e->changeDirection = false;
         e->Flip();

@@ -34,14 +34,14 @@ void MenuInGame::Replay() {
 
 void MenuInGame::Exit() {
     world().time().timeScale = 1.0f;
-    SaveLoad::Save();
-    GameManager::Instance().level = 0;
+    SaveLoad::Save(world());
+    GameManager::Of(world()).level = 0;
     world().LoadScene("MainMenu");
 }
 
 void MenuInGame::GoLevels() {
     world().time().timeScale = 1.0f;
-    SaveLoad::Save();
-    GameManager& gm = GameManager::Instance();
+    SaveLoad::Save(world());
+    GameManager& gm = GameManager::Of(world());
     world().LoadScene(gm.level > gm.levelCount ? "Loading" : "Levels");
 }

@@ -11,7 +11,8 @@ EVAC_DESCRIBE(DesktopHabits) {
 }
 
 void DesktopHabits::OnCreate() {
-    if (instance.Register(this)) world().KeepAcrossLoads(&gameObject());
+    if (platform::OnePerWorld<DesktopHabits>::In(world()).Register(this))
+        world().KeepAcrossLoads(&gameObject());
 }
 
 void DesktopHabits::OnFrame() {

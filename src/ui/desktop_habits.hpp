@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
+#include "platform/core/one_per_world.hpp"
 
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
 
 // Keyboard and window habits on top of the touch controls, on the persistent objects so that every
@@ -9,7 +9,13 @@
 // the window losing the focus. Scenes without a pause menu are left alone.
 class DesktopHabits : public platform::Component {
   public:
-    static inline SingletonSlot<DesktopHabits> instance;
+    // The world's one DesktopHabits (a default, unregistered one when the scene has none).
+    static DesktopHabits& Of(platform::World& world) {
+        return platform::OnePerWorld<DesktopHabits>::In(world).Get();
+    }
+    static DesktopHabits* Registered(platform::World& world) {
+        return platform::OnePerWorld<DesktopHabits>::In(world).registered();
+    }
 
     // The pause menu's class and operation, called by name (the in-game menus are their own subsystem).
     std::string pauseMenuClass = "PopUpMenu";

@@ -31,7 +31,7 @@ void GameLevel::OnStart() {
 }
 
 void GameLevel::CheckIfLevelIsOpen() {
-    levelIsOpen = indexOfLevel <= GameManager::Instance().maxLevel;
+    levelIsOpen = indexOfLevel <= GameManager::Of(world()).maxLevel;
     ChangeColor(levelIsOpen ? levelOnColor : levelOffColor);
     const platform::Sprite* picture = levelIsOpen ? levelOnSprite : levelOffSprite;
     if (auto* image = GetComponent<platform::Image>(); image && picture) image->sprite = picture;
@@ -44,6 +44,6 @@ void GameLevel::ChangeColor(platform::Color color) {
 void GameLevel::StartLevel() {
     if (!levelIsOpen) return;
     menus::Click(world());
-    GameManager::Instance().level = indexOfLevel;
+    GameManager::Of(world()).level = indexOfLevel;
     if (auto* levels = menus::FindOrReport<LevelsController>(*this, "LevelsController")) levels->SetUpLevel();
 }

@@ -11,7 +11,7 @@ EVAC_DESCRIBE(LevelListFocus) {
 
 platform::GameObject* LevelListFocus::ChooseFirstFocus() {
     // Worked out here rather than read from the buttons: the list may open before their start hooks.
-    const GameManager& gm = GameManager::Instance();
+    const GameManager& gm = GameManager::Of(world());
     GameLevel* firstOpen = nullptr;
     for (const auto& ref : levels) {
         GameLevel* level = ref.get();

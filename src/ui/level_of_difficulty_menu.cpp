@@ -18,14 +18,14 @@ EVAC_DESCRIBE(LevelOfDifficultyMenu) {
 
 void LevelOfDifficultyMenu::SetLevelOfDifficultyMainMenu(int difficulty) {
     menus::Click(world());
-    GameManager::Instance().currentLevelOfDifficulty =
+    GameManager::Of(world()).currentLevelOfDifficulty =
         static_cast<GameManager::LevelsOfDifficulty>(difficulty);
     world().LoadScene("Story");
 }
 
 void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficulty) {
     menus::Click(world());
-    GameManager::Instance().currentLevelOfDifficulty =
+    GameManager::Of(world()).currentLevelOfDifficulty =
         static_cast<GameManager::LevelsOfDifficulty>(difficulty);
     Replay();
 }
@@ -33,7 +33,7 @@ void LevelOfDifficultyMenu::SetLevelOfDifficulty(int difficulty) {
 void LevelOfDifficultyMenu::SetText() {
     platform::Text* text = label.get();
     if (!text) return;
-    switch (static_cast<int>(GameManager::Instance().currentLevelOfDifficulty)) {
+    switch (static_cast<int>(GameManager::Of(world()).currentLevelOfDifficulty)) {
         case 0:
             text->text = u"Current level of difficulty: Normal";
             break;
@@ -54,6 +54,6 @@ void LevelOfDifficultyMenu::Close() {
 }
 
 platform::GameObject* LevelOfDifficultyMenu::ChooseFirstFocus() {
-    const auto d = static_cast<std::size_t>(GameManager::Instance().currentLevelOfDifficulty);
+    const auto d = static_cast<std::size_t>(GameManager::Of(world()).currentLevelOfDifficulty);
     return d < difficultyButtons.size() ? difficultyButtons[d].get() : nullptr;
 }

@@ -45,7 +45,7 @@ void LevelsController::OnStart() {
     // Every briefing has the menu theme, the one reached from a won level ("Next level") too: the
     // mission started from the last one stopped it. Already playing, it goes on where it was.
     menus::PlayTheme(world());
-    if (GameManager::Instance().level > 0) {
+    if (GameManager::Of(world()).level > 0) {
         SetMissionText();
         OpenCanvas();
     }
@@ -63,7 +63,7 @@ void LevelsController::CloseCanvas() {
 
 void LevelsController::SetMissionText() {
     // A level outside the mission list has no briefing: GetCurrentMission says so and returns null.
-    currentMission = GameManager::Instance().GetCurrentMission();
+    currentMission = GameManager::Of(world()).GetCurrentMission();
     const Mission* m = currentMission;
     if (!m) return;
     SetText(killZombieCount, std::to_string(m->killZombiesMission));

@@ -18,6 +18,6 @@ void LoadingController::OnStart() {
 
 void LoadingController::LoadLevel() {
     menus::HideBanner(world());
-    const GameManager& gm = GameManager::Instance();
+    const GameManager& gm = GameManager::Of(world());
     world().LoadScene(gm.level > gm.levelCount ? std::string("Finish") : std::to_string(gm.level));
 }

@@ -32,18 +32,18 @@ void Show(const platform::Ref<platform::Canvas>& canvas, bool show) {
 }  // namespace
 
 void MainMenu::OnStart() {
-    SaveLoad::Load();
+    SaveLoad::Load(world());
     menus::HideBanner(world());
     if (auto* menu = menus::FindOrReport<LevelOfDifficultyMenu>(*this, "LevelOfDifficultyMenu"))
         levelOfDifficultyCanvas = menu->GetComponent<platform::Canvas>();
     if (world().sceneName() != "MainMenu") return;
     menus::PlayTheme(world());
     if (platform::Button* button = continueButton.get())
-        button->interactable = GameManager::Instance().maxLevel != 0;
+        button->interactable = GameManager::Of(world()).maxLevel != 0;
 }
 
 bool MainMenu::CheckGameProgress() const {
-    return GameManager::Instance().maxLevel > 0;
+    return GameManager::Of(world()).maxLevel > 0;
 }
 
 void MainMenu::SetDifficultyText() {
@@ -65,7 +65,7 @@ void MainMenu::NewGameYes() {
     SetDifficultyText();
     // Everything goes, the music switch included; the difficulty in memory stays until the next save.
     if (platform::SettingsStore* store = world().store()) store->DeleteAll();
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     gm.level = 0;
     gm.maxLevel = 0;
     if (platform::Button* button = continueButton.get()) button->interactable = false;
@@ -91,7 +91,7 @@ void MainMenu::QuitGameNo() {
 
 void MainMenu::QuitGameYes() {
     menus::Click(world());
-    SaveLoad::Save();
+    SaveLoad::Save(world());
     world().Quit();
 }
 

@@ -16,18 +16,18 @@ platform::Component* FindNamed(platform::World& world, std::string_view classNam
     return nullptr;
 }
 
-void Click(platform::World&) {
-    MenuSoundManager::Instance().PlayClick();
+void Click(platform::World& world) {
+    MenuSoundManager::Of(world).PlayClick();
 }
-void PlayTheme(platform::World&) {
-    MenuSoundManager::Instance().PlayTheme();
+void PlayTheme(platform::World& world) {
+    MenuSoundManager::Of(world).PlayTheme();
 }
-void StopMusic(platform::World&) {
-    MenuSoundManager::Instance().StopMusic();
+void StopMusic(platform::World& world) {
+    MenuSoundManager::Of(world).StopMusic();
 }
 
-void HideBanner(platform::World&) {
-    advertController::HideBanner();
+void HideBanner(platform::World& world) {
+    AdvertController::HideBanner(world);
 }
 
 }  // namespace menus

@@ -19,7 +19,7 @@ void Click(platform::World& world);
 void PlayTheme(platform::World& world);
 void StopMusic(platform::World& world);
 
-// advertController.HideBanner(); nothing when no banner is up.
+// AdvertController.HideBanner(); nothing when no banner is up.
 void HideBanner(platform::World& world);
 
 // The first active T in the scene; null, with the error line "WHO: no T in the scene", when there is none.

@@ -32,7 +32,7 @@ void OnScreenControlsFade::OnStart() {
 void OnScreenControlsFade::OnFrame() {
     const bool hidden = platform::Input::Of(world()).lastDevice() != platform::Input::Device::pointer;
     // Over an end screen nothing is left to control or pause: the controls go whatever was used last.
-    const bool over = SceneController::Instance().endScreenShown();
+    const bool over = SceneController::Of(world()).endScreenShown();
     const float goal = over ? 0.0f : hidden ? hiddenAlpha : 1.0f;
     if (amount_ == goal) return;
     // The whole way in fadeSeconds.

@@ -18,7 +18,7 @@ void OpenSettings::OnStart() {
 }
 
 void OpenSettings::Open() {
-    SettingsMenu* menu = SettingsMenu::instance.registered();
+    SettingsMenu* menu = SettingsMenu::Registered(world());
     if (!menu) {
         platform::Log::Error("OpenSettings on '" + gameObject().path() +
                              "': no settings screen (SettingsMenu)");

@@ -15,7 +15,7 @@ EVAC_DESCRIBE(PopUpMenu) {
 void PopUpMenu::Pause() {
     // Over an end screen there is nothing left to pause: it offers the ways on. (The wait between the
     // soldier's death and the failure screen can still be paused.)
-    if (SceneController::Instance().endScreenShown()) return;
+    if (SceneController::Of(world()).endScreenShown()) return;
     if (platform::Canvas* canvas = popUpMenuCanvas.get()) canvas->Show(true);
     world().time().timeScale = 0.0f;
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", true}});

@@ -41,7 +41,8 @@ void SetText(const platform::Ref<platform::Text>& text, std::u16string value) {
 }  // namespace
 
 void SettingsMenu::OnCreate() {
-    if (instance.Register(this)) world().KeepAcrossLoads(&gameObject());
+    if (platform::OnePerWorld<SettingsMenu>::In(world()).Register(this))
+        world().KeepAcrossLoads(&gameObject());
 }
 
 bool SettingsMenu::shown() const {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
+#include "platform/core/one_per_world.hpp"
 
-#include "game/singleton.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 
@@ -15,7 +15,13 @@ class Text;
 // same one (see OpenSettings). Every change is kept in the preferences at once.
 class SettingsMenu : public platform::Component {
   public:
-    static inline SingletonSlot<SettingsMenu> instance;
+    // The world's one SettingsMenu (a default, unregistered one when the scene has none).
+    static SettingsMenu& Of(platform::World& world) {
+        return platform::OnePerWorld<SettingsMenu>::In(world).Get();
+    }
+    static SettingsMenu* Registered(platform::World& world) {
+        return platform::OnePerWorld<SettingsMenu>::In(world).registered();
+    }
 
     platform::Ref<platform::Canvas> settingsCanvas;  // the screen itself
     platform::Ref<platform::Text> musicValue;

@@ -9,7 +9,7 @@ EVAC_DESCRIBE(WinCanvasMenu) {
 }
 
 void WinCanvasMenu::OnNextLevel() {
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Of(world());
     gm.level = gm.level + 1;
     GoLevels();
 }

@@ -1,6 +1,6 @@
 #include "zombies/able_to_throw.hpp"
+#include "game/level_state.hpp"
 
-#include "camera/player_position.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -23,7 +23,7 @@ void AbleToThrow::Throw() {
     const platform::Vec3 from = transform().position();
     thrown->transform().setPosition(from);
     body->setVelocity({});
-    const platform::Vec2 d = (PlayerPosition::position - from).xy().normalized();
+    const platform::Vec2 d = (LevelState::Of(world()).soldierPosition - from).xy().normalized();
     body->setGravityScale(1.0f);
     body->AddForce(d * speed, platform::ForceMode2D::Impulse);
 }

@@ -15,7 +15,7 @@ EVAC_DESCRIBE(EnemyPool) {
 void EnemyPool::OnStart() {
     // The limit comes from the level's mission: a runaway number makes a refused pool, not gigabytes of
     // zombies.
-    const int limit = ResourcesController::_Instance().maxEnemyLimit;
+    const int limit = ResourcesController::Of(world()).maxEnemyLimit;
     itemCount = limit >= 0 && limit < kMaxItems ? limit + 1 : 0;
     itemList.clear();
     copies.clear();

@@ -1,4 +1,5 @@
 #include "zombies/move_on_the_walls.hpp"
+#include "game/level_state.hpp"
 
 #include <vector>
 
@@ -41,7 +42,7 @@ void MoveOnTheWalls::OnActivate() {
     // Room for the query results, made when the pool makes the zombie rather than in play.
     hits_.reserve(16);   // a ray down through a level of several storeys crosses every floor
     found_.reserve(16);  // a climber among a crowd finds many shapes in its circle
-    const ResourcesController& res = ResourcesController::_Instance();
+    const ResourcesController& res = ResourcesController::Of(world());
     minSpeedY = res.enemyMinSpeedY;
     maxSpeedY = res.enemyMaxSpeedY;
     platform::Random& random = world().random();
@@ -118,13 +119,14 @@ bool MoveOnTheWalls::CheckWallDown() {
 }
 
 void MoveOnTheWalls::CheckPlayerPosition() {
-    spawnPosType = PlayerPosition::position.y > Position().y ? EnemySpawnController::SpawnPosType::down
-                                                             : EnemySpawnController::SpawnPosType::up;
+    spawnPosType = LevelState::Of(world()).soldierPosition.y > Position().y
+                       ? EnemySpawnController::SpawnPosType::down
+                       : EnemySpawnController::SpawnPosType::up;
 }
 
 bool MoveOnTheWalls::HasToClimb() const {
     const float y = transform().position().y;
-    const float playerY = PlayerPosition::position.y;
+    const float playerY = LevelState::Of(world()).soldierPosition.y;
     return y > playerY + climbOffsetDown || y < playerY + climbOffsetUp;
 }
 
@@ -132,7 +134,7 @@ bool MoveOnTheWalls::CheckIfNeedToStop() {
     ZombieController* z = owner.get();
     if (!z) return true;
     const Vec2 at = Position();
-    const float playerY = PlayerPosition::position.y;
+    const float playerY = LevelState::Of(world()).soldierPosition.y;
     const float vy = Velocity().y;
     const bool free = z->IsClimbing() && !z->HasMetObstacle();
     if (playerY > at.y && vy < 0.0f && targetPosition.y < playerY && free) {

@@ -1,9 +1,9 @@
 #include "zombies/zombie_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
 #include "audio/sound_manager.hpp"
-#include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/mission.hpp"
@@ -116,7 +116,7 @@ void ZombieController::OnActivate() {
     timeInFollowPlayer = 0.0f;
     isBreakFollow = false;
     followPlayerOnY = w.random().Range(0, 3) != 0;
-    ResourcesController& res = ResourcesController::_Instance();
+    ResourcesController& res = ResourcesController::Of(world());
     movementSettings.speedX = w.random().Range(res.enemyMinSpeedX, res.enemyMaxSpeedX);
     movementSettings.speedY = w.random().Range(res.enemyMinSpeedY, res.enemyMaxSpeedY);
     rock = nullptr;
@@ -142,7 +142,7 @@ void ZombieController::CheckLastPos() {
 
 void ZombieController::OnFrame() {
     OnAnimate();
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
     const bool soldierDead = soldier && soldier->dead;
     const float reach = distanceToDeath;
     if (!soldierDead && SqrDistanceToPlayer() >= reach * reach) DestroyMe();
@@ -245,7 +245,7 @@ void ZombieController::ZombieAttack() {
 // --- the soldier ------------------------------------------------------------------------------------
 
 Vec3 ZombieController::PlayerPos() const {
-    return PlayerPosition::position;
+    return LevelState::Of(world()).soldierPosition;
 }
 
 float ZombieController::SqrDistanceToPlayer() const {
@@ -265,7 +265,7 @@ bool ZombieController::IsPlayerIsNear() {
 void ZombieController::ApproachToPlayer() {
     if (!IsPlayerIsNear()) return;
     if (SqrDistanceToPlayer() < distanceToAttack * distanceToAttack) {
-        MyPlayerController* soldier = SceneController::Instance().playerController.get();
+        MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
         if (soldier && soldier->inHelicopter) return;
         isBreakFollow = false;
         timeInFollowPlayer = 0.0f;
@@ -298,11 +298,11 @@ void ZombieController::Scream(bool canSkip) {
     if (world().random().Range(0, 2) == 0 && canSkip) return;
     SetVelocity({});
     if (auto* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.screamId);
-    PlaySound(ResourcesController::_Instance().GetEnemyScreamSound());
+    PlaySound(ResourcesController::Of(world()).GetEnemyScreamSound());
 }
 
 void ZombieController::PlaySound(const platform::AudioClip* clip) {
-    SoundManager::Instance().PlayOneShot(clip);
+    SoundManager::Of(world()).PlayOneShot(clip);
 }
 
 // --- damage, death, removal -------------------------------------------------------------------------
@@ -322,7 +322,7 @@ void ZombieController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
     } else if (auto* anim = bodyAnimator.get()) {
         anim->SetTrigger(animationSettings.hitId);
     }
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(world());
     PoolObject* bloodPool = health >= 1 ? level.bloodPool1.get() : level.bloodPool2.get();
     if (bloodPool) {
         if (platform::GameObject* effect = bloodPool->getPoolItem()) {
@@ -330,7 +330,7 @@ void ZombieController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
             effect->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
         }
     }
-    PlaySound(ResourcesController::_Instance().GetEnemyDeathSound());
+    PlaySound(ResourcesController::Of(world()).GetEnemyDeathSound());
 }
 
 void ZombieController::OnDead() {
@@ -340,7 +340,7 @@ void ZombieController::OnDead() {
     if (auto* anim = bodyAnimator.get()) anim->SetTrigger(animationSettings.deadId);
     SetVelocity({});
     gameObject().setLayer(DeadLayer());
-    if (MissionsManager* missions = SceneController::Instance().missionManager.get()) {
+    if (MissionsManager* missions = SceneController::Of(world()).missionManager.get()) {
         missions->IncrementKilledZombies();
         platform::Trace& trace = world().trace();
         if (trace.enabled()) {
@@ -360,7 +360,7 @@ void ZombieController::OnDead() {
 
 void ZombieController::DestroyMe() {
     SetVelocity({});
-    if (EnemyPool* pool = SceneController::Instance().enemyPool.get()) pool->PushItem(&gameObject());
+    if (EnemyPool* pool = SceneController::Of(world()).enemyPool.get()) pool->PushItem(&gameObject());
     SetIsFiring(false);
     gameObject().SetActive(false);
 }
@@ -381,9 +381,9 @@ void ZombieController::OnTriggerEnter(platform::Collider& other) {
     if (auto* bullet = o.GetComponent<ProjectileController>();
         bullet && bullet->currentShooter == Shooter::Player && IsClimbing()) {
         SetIsClimbing(false);
-        const ResourcesController& res = ResourcesController::_Instance();
+        const ResourcesController& res = ResourcesController::Of(world());
         int damage = 0;
-        switch (MyPlayerController::weaponType) {
+        switch (LevelState::Of(world()).weaponInHand) {
             case WeaponType::rifle:
                 damage = res.playerDamageRifleAuto;
                 break;

@@ -19,26 +19,20 @@ namespace {
 
 using Action = std::pair<std::string, std::string>;  // kind, action
 
-// A scene with an advertController, the stand-in answering loads after half a second. The other
+// A scene with an AdvertController, the stand-in answering loads after half a second. The other
 // subsystems call the controller's class-wide operations by class name, so the moments below go through
 // the class description, as theirs will, from a component of another class.
 class Adverts : public ::testing::Test {
   protected:
     void SetUp() override {
-        advertController::bannerView.reset();
-        advertController::interstitial.reset();
         world.trace().Capture();
         platform::Input::Of(world);
         platform::AdsSystem::Of(world).settings() = {
             .loadDelay = 0.5f, .fill = true, .pauseWhileShown = false, .placeholder = true};
         caller = world.CreateObject("caller")->AddComponent<platform::Text>();
     }
-    void TearDown() override {
-        advertController::bannerView.reset();
-        advertController::interstitial.reset();
-    }
     void StartScene() {
-        world.CreateObject("Adverts")->AddComponent<advertController>();
+        world.CreateObject("Adverts")->AddComponent<AdvertController>();
         Run(1);
     }
     void Run(int frames) {
@@ -46,7 +40,7 @@ class Adverts : public ::testing::Test {
             world.Step(1.0f / 60.0f);
     }
     void Call(const char* operation) {
-        const platform::ClassInfo* info = platform::ClassRegistry::Get().Find("advertController");
+        const platform::ClassInfo* info = platform::ClassRegistry::Get().Find("AdvertController");
         ASSERT_NE(info, nullptr);
         const platform::OperationInfo* op = info->FindOperation(operation);
         ASSERT_NE(op, nullptr) << operation;
@@ -75,15 +69,15 @@ TEST_F(Adverts, TheSceneStartInitialisesTheSdkAndRequestsAnInterstitial) {
     EXPECT_EQ(Actions(), (std::vector<Action>{{"sdk", "initialize"}, {"interstitial", "load"}}));
     const platform::AdsSystem& ads = platform::AdsSystem::Of(world);
     EXPECT_EQ(ads.appId(), platform::AdIds::app);
-    ASSERT_NE(advertController::interstitial, nullptr);
-    EXPECT_EQ(advertController::interstitial->adUnitId(), platform::AdIds::interstitial);
+    ASSERT_NE(AdvertViews::Of(world).interstitial, nullptr);
+    EXPECT_EQ(AdvertViews::Of(world).interstitial->adUnitId(), platform::AdIds::interstitial);
 }
 
 TEST_F(Adverts, ShowingAnInterstitialBeforeAnyWasRequestedDoesNothing) {
     Call("ShowInterstitial");
     Run(60);
     EXPECT_TRUE(Actions().empty());
-    EXPECT_EQ(advertController::interstitial, nullptr);
+    EXPECT_EQ(AdvertViews::Of(world).interstitial, nullptr);
     EXPECT_FALSE(Covered());
 }
 
@@ -98,7 +92,7 @@ TEST_F(Adverts, AnInterstitialShowsOnlyOnceItHasLoadedAndOnlyOnce) {
     Call("ShowInterstitial");  // a later win: it has loaded meanwhile
     EXPECT_EQ(Actions(), (std::vector<Action>{{"interstitial", "show"}}));
     EXPECT_TRUE(Covered());
-    advertController::interstitial->Close();
+    AdvertViews::Of(world).interstitial->Close();
     Actions();
     Call("ShowInterstitial");  // used up until a scene with the controller starts again
     Run(60);
@@ -112,11 +106,11 @@ TEST_F(Adverts, EachLevelEndReplacesTheBannerWithAFreshOne) {
     Actions();
     Call("ShowBanner");
     EXPECT_EQ(Actions(), (std::vector<Action>{{"banner", "load"}}));
-    ASSERT_NE(advertController::bannerView, nullptr);
-    EXPECT_EQ(advertController::bannerView->adUnitId(), platform::AdIds::banner);
+    ASSERT_NE(AdvertViews::Of(world).bannerView, nullptr);
+    EXPECT_EQ(AdvertViews::Of(world).bannerView->adUnitId(), platform::AdIds::banner);
     Run(30);
-    EXPECT_TRUE(advertController::bannerView->isShown());
-    const auto rect = advertController::bannerView->rect();
+    EXPECT_TRUE(AdvertViews::Of(world).bannerView->isShown());
+    const auto rect = AdvertViews::Of(world).bannerView->rect();
     ASSERT_TRUE(rect.has_value());
     Call("ShowBanner");  // a second level end: the first banner goes before the second is made
     EXPECT_EQ(Actions(),
@@ -132,7 +126,7 @@ TEST_F(Adverts, TheMainMenuAndTheLoadingScreenRemoveTheBanner) {
     Actions();
     Call("HideBanner");
     EXPECT_EQ(Actions(), (std::vector<Action>{{"banner", "destroy"}}));
-    EXPECT_EQ(advertController::bannerView, nullptr);
+    EXPECT_EQ(AdvertViews::Of(world).bannerView, nullptr);
     Call("HideBanner");
     EXPECT_TRUE(Actions().empty());
 }
@@ -149,9 +143,9 @@ TEST_F(Adverts, ARunOfWinsShowsTheInterstitialAfterTheThirdSixthAndNinthLevel) {
         if (level == 2 || level == 5 || level == 8) Call("ShowInterstitial");
         for (const Action& a : Actions())
             if (a == Action{"interstitial", "show"}) shownAfter.push_back(level);
-        if (Covered()) advertController::interstitial->Close();
+        if (Covered()) AdvertViews::Of(world).interstitial->Close();
         Call("HideBanner");  // the loading screen of the next level
-        EXPECT_EQ(advertController::bannerView, nullptr);
+        EXPECT_EQ(AdvertViews::Of(world).bannerView, nullptr);
     }
     EXPECT_EQ(shownAfter, (std::vector<int>{2, 5, 8}));
 }

@@ -25,7 +25,7 @@ class GameSounds : public ZombieLevel {
         StopSpawning();
         heard = RecordingAudio::On(world);
     }
-    platform::AudioSource& levelEffects() { return *SoundManager::Instance().efxSource; }
+    platform::AudioSource& levelEffects() { return *SoundManager::Of(world).efxSource; }
     platform::AudioSource& voice() { return *soldier().charSound->characterSource; }
     std::shared_ptr<AudioRecord> heard;
 };

@@ -38,8 +38,8 @@ class SoundManagers : public ::testing::Test {
         for (int i = 0; i < frames; ++i)
             world.Step(1.0f / 60.0f);
     }
-    SoundManager& sound() { return SoundManager::Instance(); }
-    MenuSoundManager& menu() { return MenuSoundManager::Instance(); }
+    SoundManager& sound() { return SoundManager::Of(world); }
+    MenuSoundManager& menu() { return MenuSoundManager::Of(world); }
     platform::AudioSource& levelMusic() { return *sound().musicSource; }
     platform::AudioSource& menuMusic() { return *menu().musicSource; }
     std::vector<Music> MusicEvents() {
@@ -63,8 +63,8 @@ class SoundManagers : public ::testing::Test {
 };
 
 TEST_F(SoundManagers, TheShippedPersistentObjectsCarryBothSingletonsWithTheirSources) {
-    ASSERT_NE(SoundManager::instance.registered(), nullptr);
-    ASSERT_NE(MenuSoundManager::instance.registered(), nullptr);
+    ASSERT_NE(SoundManager::Registered(world), nullptr);
+    ASSERT_NE(MenuSoundManager::Registered(world), nullptr);
     for (const auto* source : {sound().efxSource.get(), sound().musicSource.get(), sound().effectSource.get(),
                                menu().efxSource.get(), menu().musicSource.get()})
         EXPECT_NE(source, nullptr);
@@ -116,7 +116,7 @@ TEST_F(SoundManagers, OneShotsOverlapOnTheEffectSourceAndASingleReplacesItsClip)
 }
 
 TEST_F(SoundManagers, AGrenadeBouncingWhileItsLastImpactSoundsMakesNoNewSound) {
-    ResourcesController::_Instance().grenadeImpact = Clip("grenade_impact");
+    ResourcesController::Of(world).grenadeImpact = Clip("grenade_impact");
     sound().PlayGrenadeImpact();
     sound().PlayGrenadeImpact();
     ASSERT_EQ(heard->Starts("grenade_impact"), 1);

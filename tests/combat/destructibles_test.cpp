@@ -1,5 +1,6 @@
 #include <string>
 #include <vector>
+#include "game/level_state.hpp"
 
 #include "combat/dead_end_controller.hpp"
 #include "combat/enemy_part_controller.hpp"
@@ -37,10 +38,9 @@ class DestructiblesTest : public LevelFixture {
         scene->firePilePartsPool = Pool("fire_pile", 1);
         level->SetActive(true);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
+        LevelState::Of(world).weaponInHand = WeaponType::pistol;
         Frame();
     }
-    ~DestructiblesTest() override { MyPlayerController::weaponType = WeaponType::pistol; }
 
     // A barricade of three 1 x 1 pictures at x (on screen near 0), with `health` strength.
     DeadEndController* Barricade(float x, int health, int pictures = 3) {
@@ -92,15 +92,16 @@ TEST(DeadEndPhase, StrengthGivesThePhaseAndAHundredOrMoreKeepsIt) {
 TEST(DeadEndWear, TheWeaponInHandDecidesTheWear) {
     const std::pair<WeaponType, int> cases[] = {
         {WeaponType::pistol, 10}, {WeaponType::shotgun, 35}, {WeaponType::rifle, 25}};
+    platform::World world(EVAC_SOURCE_DATA_DIR);
+    auto* barricade = world.CreateObject("barricade")->AddComponent<DeadEndController>();
     for (const auto& [weapon, wear] : cases) {
-        MyPlayerController::weaponType = weapon;
-        EXPECT_EQ(DeadEndController::WearOfWeaponInHand(), wear);
+        LevelState::Of(world).weaponInHand = weapon;
+        EXPECT_EQ(barricade->WearOfWeaponInHand(), wear);
     }
-    MyPlayerController::weaponType = WeaponType::pistol;
 }
 
 TEST_F(DestructiblesTest, ShotgunHitsTakeABarricadeThroughItsPhasesToTheCollapse) {
-    MyPlayerController::weaponType = WeaponType::shotgun;
+    LevelState::Of(world).weaponInHand = WeaponType::shotgun;
     DeadEndController* wall = Barricade(0.0f, 100);
     Frame(2);  // drawn once, so that it knows it is on screen
     ASSERT_TRUE(wall->renders[0]->isVisible());

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ class ExplosivesLevel : public ::testing::Test {
         platform::InstallStandardSystems(world);
         platform::AudioSystem::Of(world).UseBackend(std::make_unique<SoundLog>(sounds));
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::rifle;
+        LevelState::Of(world).weaponInHand = WeaponType::rifle;
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         const auto error = world.LoadSceneNow("ExplosivesTest");
         EXPECT_FALSE(error) << (error ? error->what() : "");
@@ -50,7 +51,6 @@ class ExplosivesLevel : public ::testing::Test {
         soldier = world.FindObjectOfType<MyPlayerController>();
         EXPECT_NE(soldier, nullptr);
     }
-    ~ExplosivesLevel() override { PlayerPosition::position = {}; }
 
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i)

@@ -1,4 +1,5 @@
 #include <cmath>
+#include "game/level_state.hpp"
 
 #include "combat/dead_end_controller.hpp"
 #include "combat/environment_damage_controller.hpp"
@@ -17,12 +18,12 @@ namespace {
 
 using platform::Key;
 
-int Blast() {
-    return ResourcesController::_Instance().grenadeDamage;
+int Blast(platform::World& world) {
+    return ResourcesController::Of(world).grenadeDamage;
 }
 
 TEST_F(ExplosivesLevel, ShotBarrelBlowsAndSetsOffTheOneBesideIt) {
-    ASSERT_GT(Blast(), 0);
+    ASSERT_GT(Blast(world), 0);
     auto* a = Named("BarrelA").GetComponent<ExplosivesController>();
     auto* b = Named("BarrelB").GetComponent<ExplosivesController>();
     auto* zombie = Named("ZombieByBarrels").GetComponent<ZombieController>();
@@ -47,9 +48,9 @@ TEST_F(ExplosivesLevel, ShotBarrelBlowsAndSetsOffTheOneBesideIt) {
     EXPECT_EQ((*blasts[0])["frame"], (*blasts[1])["frame"]);
 
     // Full damage, no falloff: the soldier once, the zombie once per collider in each blast.
-    EXPECT_EQ(soldier->health, 100 - Blast());
+    EXPECT_EQ(soldier->health, 100 - Blast(world));
     EXPECT_LT(zombie->health, 100);
-    EXPECT_EQ((100 - zombie->health) % Blast(), 0) << zombie->health;
+    EXPECT_EQ((100 - zombie->health) % Blast(world), 0) << zombie->health;
     EXPECT_EQ(SoundCount("explosion"), 2);
     Frame(30);
     EXPECT_EQ(Events("explosion").size(), 2u);  // spent barrels never blow again
@@ -71,8 +72,8 @@ TEST_F(ExplosivesLevel, ZombiesWalkOverTheMineButTheSoldierSetsItOffUnderOne) {
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ((*blasts[0])["kind"], "mine");
     EXPECT_GE((*blasts[0])["hit"].get<int>(), 2);
-    EXPECT_EQ(soldier->health, 100 - Blast());
-    EXPECT_LE(zombie->health, 100 - Blast());
+    EXPECT_EQ(soldier->health, 100 - Blast(world));
+    EXPECT_LE(zombie->health, 100 - Blast(world));
 }
 
 TEST_F(ExplosivesLevel, GrenadeKnocksOnTheGroundAndBlowsOnItsFuse) {
@@ -141,7 +142,7 @@ TEST_F(ExplosivesLevel, TrapBreaksItsTimeAfterTheSoldierStepsOnIt) {
 }
 
 TEST_F(ExplosivesLevel, BarricadeWearsThroughItsPhasesThenLetsTheSoldierThrough) {
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     platform::GameObject& barricade = Named("Barricade");
     auto* wall = barricade.GetComponent<DeadEndController>();
     Place(soldier->gameObject(), 13.8f, 0.0f);

@@ -1,4 +1,5 @@
 #include "combat/projectile_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <algorithm>
 
@@ -27,8 +28,7 @@ class DamageProbe : public Entity {
 
 class ProjectileTest : public LevelFixture {
   protected:
-    ProjectileTest() { MyPlayerController::weaponType = WeaponType::pistol; }
-    ~ProjectileTest() override { MyPlayerController::weaponType = WeaponType::pistol; }
+    ProjectileTest() { LevelState::Of(world).weaponInHand = WeaponType::pistol; }
 
     // A static 1 x 2 box whose left face is at x = 3.
     platform::GameObject* Target(const std::string& tag = "Untagged") {
@@ -65,10 +65,10 @@ class BulletDamage : public ProjectileTest, public ::testing::WithParamInterface
 
 TEST_P(BulletDamage, TheWeaponInHandAtImpactSetsTheDamage) {
     auto* probe = Target()->AddComponent<DamageProbe>();
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     ProjectileController* shot = Fire();
     PhysicsSteps(2);
-    MyPlayerController::weaponType = GetParam().weapon;  // switched while the bullet flies
+    LevelState::Of(world).weaponInHand = GetParam().weapon;  // switched while the bullet flies
     PhysicsSteps(10);
     ASSERT_EQ(probe->blows, 1);
     EXPECT_EQ(probe->lastDamage, GetParam().damage);

@@ -27,7 +27,7 @@ TEST(AutoplayCost, DecidingAllocatesNothingFrameAfterFrame) {
 
     auto play = [&](int frames, AllocationCounter* counter) {
         for (int i = 0; i < frames && !player->finished(); ++i) {
-            if (MyPlayerController* soldier = SceneController::Instance().playerController.get();
+            if (MyPlayerController* soldier = SceneController::Of(world).playerController.get();
                 soldier && soldier->health < 50)
                 soldier->health = 100;  // this measures play, not the end screen
             if (counter) AllocationCounter::Resume();
@@ -46,7 +46,7 @@ TEST(AutoplayCost, DecidingAllocatesNothingFrameAfterFrame) {
         AllocationCounter::Resume();
         allocations = counter.count();
     }
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world).missionManager.get();
     ASSERT_NE(missions, nullptr);
     EXPECT_GE(missions->killedZombies, 2) << "the player should have been fighting";
     EXPECT_EQ(allocations, 0) << "over 30 s of play";

@@ -14,9 +14,9 @@ TEST_F(GameManagerTest, FirstInstanceIsKeptAndACopyRemovesItsObject) {
     gm->maxLevel = 5;
     auto* copyObject = world.CreateObject("copy");
     copyObject->AddComponent<GameManager>();
-    EXPECT_EQ(&GameManager::Instance(), gm);
+    EXPECT_EQ(&GameManager::Of(world), gm);
     EXPECT_FALSE(copyObject->alive());
-    EXPECT_EQ(GameManager::Instance().level, 2);
+    EXPECT_EQ(GameManager::Of(world).level, 2);
     EXPECT_EQ(world.time().sleepTimeout, platform::Time::kNeverSleep);
 }
 
@@ -32,7 +32,7 @@ TEST(GameManagerLoads, SurvivesASceneLoadThatBringsItsOwnCopy) {
     auto* first = w.CreateObject("gm")->AddComponent<GameManager>();
     ASSERT_FALSE(w.LoadSceneNow("level"));
     w.Step(1.0f / 60);
-    EXPECT_EQ(&GameManager::Instance(), first);
+    EXPECT_EQ(&GameManager::Of(w), first);
     EXPECT_EQ(first->levelCount, 0) << "the copy's authored values are never used";
     EXPECT_EQ(first->maxLevel, 4);
     EXPECT_EQ(first->currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
@@ -40,8 +40,9 @@ TEST(GameManagerLoads, SurvivesASceneLoadThatBringsItsOwnCopy) {
 }
 
 TEST(GameManagerDefault, WithNothingRegisteredTheAccessorReturnsOneUnregisteredInstance) {
-    GameManager& a = GameManager::Instance();
-    GameManager& b = GameManager::Instance();
+    platform::World world(EVAC_SOURCE_DATA_DIR);
+    GameManager& a = GameManager::Of(world);
+    GameManager& b = GameManager::Of(world);
     EXPECT_EQ(&a, &b);
     EXPECT_FALSE(a.attached());
     EXPECT_EQ(a.GetCurrentMission(), nullptr) << "no missions: no crash";

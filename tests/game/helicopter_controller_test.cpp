@@ -1,4 +1,5 @@
 #include "game/helicopter_controller.hpp"
+#include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,6 @@ class HelicopterTest : public LevelFlowFixture {
         spawner->setEnabled(false);
         controller->enemySpawnController = spawner;
     }
-    ~HelicopterTest() override { PlayerPosition::position = {}; }
     void StartWithGoalsDone(bool kills, bool samples) {
         Start(1, 1);
         controller->playerController = soldier;
@@ -202,7 +202,7 @@ TEST_F(HelicopterTest, ADeadZoneKillsWhateverHisHealthAndFollowsAtItsOffset) {
     auto* zone = world.CreateObject("DeadZone")->AddComponent<DeadZone>();
     zone->followPlayer = true;
     zone->offset = {0.0f, -6.0f, 1.0f};
-    PlayerPosition::position = {3.0f, 2.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {3.0f, 2.0f, 0.0f};
     Step();
     EXPECT_EQ(zone->transform().position(), (platform::Vec3{3.0f, -4.0f, 1.0f}));
     soldier->SetHealth(450);

@@ -1,3 +1,4 @@
+#include "game/level_state.hpp"
 #include "game/scene_controller.hpp"
 
 #include "level_flow_fixture.hpp"
@@ -9,8 +10,8 @@ namespace {
 class LevelSetUpTest : public LevelFlowFixture {};
 
 TEST_F(LevelSetUpTest, FindsEverythingAndArmsBothAirdrops) {
-    AmmoController::canSpawnAmmo = false;
-    AmmoController::canSpawnHealth = false;
+    LevelState::Of(world).canSpawnAmmo = false;
+    LevelState::Of(world).canSpawnHealth = false;
     platform::LogCapture log;
     world.time().timeScale = 0.0f;
     Start(4, 2);
@@ -23,8 +24,8 @@ TEST_F(LevelSetUpTest, FindsEverythingAndArmsBothAirdrops) {
     EXPECT_NE(controller->lootPool.get(), nullptr);
     EXPECT_NE(controller->healthUI.get(), nullptr);
     EXPECT_EQ(controller->missionManager.get(), missions);
-    EXPECT_TRUE(AmmoController::canSpawnAmmo);
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnAmmo);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
     EXPECT_EQ(kills->text, u"0/4") << "the mission text is drawn by the set-up";
     EXPECT_FALSE(win->shown()) << "the end screens stay hidden until the level ends";
     EXPECT_FALSE(lose->shown());
@@ -64,7 +65,7 @@ TEST_F(LevelSetUpTest, AdvertisementsAbsentFromTheSceneAreSkippedSilently) {
     Start(1, 1);
     gm->level = 2;
     controller->LevelIsWon();
-    EXPECT_EQ(ErrorLinesWith(log, "advertController"), 0);
+    EXPECT_EQ(ErrorLinesWith(log, "AdvertController"), 0);
     EXPECT_EQ(ErrorLinesWith(log, "ShowBanner"), 0);
 }
 

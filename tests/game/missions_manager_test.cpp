@@ -1,4 +1,5 @@
 #include "game/missions_manager.hpp"
+#include "game/level_state.hpp"
 
 #include "level_flow_fixture.hpp"
 #include "platform/core/log.hpp"
@@ -8,7 +9,6 @@ namespace {
 
 class MissionsManagerTest : public LevelFlowFixture {
   protected:
-    ~MissionsManagerTest() override { MyPlayerController::weaponType = WeaponType::pistol; }
 };
 
 TEST_F(MissionsManagerTest, TheCountersStartAtZeroOfTheirGoals) {
@@ -82,7 +82,7 @@ TEST_F(MissionsManagerTest, AmmunitionDropsAreAvailableWithinTheAllowance) {
     for (const Case& c : {Case{WeaponType::pistol, 0, 0, true}, Case{WeaponType::rifle, 1, 0, true},
                           Case{WeaponType::rifle, 0, 5, false}, Case{WeaponType::shotgun, 0, 1, true},
                           Case{WeaponType::shotgun, 3, 0, false}}) {
-        MyPlayerController::weaponType = c.weapon;
+        LevelState::Of(world).weaponInHand = c.weapon;
         missions->rifleAmmoDropped = c.rifle;
         missions->shotgunAmmoDropped = c.shotgun;
         EXPECT_EQ(missions->IsAmmoAvailable(), c.available) << static_cast<int>(c.weapon);
@@ -92,7 +92,7 @@ TEST_F(MissionsManagerTest, AmmunitionDropsAreAvailableWithinTheAllowance) {
 TEST_F(MissionsManagerTest, ADropCountsAgainstTheWeaponAndShowsTheCounterForTwoSeconds) {
     Start(1, 1);
     missions->rifleSprite = resources->ammoRifle;
-    MyPlayerController::weaponType = WeaponType::rifle;
+    LevelState::Of(world).weaponInHand = WeaponType::rifle;
     missions->DecrementDropCount();
     EXPECT_EQ(missions->rifleAmmoDropped, 1);
     EXPECT_EQ(drops->text, u"1");
@@ -107,7 +107,7 @@ TEST_F(MissionsManagerTest, ADropCountsAgainstTheWeaponAndShowsTheCounterForTwoS
     EXPECT_TRUE(drops->enabled());
     Step(2);
     EXPECT_FALSE(drops->enabled());
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     missions->DecrementDropCount();
     EXPECT_FALSE(drops->enabled()) << "nothing for the pistol";
 }
@@ -115,7 +115,7 @@ TEST_F(MissionsManagerTest, ADropCountsAgainstTheWeaponAndShowsTheCounterForTwoS
 // The first hide of two drops 1.5 s apart comes 0.5 s after the second show.
 TEST_F(MissionsManagerTest, AnEarlierHideIsNotCancelledByALaterDrop) {
     Start(1, 1);
-    MyPlayerController::weaponType = WeaponType::shotgun;
+    LevelState::Of(world).weaponInHand = WeaponType::shotgun;
     missions->shotgunAmmoDropped = 5;
     missions->DecrementDropCount();
     Step(90);
@@ -127,7 +127,7 @@ TEST_F(MissionsManagerTest, AnEarlierHideIsNotCancelledByALaterDrop) {
 TEST_F(MissionsManagerTest, ShowIcoSetsTheCounterWithoutShowingIt) {
     Start(1, 1);
     missions->shotgunSprite = resources->ammoShotgun;
-    MyPlayerController::weaponType = WeaponType::shotgun;
+    LevelState::Of(world).weaponInHand = WeaponType::shotgun;
     missions->ShowIco();
     EXPECT_EQ(drops->text, u"1");
     EXPECT_EQ(dropPicture->sprite, missions->shotgunSprite);
@@ -159,10 +159,10 @@ TEST_F(MissionsManagerTest, FiringAnEmptyRifleOrShotgunShowsItsDropCounterForOne
     o->SetActive(false);  // only his weapon numbers matter here
     auto* soldier = o->AddComponent<MyPlayerController>();
     soldier->weaponInHand.bulletsInCartridge = 0;
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     soldier->SetIsFiring(true);
     EXPECT_FALSE(drops->enabled());
-    MyPlayerController::weaponType = WeaponType::rifle;
+    LevelState::Of(world).weaponInHand = WeaponType::rifle;
     soldier->SetIsFiring(true);
     EXPECT_TRUE(drops->enabled());
     EXPECT_TRUE(dropPicture->enabled());

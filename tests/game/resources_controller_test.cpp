@@ -1,4 +1,5 @@
 #include "game/resources_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "game_fixture.hpp"
 #include "platform/core/log.hpp"
@@ -80,10 +81,9 @@ TEST_F(ResourcesTest, ShotSoundFollowsTheWeaponInHand) {
                                                                        {WeaponType::shotgun, &shotgun},
                                                                        {static_cast<WeaponType>(9), &pistol}};
     for (auto [weapon, clip] : table) {
-        MyPlayerController::weaponType = weapon;
+        LevelState::Of(world).weaponInHand = weapon;
         EXPECT_EQ(resources->GetShotSound(), clip);
     }
-    MyPlayerController::weaponType = WeaponType::pistol;
 }
 
 TEST(ResourcesSurvive, ALaterSceneWithItsOwnRegistryKeepsTheFirst) {
@@ -95,8 +95,8 @@ TEST(ResourcesSurvive, ALaterSceneWithItsOwnRegistryKeepsTheFirst) {
     first->playerDamagePistol = 25;
     ASSERT_FALSE(world.LoadSceneNow("level"));
     world.Step(1.0f / 60);
-    EXPECT_EQ(&ResourcesController::_Instance(), first);
-    EXPECT_EQ(ResourcesController::_Instance().playerDamagePistol, 25);
+    EXPECT_EQ(&ResourcesController::Of(world), first);
+    EXPECT_EQ(ResourcesController::Of(world).playerDamagePistol, 25);
     EXPECT_EQ(world.FindByName("r2"), nullptr);
 }
 

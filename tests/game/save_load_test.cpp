@@ -8,7 +8,7 @@ using SaveLoadTest = GameFixture;
 
 TEST_F(SaveLoadTest, FirstStartWithAnEmptyStore) {
     gm->level = 4;
-    SaveLoad::Load();
+    SaveLoad::Load(world);
     EXPECT_EQ(gm->maxLevel, 0);
     EXPECT_EQ(gm->level, 0);
     EXPECT_EQ(gm->currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::easy);
@@ -26,7 +26,7 @@ TEST_P(SaveMaxLevel, TheStoredHighestLevelNeverGoesDown) {
     const auto p = GetParam();
     if (p.stored >= 0) store.SetInt("max_level", p.stored);
     gm->maxLevel = p.maxLevel;
-    SaveLoad::Save();
+    SaveLoad::Save(world);
     EXPECT_EQ(store.GetInt("max_level"), p.expected);
 }
 
@@ -39,7 +39,7 @@ TEST_F(SaveLoadTest, SaveAlwaysOverwritesDifficultyAndCurrentLevel) {
     store.SetInt("currentLevel", 9);
     gm->currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::easy;
     gm->level = 1;
-    SaveLoad::Save();
+    SaveLoad::Save(world);
     EXPECT_EQ(store.GetInt("difficultLevel"), 0);
     EXPECT_EQ(store.GetInt("currentLevel"), 1);
 }
@@ -49,7 +49,7 @@ TEST_F(SaveLoadTest, LoadResetsTheLevelAndTakesAStoredDifficultyUnchecked) {
     store.SetInt("max_level", 7);
     store.SetInt("difficultLevel", 5);
     gm->level = 2;
-    SaveLoad::Load();
+    SaveLoad::Load(world);
     EXPECT_EQ(gm->level, 0);
     EXPECT_EQ(gm->maxLevel, 7);
     EXPECT_EQ(static_cast<int>(gm->currentLevelOfDifficulty), 5);
@@ -57,7 +57,7 @@ TEST_F(SaveLoadTest, LoadResetsTheLevelAndTakesAStoredDifficultyUnchecked) {
 
 TEST_F(SaveLoadTest, SaveLevelWritesTheMarkWithoutSeparatorOrPadding) {
     gm->level = 12;
-    SaveLoad::SaveLevel();
+    SaveLoad::SaveLevel(world);
     EXPECT_EQ(store.GetInt("level12"), 1);
     EXPECT_EQ(store.values().size(), 1u);
 }
@@ -72,7 +72,7 @@ TEST_F(SaveLoadTest, ClearForNewGameKeepsDifficultyMusicAndMarks) {
     store.SetInt("level3", 1);
     gm->maxLevel = 4;
     gm->level = 2;
-    SaveLoad::ClearForNewGame();
+    SaveLoad::ClearForNewGame(world);
     EXPECT_EQ(gm->maxLevel, 0);
     EXPECT_EQ(gm->level, 0);
     const std::map<std::string, int, std::less<>> left{{"MusicOn", 0}, {"difficultLevel", 2}, {"level3", 1}};
@@ -81,17 +81,17 @@ TEST_F(SaveLoadTest, ClearForNewGameKeepsDifficultyMusicAndMarks) {
 
 TEST_F(SaveLoadTest, GetMaxLevelReadsZeroWhenAbsent) {
     gm->maxLevel = 6;
-    SaveLoad::GetMaxLevel();
+    SaveLoad::GetMaxLevel(world);
     EXPECT_EQ(gm->maxLevel, 0);
     store.SetInt("max_level", 3);
-    SaveLoad::GetMaxLevel();
+    SaveLoad::GetMaxLevel(world);
     EXPECT_EQ(gm->maxLevel, 3);
 }
 
 TEST_F(SaveLoadTest, DeleteLevelRemovesTheMarksOfLevelsOneToTenOnly) {
     for (int i = 0; i <= 12; ++i)
         store.SetInt("level" + std::to_string(i), 1);
-    SaveLoad::DeleteLevel();
+    SaveLoad::DeleteLevel(world);
     const std::map<std::string, int, std::less<>> left{{"level0", 1}, {"level11", 1}, {"level12", 1}};
     EXPECT_EQ(store.values(), left);
 }

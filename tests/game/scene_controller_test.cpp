@@ -26,7 +26,7 @@ TEST_F(SceneControllerTest, ASecondControllerRemovesItsOwnObject) {
     auto* other = world.CreateObject("other");
     other->AddComponent<SceneController>();
     EXPECT_FALSE(other->alive());
-    EXPECT_EQ(&SceneController::Instance(), controller);
+    EXPECT_EQ(&SceneController::Of(world), controller);
 }
 
 TEST_F(SceneControllerTest, MissionManagerStartsBeforeTheLevelSetUp) {
@@ -73,7 +73,7 @@ TEST_F(SceneControllerTest, WinningAnEarlierLevelNeverLowersTheHighestUnlocked) 
     controller->LevelIsWon();
     EXPECT_EQ(gm->maxLevel, 6);
     EXPECT_EQ(store.GetInt("max_level"), 6);
-    SaveLoad::Load();
+    SaveLoad::Load(world);
     EXPECT_EQ(gm->maxLevel, 6);
 }
 

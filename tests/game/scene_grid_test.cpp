@@ -35,7 +35,7 @@ TEST(ShippedLevelsReach, EverySampleAndTheHelicopterFromTheSoldiersStart) {
         platform::World world(EVAC_SOURCE_DATA_DIR, 1);
         const auto error = test_support::StartLevel(world, store, level, 0);
         ASSERT_FALSE(error) << error->what();
-        const GameManager* gm = GameManager::instance.registered();
+        const GameManager* gm = GameManager::Registered(world);
         ASSERT_NE(gm, nullptr);
         const int count = static_cast<int>(gm->missionList.size());
         const MyPlayerController* soldier = world.FindObjectOfType<MyPlayerController>();

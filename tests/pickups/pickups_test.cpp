@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include "../game/level_flow_fixture.hpp"
 #include "camera/player_position.hpp"
@@ -44,11 +45,6 @@ class PickupsTest : public LevelFlowFixture {
         soldier->weaponInHand.maxBulletsInReserve = 500;
         soldier->weaponInHand.bulletsInCartridge = 7;
     }
-    ~PickupsTest() override {
-        MyPlayerController::weaponType = WeaponType::pistol;
-        AmmoController::spawnWeaponType = WeaponType::pistol;
-        PlayerPosition::position = {};
-    }
     platform::Template Prefab(const std::string& name) { return {world.templates().Get(name), name}; }
     int Drops(const char* kind) {
         int n = 0;
@@ -80,7 +76,7 @@ TEST_F(PickupsTest, AnAmmunitionDropNeedsAnEmptyCartridgeAndReserveAndALivingSol
     };
     for (const Case& c : {Case{3, 0, false, false}, Case{0, 5, false, false}, Case{0, 0, true, false},
                           Case{0, 0, false, true}}) {
-        AmmoController::canSpawnAmmo = true;
+        LevelState::Of(world).canSpawnAmmo = true;
         soldier->weaponInHand.bulletsInCartridge = c.loaded;
         soldier->weaponInHand.bulletsInReserve = c.reserve;
         soldier->dead = c.dead;
@@ -91,7 +87,7 @@ TEST_F(PickupsTest, AnAmmunitionDropNeedsAnEmptyCartridgeAndReserveAndALivingSol
     platform::GameObject* chute = ActiveIn(pool->ammoParachuteList);
     ASSERT_NE(chute, nullptr);
     EXPECT_EQ(chute->transform().position(), soldier->transform().position() + drop->spawnOffset);
-    EXPECT_FALSE(AmmoController::canSpawnAmmo);
+    EXPECT_FALSE(LevelState::Of(world).canSpawnAmmo);
     drop->CheckAmmoState(soldier);
     EXPECT_EQ(Drops("ammo"), 1) << "never two at once";
 }
@@ -139,7 +135,7 @@ TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) 
     end->transform().setPosition({0.6f, 0.0f, 0.0f});
     end->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 10.0f});
     Step(1);
-    AmmoController::canSpawnAmmo = true;
+    LevelState::Of(world).canSpawnAmmo = true;
     soldier->weaponInHand.bulletsInCartridge = 0;
     soldier->weaponInHand.bulletsInReserve = 0;
     drop->CheckAmmoState(soldier);
@@ -152,16 +148,16 @@ TEST_F(PickupsTest, AnAmmunitionDropForASoldierAtTheLevelsEndComesDownBeforeIt) 
 }
 
 TEST_F(PickupsTest, RifleAndShotgunDropsStopAtTheMissionsAllowance) {
-    MyPlayerController::weaponType = WeaponType::rifle;
+    LevelState::Of(world).weaponInHand = WeaponType::rifle;
     soldier->weaponInHand.bulletsInCartridge = 0;
     for (int i = 0; i < 4; ++i) {
-        AmmoController::canSpawnAmmo = true;
+        LevelState::Of(world).canSpawnAmmo = true;
         drop->CheckAmmoState(soldier);
     }
     EXPECT_EQ(Drops("ammo"), 2) << "the mission grants the rifle two";
-    EXPECT_EQ(AmmoController::spawnWeaponType, WeaponType::rifle);
+    EXPECT_EQ(LevelState::Of(world).spawnWeaponType, WeaponType::rifle);
     EXPECT_EQ(missions->rifleAmmoDropped, 0);
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     drop->CheckAmmoState(soldier);
     EXPECT_EQ(Drops("ammo"), 3) << "the pistol's drops are unlimited";
 }
@@ -186,10 +182,10 @@ TEST_F(PickupsTest, AnUntouchedParachuteExpiresAndRearmsItsKind) {
     soldier->SetHealth(100);
     Step(static_cast<int>(life * 60.0f) - 2);
     EXPECT_TRUE(chute->activeSelf());
-    EXPECT_FALSE(AmmoController::canSpawnHealth);
+    EXPECT_FALSE(LevelState::Of(world).canSpawnHealth);
     Step(4);
     EXPECT_FALSE(chute->activeSelf());
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
 }
 
 TEST_F(PickupsTest, TouchingAParachuteLeavesItsLootWhereTheCrateWas) {
@@ -208,12 +204,12 @@ TEST_F(PickupsTest, TouchingAParachuteLeavesItsLootWhereTheCrateWas) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform().position(), crateAt);
     loot->DestroyMe();
-    EXPECT_FALSE(AmmoController::canSpawnHealth) << "the item re-arms, not the parachute";
+    EXPECT_FALSE(LevelState::Of(world).canSpawnHealth) << "the item re-arms, not the parachute";
 }
 
 // A health item gives its value once, re-arms its kind as its blink starts and is gone 0.6 s later.
 TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
-    AmmoController::canSpawnHealth = false;
+    LevelState::Of(world).canSpawnHealth = false;
     platform::GameObject* item = pool->getLootItem(CollectibleType::heath);
     ASSERT_NE(item, nullptr);
     auto* c = item->GetComponent<CollectibleController>();
@@ -222,7 +218,7 @@ TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
     EXPECT_EQ(soldier->Health(), 20);
     c->OnTriggerEnter(*soldierCollider);
     EXPECT_EQ(soldier->Health(), 20 + c->value);
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
     c->OnTriggerEnter(*soldierCollider);
     EXPECT_EQ(soldier->Health(), 20 + c->value) << "nothing more during the blink";
     platform::SpriteRenderer* picture = c->render.get();
@@ -236,8 +232,8 @@ TEST_F(PickupsTest, AHealthItemGivesItsValueOnceThenBlinksAndGoes) {
 }
 
 TEST_F(PickupsTest, AnAmmunitionItemGivesTheAmountOfTheWeaponInHandToTheWeaponItWasDroppedFor) {
-    MyPlayerController::weaponType = WeaponType::pistol;
-    AmmoController::spawnWeaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
+    LevelState::Of(world).spawnWeaponType = WeaponType::pistol;
     platform::GameObject* item = pool->getLootItem(CollectibleType::ammo);
     ASSERT_NE(item, nullptr);
     auto* c = item->GetComponent<CollectibleController>();
@@ -253,11 +249,11 @@ TEST_F(PickupsTest, AnItemOffScreenGoesAfterItsTimeAndOneInViewStays) {
     ASSERT_TRUE(far && near);
     far->transform().setPosition({60.0f, 0.0f, 0.0f});
     near->transform().setPosition({1.0f, 0.0f, 0.0f});
-    AmmoController::canSpawnHealth = false;
+    LevelState::Of(world).canSpawnHealth = false;
     const float wait = far->GetComponent<CollectibleController>()->timeToDestroy;
     Step(static_cast<int>((wait + 0.8f) * 60.0f));
     EXPECT_FALSE(far->activeSelf());
-    EXPECT_TRUE(AmmoController::canSpawnHealth);
+    EXPECT_TRUE(LevelState::Of(world).canSpawnHealth);
     EXPECT_TRUE(near->activeSelf()) << "seen in time, it stays";
 }
 

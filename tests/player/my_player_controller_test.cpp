@@ -1,4 +1,5 @@
 #include "player/my_player_controller.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/animation/animator.hpp"
 #include "soldier_fixture.hpp"
@@ -144,12 +145,12 @@ TEST_P(FallDeath, KillsOnlyBeyondTheDeathHeight) {
     const float limit = soldier->distanceToAltitudeDeath;
     const float drop = limit + GetParam();
     object->setLayer(soldier->playerInAir);  // in the air since take-off
-    MyPlayerController::lastGroundPosition = {0.0f, drop, 0.0f};
+    LevelState::Of(world).lastGroundPosition = {0.0f, drop, 0.0f};
     soldier->SetHealth(100);
     Frame();  // he stands on the floor: this frame is the landing
     EXPECT_EQ(soldier->dead, GetParam() > 0.0f);
     EXPECT_EQ(object->layer(), soldier->playerOnTheGround);
-    EXPECT_NEAR(MyPlayerController::lastGroundPosition.y, 0.0f, 0.05f);
+    EXPECT_NEAR(LevelState::Of(world).lastGroundPosition.y, 0.0f, 0.05f);
 }
 
 // Exactly the death height (less the floor contact gap) is safe; a little more kills.

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
@@ -39,7 +40,6 @@ class SoldierFixture : public ::testing::Test {
         Frame();
         scene->playerController = soldier;
     }
-    ~SoldierFixture() override { MyPlayerController::lastGroundPosition = {}; }
 
     PoolObject* Pool(platform::GameObject* level, const char* prefab) {
         auto* pool = world.CreateObject(prefab, &level->transform())->AddComponent<PoolObject>();

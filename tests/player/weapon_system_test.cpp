@@ -1,4 +1,5 @@
 #include "player/weapon_system.hpp"
+#include "game/level_state.hpp"
 
 #include "camera/player_position.hpp"
 #include "combat/bullet_pool.hpp"
@@ -58,7 +59,7 @@ TEST_F(Weapons, AReloadInterruptedBySwitchingLoadsTheWeaponThatBeganIt) {
     weapons->ChangeWeaponStuff(WeaponType::pistol);
     const int pistolReserve = InHand().bulletsInReserve;
     Frame(35);
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(InHand().bulletsInReserve, pistolReserve);  // the pistol's reserve was not drained
     EXPECT_EQ(weapons->ammoRifleInCartridge, 30);
     EXPECT_EQ(weapons->ammoRifleInReserve, 30);
@@ -90,7 +91,7 @@ TEST_F(Weapons, WithOnlyThePistolASwitchKeepsItAndItsCounts) {
     InHand().bulletsInCartridge = 3;
     InHand().bulletsInReserve = 11;
     weapons->SwitchWeapon();
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(InHand().bulletsInCartridge, 3);
     EXPECT_EQ(InHand().bulletsInReserve, 11);
 }
@@ -99,7 +100,7 @@ TEST_F(Weapons, RifleAmmunitionForAPistolHandGoesToStorageCappedByTheRifle) {
     const PlayerType* rifle = soldier->changePlayer->rifleType;
     soldier->TakeAmmo(rifle->maxBulletsInReserve + 50, WeaponType::rifle);
     EXPECT_EQ(weapons->ammoRifleInReserve, rifle->maxBulletsInReserve);
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
 }
 
 TEST_F(Weapons, PickingUpTheWeaponInHandAddsTheOldReserveAndEmptiesTheCartridge) {
@@ -112,9 +113,9 @@ TEST_F(Weapons, PickingUpTheWeaponInHandAddsTheOldReserveAndEmptiesTheCartridge)
 
 TEST_F(Weapons, ALevelStartPutsThePistolBackInHand) {
     weapons->AddPlayerType(WeaponType::rifle, 30);
-    ASSERT_EQ(MyPlayerController::weaponType, WeaponType::rifle);
+    ASSERT_EQ(LevelState::Of(world).weaponInHand, WeaponType::rifle);
     weapons->InitBullets();
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(soldier->changePlayer->currentPlayerType, soldier->changePlayer->pistolType);
     EXPECT_EQ(weapons->unblockedPlayerTypes.size(), 1u);
 }
@@ -124,7 +125,7 @@ TEST_F(Weapons, ABiteFromTheLeftOrientsTheBloodRightwards) {
     auto* handler = world.CreateObject("zombie body")->AddComponent<WeaponHandler>();
     handler->distanceToAttack = 1.0f;
     handler->transform().setPosition({-0.5f, 0.0f, 0.0f});
-    PlayerPosition::position = object->transform().position();
+    LevelState::Of(world).soldierPosition = object->transform().position();
     soldier->SetHealth(100);
     resources->enemyDamage = 10;
     handler->CheckAttackState();
@@ -135,7 +136,6 @@ TEST_F(Weapons, ABiteFromTheLeftOrientsTheBloodRightwards) {
     const platform::Transform& pool = scene->bloodPool1->transform();
     ASSERT_EQ(pool.childCount(), 1);
     EXPECT_GT(pool.GetChild(0)->localScale().x, 0.0f);
-    PlayerPosition::position = {};
 }
 
 }  // namespace

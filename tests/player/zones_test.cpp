@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include "camera/player_position.hpp"
 #include "platform/core/world.hpp"
@@ -21,7 +22,6 @@ class Zones : public ::testing::Test {
         soldier = o->AddComponent<MyPlayerController>();
         stranger = world.CreateObject("crate")->AddComponent<platform::BoxCollider2D>();
     }
-    ~Zones() override { PlayerPosition::position = {}; }
 
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
     platform::BoxCollider2D* soldierCollider = nullptr;
@@ -59,7 +59,7 @@ class OneWayPlatform : public Zones {
         world.Step(1.0f / 60.0f);
     }
     void EnterFrom(platform::Vec3 soldierAt) {
-        PlayerPosition::position = soldierAt;
+        LevelState::Of(world).soldierPosition = soldierAt;
         controller->OnTriggerEnter(*soldierCollider);
     }
     bool Solid() const { return controller->col->enabled(); }
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, PlatformApproach,
 TEST_F(OneWayPlatform, JumpingUpThroughItAndFallingBackLeavesItPassableUntilReEnteredFromAbove) {
     EnterFrom({0.0f, 1.0f, 0.0f});  // jumping up from below
     EXPECT_FALSE(Solid());
-    PlayerPosition::position = {0.0f, 3.0f, 0.0f};  // above it now, still inside the zone
+    LevelState::Of(world).soldierPosition = {0.0f, 3.0f, 0.0f};  // above it now, still inside the zone
     EXPECT_FALSE(Solid());
     controller->OnTriggerExit(*soldierCollider);
     EXPECT_FALSE(Solid());
@@ -104,7 +104,7 @@ TEST_F(OneWayPlatform, JumpingUpThroughItAndFallingBackLeavesItPassableUntilReEn
 }
 
 TEST_F(OneWayPlatform, OtherBodiesDoNotChangeIt) {
-    PlayerPosition::position = {0.0f, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {0.0f, 0.0f, 0.0f};
     controller->OnTriggerEnter(*stranger);
     controller->OnTriggerExit(*stranger);
     EXPECT_TRUE(Solid());

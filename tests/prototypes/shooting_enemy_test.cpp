@@ -1,5 +1,6 @@
 #include <string>
 #include <vector>
+#include "game/level_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,6 @@ class ShootingEnemy : public LevelFixture {
         soldier->health = 100;
         scene->playerController = soldier;
     }
-    ~ShootingEnemy() override { PlayerPosition::position = {}; }
 
     MyEnemyController* Raider(Vec3 at) {
         platform::GameObject* o = world.Instantiate(Prefab("raider"), at);
@@ -242,7 +242,7 @@ TEST_F(ShootingEnemy, TurnsToFaceTheSoldier) {
     for (const FlipCase& c : cases) {
         e->movementSettings.facingRight = c.facingRight;
         e->transform().setLocalScale({c.facingRight ? 1.0f : -1.0f, 1.0f, 1.0f});
-        PlayerPosition::position = {c.soldierX, 0.0f, 0.0f};
+        LevelState::Of(world).soldierPosition = {c.soldierX, 0.0f, 0.0f};
         e->FlipToThePlayer();
         EXPECT_EQ(e->movementSettings.facingRight, c.facingRight != c.flips) << c.soldierX;
         EXPECT_EQ(e->transform().localScale().x > 0.0f, e->movementSettings.facingRight) << c.soldierX;
@@ -266,7 +266,7 @@ TEST_P(EnemySight, SeesTheSoldierUpToHisRangeInclusive) {
     e->distance = 7.0f;
     e->dead = c.dead;
     e->bulletIsNear = c.bulletIsNear;
-    PlayerPosition::position = {c.soldierX, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {c.soldierX, 0.0f, 0.0f};
     e->SetIsFiring(true);
     EXPECT_EQ(e->PlayerDistanceControl(), c.inSight);
     if (!c.inSight && !c.dead) {
@@ -349,13 +349,13 @@ TEST_P(DistanceSwitch, OnStrictlyWithinTheRadiusOfALivingSoldier) {
     MyEnemyController* e = Raider({});
     auto* sw = world.CreateObject("switch")->AddComponent<ObjectDistanceController>();
     sw->distance = 10.0f;
-    PlayerPosition::position = {100.0f, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {100.0f, 0.0f, 0.0f};
     Frame();
     ASSERT_EQ(sw->enemies.size(), 1u) << "found although he switched himself off";
     e->dead = c.enemyDead;
     e->gameObject().SetActive(c.enemyActive);
     soldier->dead = c.soldierDead;
-    PlayerPosition::position = {c.soldierX, 0.0f, 0.0f};
+    LevelState::Of(world).soldierPosition = {c.soldierX, 0.0f, 0.0f};
     Frame();
     EXPECT_EQ(e->gameObject().activeSelf(), c.activeAfter);
 }

@@ -32,7 +32,7 @@ TEST(AdPlacement, TheBannerCoversNoControlOfTheScreensItStaysOn) {
     game.Start("0", "4.0 click Next\n6.0 click BriefingBackButton\n");
     platform::AdsSystem::Of(game.world).settings().placeholder = true;
     game.RunTo(2.0);
-    SceneController::Instance().LevelIsWon();
+    SceneController::Of(game.world).LevelIsWon();
     struct Look {
         double at;
         const char* screen;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -46,7 +47,6 @@ class AutoplayLevel {
         world_.trace().Capture();
         loadError_ = test_support::StartLevel(world_, store_, level, difficulty);
     }
-    ~AutoplayLevel() { PlayerPosition::position = {}; }
     AutoplayLevel(const AutoplayLevel&) = delete;
     AutoplayLevel& operator=(const AutoplayLevel&) = delete;
 
@@ -64,7 +64,7 @@ class AutoplayLevel {
     // at none): a test places its own.
     void StartWithoutSpawning() {
         world_.Step(1.0f / 60.0f);
-        if (EnemySpawnController* spawner = SceneController::Instance().enemySpawnController.get()) {
+        if (EnemySpawnController* spawner = SceneController::Of(world_).enemySpawnController.get()) {
             spawner->increaseEnemyByTime = false;
             spawner->maxEnemyCountAlive = 0;
             spawner->enemyLimitInScene = 0;
@@ -72,14 +72,14 @@ class AutoplayLevel {
     }
     // A zombie out of the level's pool, put where the spawner would put one climbing the way `from` says.
     ZombieController* Zombie(platform::Vec3 at, EnemySpawnController::SpawnPosType from) {
-        EnemyPool* pool = SceneController::Instance().enemyPool.get();
+        EnemyPool* pool = SceneController::Of(world_).enemyPool.get();
         platform::GameObject* item = pool ? pool->getItem() : nullptr;
         if (!item) return nullptr;
         item->transform().setPosition(at);
         if (auto* walls = item->GetComponent<MoveOnTheWalls>()) walls->spawnPosType = from;
         return item->GetComponent<ZombieController>();
     }
-    MyPlayerController* Soldier() { return SceneController::Instance().playerController.get(); }
+    MyPlayerController* Soldier() { return SceneController::Of(world_).playerController.get(); }
 
   private:
     platform::SettingsStore store_;
@@ -98,7 +98,7 @@ TEST(Autoplay, GetsOffAStepToShootTheZombieUnderIt) {
     MyPlayerController* soldier = level.Soldier();
     ASSERT_NE(soldier, nullptr);
     soldier->transform().setPosition({14.0f, 1.6f, 0.0f});  // above the step's pass-through zone
-    ZombieController* zombie = level.Zombie({14.2f, -1.5f, 0.0f}, EnemySpawnController::SpawnPosType::down);
+    ZombieController* zombie = level.Zombie({14.2f, 0.05f, 0.0f}, EnemySpawnController::SpawnPosType::up);
     ASSERT_NE(zombie, nullptr);
     level.Run(2.0f);
     ASSERT_GT(soldier->transform().position().y, 0.9f) << "the set-up: he stands on the step";
@@ -139,7 +139,7 @@ TEST(Autoplay, TheSoldierAboardTheHelicopterCannotBeHurt) {
     AutoplayLevel level(6, 0, 1);
     ASSERT_TRUE(level.loaded());
     level.StartWithoutSpawning();
-    MissionsManager* missions = SceneController::Instance().missionManager.get();
+    MissionsManager* missions = SceneController::Of(level.world()).missionManager.get();
     ASSERT_NE(missions, nullptr);
     missions->zombieMissionCompleted = true;
     missions->exampleMissionCompleted = true;
@@ -199,7 +199,8 @@ TEST(AutoplayWeapons, TakesTheRifleAgainstACrowdAndThePistolAfter) {
         EXPECT_LE(z->Health(), 0) << "the crowd should be shot down within 20 s";
     EXPECT_GT(ShotsWith(level.world(), 2), 0) << "the rifle should have been fired at the crowd";
     level.Run(5.0f);
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol) << "the pistol in hand once it is calm";
+    EXPECT_EQ(LevelState::Of(level.world()).weaponInHand, WeaponType::pistol)
+        << "the pistol in hand once it is calm";
     EXPECT_FALSE(soldier->dead);
 }
 
@@ -213,7 +214,7 @@ TEST(AutoplayWeapons, SwitchesOnWhenThePistolIsEmpty) {
     ASSERT_NE(soldier, nullptr);
     soldier->weaponInHand.bulletsInCartridge = 0;
     soldier->weaponInHand.bulletsInReserve = 0;
-    SceneController::Instance().UpdateUI();
+    SceneController::Of(level.world()).UpdateUI();
     level.Play();
     level.Run(0.5f);
     const platform::Vec3 me = soldier->transform().position();

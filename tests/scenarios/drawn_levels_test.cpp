@@ -2,6 +2,7 @@
 // the counters, holds enough samples and zombies for its goals, and the built-in player wins it from a
 // fresh store.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,6 @@ class DrawnLevel : public ::testing::TestWithParam<Case> {
         ASSERT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     }
-    void TearDown() override { PlayerPosition::position = {}; }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
             if (player && player->finished()) return;

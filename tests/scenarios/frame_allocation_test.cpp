@@ -3,6 +3,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <array>
 #include <cmath>
@@ -56,7 +57,6 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     platform::UiSystem::Of(world);
     platform::RenderSystem::Of(world);
 
-    MyPlayerController::weaponType = WeaponType::pistol;
     world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     ASSERT_FALSE(world.LoadSceneNow("ZombieTest"));
     platform::Input& input = platform::Input::Of(world);
@@ -66,11 +66,12 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
     zombies.reserve(256);
     bool facingRight = true;
     // He stands his ground, turns to the nearest zombie on his floor with a tap of the key toward it
-    // and fires while it is in reach. His health is topped up (bites still land, bleed and push him):
+    // and fires while it is in reach and standing (a crawling one ducks his shots, and more shots keep it
+    // down). His health is topped up (bites still land, bleed and push him):
     // this measures play, not the end screen.
     auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
-            MyPlayerController* soldier = SceneController::Instance().playerController.get();
+            MyPlayerController* soldier = SceneController::Of(world).playerController.get();
             if (soldier && soldier->health < 50) soldier->health = 100;
             const platform::Vec3 at = soldier ? soldier->transform().position() : platform::Vec3{};
             zombies.clear();
@@ -95,13 +96,13 @@ TEST(FrameAllocations, APlayedLevelAllocatesNothingAfterItsFirstSeconds) {
             }
             input.SetKey(platform::Key::right, tapRight);
             input.SetKey(platform::Key::left, tapLeft);
-            input.SetKey(platform::Key::lctrl, nearest != nullptr);
+            input.SetKey(platform::Key::lctrl, nearest && !nearest->movementSettings.isCrawling);
             world.Step(kFrame);
         }
     };
     play(60 * 30);
 
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world).missionManager.get();
     ASSERT_NE(missions, nullptr);
     long long allocations = 0;
     {
@@ -163,7 +164,6 @@ class ResumeCounting : public platform::Component {
 
 class LevelAllocations : public ::testing::TestWithParam<PlayedLevel> {
   protected:
-    void TearDown() override { PlayerPosition::position = {}; }
     platform::SettingsStore store;
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
 };
@@ -182,13 +182,13 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     // On a level without a mission the player holds his ground until he falls: his health is topped up
     // there (bites still land, bleed and push him), so that the count covers play, not the end screen.
     const bool topUp = c.level < 0;
-    const auto levelOver = [] {
-        const SceneController* level = SceneController::instance.registered();
+    const auto levelOver = [this] {
+        const SceneController* level = SceneController::Registered(world);
         return !level || level->winShown || level->failureShown;
     };
     const auto stepOnce = [&] {
         if (topUp)
-            if (MyPlayerController* soldier = SceneController::Instance().playerController.get();
+            if (MyPlayerController* soldier = SceneController::Of(world).playerController.get();
                 soldier && soldier->health < 50)
                 soldier->health = 100;
         world.Step(kFrame);
@@ -228,7 +228,7 @@ TEST_P(LevelAllocations, ThePlayedLevelAllocatesNothingAfterItsWarmUp) {
     };
     int proxyPeak = box2d.GetProxyCount();
     Census peak = census();
-    const MissionsManager* missions = SceneController::Instance().missionManager.get();
+    const MissionsManager* missions = SceneController::Of(world).missionManager.get();
     ASSERT_NE(missions, nullptr);
     const int killsBefore = missions->killedZombies;
 

@@ -94,7 +94,7 @@ constexpr std::uint64_t kSeed = 87;
 std::string Stuck(GameFlow& game, int level) {
     std::string out = "level " + std::to_string(level) + " not won in " +
                       std::to_string(static_cast<int>(kLongestLevel)) + " s";
-    const SceneController* scene = SceneController::instance.registered();
+    const SceneController* scene = SceneController::Registered(game.world);
     if (const MissionsManager* missions = scene ? scene->missionManager.get() : nullptr)
         out += "; kills " + std::to_string(missions->killedZombies) + ", samples " +
                std::to_string(missions->collectedExamples);

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,6 @@ class GameFlow {
     GameFlow(platform::SettingsStore& store, std::uint64_t seed = 1) : world(EVAC_SOURCE_DATA_DIR, seed) {
         world.setStore(&store);
     }
-    ~GameFlow() { PlayerPosition::position = {}; }
 
     // `level`: the selected level, set after the saved progress is read and before the level's set-up
     // (as --level does).
@@ -42,7 +42,6 @@ class GameFlow {
         }
         platform::InstallStandardSystems(world);
         world.trace().Capture();
-        MyPlayerController::weaponType = WeaponType::pistol;
         if (scene != "MainMenu")
             world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         if (level != 0) LaunchOptions::KeptIn(world).level = level;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "level_start.hpp"
@@ -101,8 +102,8 @@ TEST_P(HudContrast, EveryCounterStandsOutFromWhatIsBehindIt) {
     for (int frame = 0; render.captureState() == platform::RenderSystem::CaptureState::pending && frame < 120;
          ++frame) {
         if (frame == 15 || frame == 16) input.SetKey(platform::Key::q, frame == 15);
-        MissionsManager* missions = SceneController::Instance().missionManager.get();
-        if (frame == 20 && missions && MyPlayerController::weaponType != WeaponType::pistol) {
+        MissionsManager* missions = SceneController::Of(world).missionManager.get();
+        if (frame == 20 && missions && LevelState::Of(world).weaponInHand != WeaponType::pistol) {
             missions->ShowIco();
             missions->ShowDropScreenOn();
         }
@@ -131,7 +132,7 @@ TEST_P(HudContrast, EveryCounterStandsOutFromWhatIsBehindIt) {
     }
     EXPECT_GE(counters, 3) << "the ammunition, kill and sample counters at least";
     SDL_FreeSurface(picture);
-    PlayerPosition::position = {};
+    LevelState::Of(world).soldierPosition = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudContrast, ::testing::Range(0, 12),

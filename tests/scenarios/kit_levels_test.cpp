@@ -2,6 +2,7 @@
 // draws must be sound ground to stand and walk on, and the backdrop must fill the camera's view wherever it
 // looks, so that the camera's background colour never shows.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
@@ -39,7 +40,6 @@ class KitLevel : public ::testing::TestWithParam<const char*> {
         soldier = world.FindObjectOfType<MyPlayerController>();
         ASSERT_NE(soldier, nullptr);
     }
-    void TearDown() override { PlayerPosition::position = {}; }
 
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i)

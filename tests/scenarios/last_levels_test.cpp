@@ -3,6 +3,7 @@
 // level 12's stairs take him up its three storeys, and past either level's right bound the floor gives way to
 // a chasm, so that nothing can wait behind it; both name the airdrop counter's pictures.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -38,7 +39,6 @@ class LastLevel : public ::testing::Test {
         soldier = world.FindObjectOfType<MyPlayerController>();
         ASSERT_NE(soldier, nullptr);
     }
-    void TearDown() override { PlayerPosition::position = {}; }
 
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <memory>
 #include <string>
@@ -11,10 +12,12 @@
 #include "pickups/ammo_controller.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "player/my_player_controller.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
 
 namespace {
 
@@ -29,7 +32,6 @@ class Level0 {
         EXPECT_FALSE(error) << (error ? error->what() : "");
         if (autoplay) player = world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     }
-    ~Level0() { PlayerPosition::position = {}; }
     // Runs until the built-in player is done or `seconds` of game time have passed.
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
@@ -54,7 +56,7 @@ TEST(Level0Scenario, TheLevelStartsCompleteWithItsCountersAndHiddenScreens) {
     run.Run(0.5f);
     for (const auto& line : log.lines())
         EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
-    SceneController& level = SceneController::Instance();
+    SceneController& level = SceneController::Of(run.world);
     EXPECT_NE(level.lootPool.get(), nullptr);
     EXPECT_NE(level.ammoController.get(), nullptr);
     ASSERT_NE(level.winCanvas.get(), nullptr);
@@ -94,11 +96,11 @@ TEST(Level0Scenario, TheAutoplayWinsFromAFreshStoreAndUnlocksLevelOne) {
         EXPECT_EQ(gone, 1);
         EXPECT_EQ(store.GetInt("max_level"), 1) << "saved with the win";
         EXPECT_NEAR(run.TimeOf("level_won") - run.TimeOf("helicopter"), 0.0, 0.02) << "won as it leaves";
-        EXPECT_TRUE(SceneController::Instance().winCanvas->shown());
+        EXPECT_TRUE(SceneController::Of(run.world).winCanvas->shown());
     }
     Level0 again(store, 2, false);
     again.Run(0.1f);
-    EXPECT_EQ(GameManager::Instance().maxLevel, 1) << "the next run starts with level 1 unlocked";
+    EXPECT_EQ(GameManager::Of(again.world).maxLevel, 1) << "the next run starts with level 1 unlocked";
 }
 
 TEST(Level0Scenario, WithoutInputTheSoldierDiesAndTheFailureScreenFollowsAfterTheWait) {
@@ -109,9 +111,9 @@ TEST(Level0Scenario, WithoutInputTheSoldierDiesAndTheFailureScreenFollowsAfterTh
     const double failed = run.TimeOf("level_failed");
     ASSERT_GT(dead, 0.0) << "the zombies should get him";
     ASSERT_GT(failed, 0.0);
-    EXPECT_NEAR(failed - dead, SceneController::Instance().timeBeforeLevelFailed, 0.02);
-    EXPECT_TRUE(SceneController::Instance().loseCanvas->shown());
-    EXPECT_FALSE(SceneController::Instance().winCanvas->shown());
+    EXPECT_NEAR(failed - dead, SceneController::Of(run.world).timeBeforeLevelFailed, 0.02);
+    EXPECT_TRUE(SceneController::Of(run.world).loseCanvas->shown());
+    EXPECT_FALSE(SceneController::Of(run.world).winCanvas->shown());
     EXPECT_EQ(run.world.trace().Count("level_won"), 0);
 }
 
@@ -120,7 +122,7 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
     platform::SettingsStore store;
     Level0 run(store, 3, false);
     run.Run(1.0f / 60.0f);
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(run.world).playerController.get();
     ASSERT_NE(soldier, nullptr);
     int ammoDrops = 0, healthDrops = 0;
     std::size_t seen = 0;
@@ -134,7 +136,8 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
             if (lines[seen]["event"] != "airdrop") continue;
             const bool ammo = lines[seen]["kind"] == "ammo";
             (ammo ? ammoDrops : healthDrops)++;
-            EXPECT_FALSE(ammo ? AmmoController::canSpawnAmmo : AmmoController::canSpawnHealth)
+            EXPECT_FALSE(ammo ? LevelState::Of(run.world).canSpawnAmmo
+                              : LevelState::Of(run.world).canSpawnHealth)
                 << "one of a kind at a time";
         }
     }
@@ -143,6 +146,47 @@ TEST(Level0Scenario, AnEmptyWeaponAndLowHealthEachBringOneAirdropAtATime) {
     // Untouched parachutes expire and re-arm: the pistol's drops never run out, the health one comes
     // again only after the last one went.
     EXPECT_LE(healthDrops, ammoDrops + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player reads the screen first: no zombie comes while he stands where he started, the first comes
+// once he has moved (or, if he never does, after the longest wait), at the spawner's first delay.
+TEST(Level0Scenario, TheFirstZombieComesOnlyOnceTheSoldierHasMoved) {
+    struct Case {
+        const char* name;
+        bool moves;
+    };
+    for (const Case c : {Case{"moving at 4 s", true}, Case{"never moving", false}}) {
+        platform::SettingsStore store;
+        Level0 run(store, 5, false);
+        run.Run(1.0f / 60.0f);
+        const EnemySpawnController* spawner = SceneController::Of(run.world).enemySpawnController.get();
+        ASSERT_NE(spawner, nullptr);
+        ASSERT_GT(spawner->holdUntilMoved, 0.0f) << "the first level holds its zombies";
+        run.Run(4.0f);
+        EXPECT_EQ(run.world.trace().Count("zombie_spawned"), 0) << c.name;
+        double moved = -1.0;
+        if (c.moves) {
+            platform::Input::Of(run.world).SetKey(platform::Key::right, true);
+            run.Run(0.5f);
+            platform::Input::Of(run.world).SetKey(platform::Key::right, false);
+            moved = run.world.time().time;
+        }
+        run.Run(spawner->holdAtMost + spawner->spawnEnemyDelay + 2.0f);
+        const nlohmann::json* first = nullptr;
+        for (const auto& line : run.world.trace().captured())
+            if (line["event"] == "zombie_spawned" && !first) first = &line;
+        ASSERT_NE(first, nullptr) << c.name;
+        const double at = (*first)["time"].get<double>();
+        const double earliest = c.moves ? moved - 0.5 : spawner->holdAtMost;
+        EXPECT_GE(at, earliest + spawner->spawnEnemyDelay - 0.05) << c.name;
+        if (c.moves) {
+            EXPECT_LT(at, spawner->holdAtMost) << c.name << ": his move started it";
+        }
+    }
 }
 
 }  // namespace

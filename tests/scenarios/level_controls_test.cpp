@@ -1,6 +1,7 @@
 // While a menu is over a level, while it is paused and once it is won or lost, the game's controls do
 // nothing in it: two runs that differ only in keys pressed then leave the same trace of the level.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <functional>
 #include <string>
@@ -55,11 +56,11 @@ Outcome PlayLevel(const std::string& script, double until, const std::function<v
     game.RunTo(until);
     Outcome out;
     out.trace = LevelTrace(game);
-    if (const MyPlayerController* soldier = SceneController::Instance().playerController.get()) {
+    if (const MyPlayerController* soldier = SceneController::Of(game.world).playerController.get()) {
         out.x = soldier->transform().position().x;
         out.y = soldier->transform().position().y;
     }
-    out.weapon = static_cast<int>(MyPlayerController::weaponType);
+    out.weapon = static_cast<int>(LevelState::Of(game.world).weaponInHand);
     return out;
 }
 
@@ -81,7 +82,7 @@ TEST(LevelControls, EveryGameKeyInSettingsOverAPausedLevelChangesNothing) {
     bool settingsShown = false;
     const auto look = [&settingsShown](GameFlow& game) {
         game.RunTo(3.4);
-        const SettingsMenu* settings = SettingsMenu::instance.registered();
+        const SettingsMenu* settings = SettingsMenu::Registered(game.world);
         settingsShown = settings && settings->shown();
     };
     const Outcome with = PlayLevel(menus + EveryGameKey(3.5) + back, 9.0, look);
@@ -103,12 +104,12 @@ struct EndCase {
 
 class EndScreens : public ::testing::TestWithParam<EndCase> {};
 
-void Win(GameFlow&) {
-    SceneController::Instance().LevelIsWon();
+void Win(GameFlow& game) {
+    SceneController::Of(game.world).LevelIsWon();
 }
 
-void Die(GameFlow&) {
-    SceneController::Instance().playerController->TakeDamage(1000);
+void Die(GameFlow& game) {
+    SceneController::Of(game.world).playerController->TakeDamage(1000);
 }
 
 // Over an end screen every game key, the pause keys and the HUD's pause button change nothing in the

@@ -18,8 +18,8 @@ int CountOf(const Names& names, const std::string& what) {
 
 // The helicopter's end of a level, without the three minutes of play before it (the autoplay's win is
 // its own scenario).
-void Win() {
-    SceneController::Instance().LevelIsWon();
+void Win(GameFlow& game) {
+    SceneController::Of(game.world).LevelIsWon();
 }
 
 // Winning level 0 shows the win screen with a banner and no interstitial; saves level 1 as unlocked; the
@@ -29,7 +29,7 @@ TEST(LevelEndFlow, WinningLevelZeroLeadsToTheNextBriefing) {
     GameFlow game(store);
     game.Start("0", "3.0 click Next\n");
     game.RunTo(2.0);
-    Win();
+    Win(game);
     game.RunTo(2.5);
     EXPECT_TRUE(game.Shown("WinCanvas"));
     EXPECT_EQ(store.GetInt("max_level"), 1);
@@ -38,7 +38,7 @@ TEST(LevelEndFlow, WinningLevelZeroLeadsToTheNextBriefing) {
     EXPECT_EQ(CountOf(ads, "interstitial show"), 0);
     game.RunTo(3.5);
     EXPECT_EQ(game.world.sceneName(), "Levels");
-    EXPECT_EQ(GameManager::Instance().level, 1);
+    EXPECT_EQ(GameManager::Of(game.world).level, 1);
     EXPECT_TRUE(game.Shown("Briefing"));
     EXPECT_FALSE(game.Shown("LevelList"));
     EXPECT_EQ(game.Events("screen", "name").back(), "Briefing");
@@ -57,7 +57,7 @@ TEST_P(AdMoments, AnInterstitialOnlyAfterTheThirdSixthAndNinthLevel) {
     GameFlow game(store);
     game.Start("0", "", GetParam().level);
     game.RunTo(3.0);  // the interstitial asked for at the start has loaded
-    Win();
+    Win(game);
     game.RunTo(3.5);
     EXPECT_EQ((*game.world.trace().Last("level_won"))["level"], GetParam().level);
     const Names ads = game.Ads();
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Flow, AdMoments,
 // interstitial.
 void Die(GameFlow& game, double at) {
     game.RunTo(at);
-    MyPlayerController* soldier = SceneController::Instance().playerController.get();
+    MyPlayerController* soldier = SceneController::Of(game.world).playerController.get();
     ASSERT_NE(soldier, nullptr);
     soldier->TakeDamage(1000);
     ASSERT_TRUE(soldier->dead);
-    game.RunTo(at + SceneController::Instance().timeBeforeLevelFailed + 0.1);
+    game.RunTo(at + SceneController::Of(game.world).timeBeforeLevelFailed + 0.1);
     EXPECT_TRUE(game.Shown("LooseCanvas"));
     EXPECT_FALSE(game.Shown("WinCanvas"));
     const Names ads = game.Ads();
@@ -97,7 +97,7 @@ TEST(LevelEndFlow, TheFailureScreensDifficultyChangeReloadsTheLevelHarder) {
     GameFlow game(store);
     game.Start("0", "10.0 click Difficulty\n10.5 click HardButton\n");
     game.RunTo(0.5);
-    const int normalDamage = ResourcesController::_Instance().enemyDamage;
+    const int normalDamage = ResourcesController::Of(game.world).enemyDamage;
     Die(game, 2.0);
     const double failedAt = game.world.time().unscaledTime;
     ASSERT_LT(failedAt, 10.0);
@@ -108,13 +108,13 @@ TEST(LevelEndFlow, TheFailureScreensDifficultyChangeReloadsTheLevelHarder) {
     EXPECT_EQ(game.Events("screen", "name").back(), "Difficulty");
     game.RunTo(16.0);
     EXPECT_EQ(game.Events("scene_loaded", "scene"), (Names{"0", "Loading", "0"}));
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::medium);
+    EXPECT_EQ(GameManager::Of(game.world).currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::medium);
     const nlohmann::json* started = game.world.trace().Last("level_started");
     ASSERT_NE(started, nullptr);
     EXPECT_EQ((*started)["difficulty"], 1);
-    const Mission* mission = GameManager::Instance().GetCurrentMission();
+    const Mission* mission = GameManager::Of(game.world).GetCurrentMission();
     ASSERT_NE(mission, nullptr);
-    EXPECT_EQ(ResourcesController::_Instance().enemyDamage, mission->enemyDamageMedium);
+    EXPECT_EQ(ResourcesController::Of(game.world).enemyDamage, mission->enemyDamageMedium);
     EXPECT_EQ(normalDamage, mission->enemyDamageEasy);
     EXPECT_FALSE(store.HasKey("max_level"));
 }

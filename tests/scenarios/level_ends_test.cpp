@@ -2,6 +2,7 @@
 // where he can reach them, and the helicopter takes him when he is already aboard its trigger as the last
 // goal is met.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 
@@ -31,10 +33,9 @@ class LevelEnds : public ::testing::Test {
         EXPECT_FALSE(error) << (error ? error->what() : "");
         world.Step(kFrame);
     }
-    ~LevelEnds() override { PlayerPosition::position = {}; }
 
-    MyPlayerController& soldier() { return *SceneController::Instance().playerController; }
-    MissionsManager& missions() { return *SceneController::Instance().missionManager; }
+    MyPlayerController& soldier() { return *SceneController::Of(world).playerController; }
+    MissionsManager& missions() { return *SceneController::Of(world).missionManager; }
     // Puts him at x on the ground floor, at rest, kept alive and facing the way he was.
     void Stand(float x) {
         soldier().transform().setPosition({x, 0.05f, 0.0f});
@@ -63,12 +64,16 @@ class LevelEnds : public ::testing::Test {
 };
 
 // Against either end, every zombie comes where he can be reached: on his open side when his own side
-// is out, never past an end (half a zombie's width, 0.25, inside).
+// is out, never past an end (half a zombie's width, 0.25, inside), out of the camera's sight but not
+// farther than a view's width beyond it.
 TEST_F(LevelEnds, ZombiesSpawnOnlyInsideTheEnds) {
     struct Case {
         float x;        // where he stands
         bool leftOpen;  // which side the spawns must lean to
     };
+    const platform::Camera* camera = platform::Camera::main(world);
+    ASSERT_NE(camera, nullptr);
+    const float half = camera->view().halfWidth();
     for (const Case c : {Case{109.7f, true}, Case{8.3f, false}}) {
         const std::size_t before = Events("zombie_spawned").size();
         HoldAt(c.x, 60.0f, [] {});
@@ -79,7 +84,8 @@ TEST_F(LevelEnds, ZombiesSpawnOnlyInsideTheEnds) {
             const float x = spawned[i]["x"].get<float>();
             EXPECT_GE(x, 8.0f + 0.25f) << "standing at " << c.x;
             EXPECT_LE(x, 110.0f - 0.25f) << "standing at " << c.x;
-            EXPECT_LE(std::abs(x - c.x), 4.0f);
+            EXPECT_GE(std::abs(x - c.x), half) << "standing at " << c.x;
+            EXPECT_LE(std::abs(x - c.x), 4.0f * half) << "standing at " << c.x;
             if ((x < c.x) == c.leftOpen) ++nearSide;
         }
         EXPECT_EQ(nearSide, static_cast<int>(spawned.size() - before)) << "all on his open side";
@@ -95,7 +101,7 @@ TEST_F(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
     };
     const float offset = 1.6f;  // the level's spawnOffset.x
     for (const Case c : {Case{109.7f, 109.7f - offset}, Case{60.0f, 60.0f + offset}}) {
-        AmmoController::CanSpawnItem(CollectibleType::ammo);
+        AmmoController::CanSpawnItem(world, CollectibleType::ammo);
         const std::size_t before = Events("airdrop").size();
         HoldAt(c.x, 0.5f, [&] {
             soldier().weaponInHand.bulletsInCartridge = 0;

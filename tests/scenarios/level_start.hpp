@@ -4,6 +4,7 @@
 // starts), the game-wide objects, then the scene loaded.
 #include <optional>
 #include <string>
+#include "game/level_state.hpp"
 
 #include "game/launch_options.hpp"
 #include "platform/app/standard_systems.hpp"
@@ -21,7 +22,6 @@ inline std::optional<platform::DataError> StartLevel(platform::World& world, pla
                                                      int level, int difficulty, std::string scene = {}) {
     world.setStore(&store);
     platform::InstallStandardSystems(world);
-    MyPlayerController::weaponType = WeaponType::pistol;
     if (level >= 0) {
         LaunchOptions& launch = LaunchOptions::KeptIn(world);
         launch.level = level;

@@ -35,8 +35,8 @@ TEST_P(MenuToLevel, ANewGameReachesLevelZeroAndItRuns) {
     const double atStart = game.world.time().time;
     game.RunTo(9.0);
     EXPECT_NEAR(game.world.time().time - atStart, 1.0, 0.02) << "the level's time runs";
-    ASSERT_NE(SceneController::Instance().playerController.get(), nullptr);
-    EXPECT_FALSE(SceneController::Instance().playerController->dead);
+    ASSERT_NE(SceneController::Of(game.world).playerController.get(), nullptr);
+    EXPECT_FALSE(SceneController::Of(game.world).playerController->dead);
     for (const auto& line : log.lines())
         EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
 }

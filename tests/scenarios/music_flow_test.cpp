@@ -53,7 +53,7 @@ TEST(MusicFlow, EveryBriefingAndTheHelpHaveTheTheme) {
         GameFlow game(store);
         game.Start("0", "3.0 click Next\n");
         game.RunTo(2.0);
-        SceneController::Instance().LevelIsWon();
+        SceneController::Of(game.world).LevelIsWon();
         game.RunTo(4.0);
         ASSERT_TRUE(game.Shown("Briefing"));
         EXPECT_EQ(Music(game), (Names{"level_music start", "level_music stop", "menu_music start"}));
@@ -109,7 +109,7 @@ TEST(MusicFlow, TheSettingsScreensSwitchStopsTheMusicWhereverItIsOpened) {
     menu.Start("MainMenu", "0.5 click SettingsButton\n1.0 click MusicSwitchButton\n");
     menu.RunTo(0.8);
     EXPECT_EQ(menu.world.FindByName("MusicSwitchButton label")->GetComponent<platform::Text>()->text, u"Off");
-    auto* theme = MenuSoundManager::Instance().musicSource.get();
+    auto* theme = MenuSoundManager::Of(menu.world).musicSource.get();
     ASSERT_NE(theme, nullptr);
     EXPECT_TRUE(theme->mute) << "stored off, the theme starts silent";
     menu.RunTo(1.5);

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Flow, PauseInLevel,
                                            PauseWay{"Escape", "1.0 down escape\n1.1 up escape\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-bool SettingsShown() {
-    const SettingsMenu* menu = SettingsMenu::instance.registered();
+bool SettingsShown(GameFlow& game) {
+    const SettingsMenu* menu = SettingsMenu::Registered(game.world);
     return menu && menu->shown();
 }
 
@@ -60,10 +60,10 @@ TEST_P(PauseSettings, OpensOverThePauseMenuAndBackReturnsToIt) {
     game.Start("0", std::string("1.0 down p\n1.1 up p\n1.5 click Settings\n") + GetParam().back +
                         "2.5 click Continue\n");
     game.RunTo(1.7);
-    EXPECT_TRUE(SettingsShown());
+    EXPECT_TRUE(SettingsShown(game));
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 0.0f);
     game.RunTo(2.3);
-    EXPECT_FALSE(SettingsShown());
+    EXPECT_FALSE(SettingsShown(game));
     EXPECT_TRUE(game.Shown("PauseMenu"));
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 0.0f);
     EXPECT_EQ(game.world.sceneName(), "0");

@@ -1,6 +1,7 @@
 // How many copies an effect pool makes at the start is the designers' to tune: it must never change
 // what happens in a seeded run, only whether the pool has to grow in play.
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,6 @@ std::vector<std::string> Play(int poolCount, int& growths) {
         }
         lines.push_back(line.dump());
     }
-    PlayerPosition::position = {};
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "game/level_state.hpp"
 
 #include <string>
 
@@ -31,7 +32,7 @@ class SoldierLevel : public ::testing::Test {
         platform::InstallStandardSystems(world);
         world.trace().Capture();
         // Class-wide values outlive levels; a stale weapon from another test must not leak in.
-        MyPlayerController::weaponType = WeaponType::rifle;
+        LevelState::Of(world).weaponInHand = WeaponType::rifle;
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         const auto error = world.LoadSceneNow("SoldierTest");
         EXPECT_FALSE(error) << (error ? error->what() : "");
@@ -39,7 +40,6 @@ class SoldierLevel : public ::testing::Test {
         soldier = world.FindObjectOfType<MyPlayerController>();
         EXPECT_NE(soldier, nullptr);
     }
-    ~SoldierLevel() override { PlayerPosition::position = {}; }
 
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -49,8 +49,8 @@ class SoldierLevel : public ::testing::Test {
     void Hold(platform::Key key) { platform::Input::Of(world).SetKey(key, true); }
     void Release(platform::Key key) { platform::Input::Of(world).SetKey(key, false); }
     platform::Vec3 Position() const { return soldier->transform().position(); }
-    std::string AmmoText() const {
-        const platform::Text* t = SceneController::Instance().ammoText.get();
+    std::string AmmoText() {
+        const platform::Text* t = SceneController::Of(world).ammoText.get();
         return t ? t->utf8() : std::string("<none>");
     }
     platform::SettingsStore store;

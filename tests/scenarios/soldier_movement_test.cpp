@@ -1,3 +1,4 @@
+#include "game/level_state.hpp"
 #include "soldier_level_fixture.hpp"
 
 #include "camera/camera_move.hpp"
@@ -73,10 +74,10 @@ class SoldierOnALedge : public SoldierLevel {
     void StepOffLedgeAt(float x, float top) {
         // Placed there as if the level had started with him on it (his start hook notes where he stands).
         soldier->transform().setPosition({x - 0.8f, top + 0.05f, 0.0f});
-        MyPlayerController::lastGroundPosition = Position();
+        LevelState::Of(world).lastGroundPosition = Position();
         Seconds(0.5f);
         ASSERT_TRUE(soldier->IsGrounded());
-        ASSERT_NEAR(MyPlayerController::lastGroundPosition.y, top, 0.06f);
+        ASSERT_NEAR(LevelState::Of(world).lastGroundPosition.y, top, 0.06f);
         Hold(Key::right);
         Seconds(0.6f);
         Release(Key::right);

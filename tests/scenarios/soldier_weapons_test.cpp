@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "game/level_state.hpp"
 
 #include "game/resources_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -16,12 +17,12 @@ namespace {
 using platform::Key;
 
 TEST_F(SoldierLevel, TheLevelStartsWithAFullPistolEvenAfterAnotherWeapon) {
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(AmmoText(), "7/ 21");
     EXPECT_EQ(soldier->health, 100);
-    const platform::Image* picture = SceneController::Instance().weaponSystem->ammoUI.get();
+    const platform::Image* picture = SceneController::Of(world).weaponSystem->ammoUI.get();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->sprite, ResourcesController::_Instance().ammoPistol);
+    EXPECT_EQ(picture->sprite, ResourcesController::Of(world).ammoPistol);
 }
 
 TEST_F(SoldierLevel, LeftControlFiresPistolBulletsThatHitTheTarget) {
@@ -38,7 +39,7 @@ TEST_F(SoldierLevel, LeftControlFiresPistolBulletsThatHitTheTarget) {
     EXPECT_EQ(shots, 2);
     EXPECT_EQ(AmmoText(), std::to_string(7 - shots) + "/ 21");
     EXPECT_EQ(target->hits, shots);
-    EXPECT_EQ(target->lastDamage, ResourcesController::_Instance().playerDamagePistol);
+    EXPECT_EQ(target->lastDamage, ResourcesController::Of(world).playerDamagePistol);
     const nlohmann::json* shot = world.trace().Last("shot");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ((*shot)["weapon"], 0);
@@ -69,7 +70,7 @@ TEST_F(SoldierLevel, WithNothingLeftTheHeldTriggerClicksAgainAndAgain) {
     Hold(Key::lctrl);
     Frame();  // the pressing frame fires
     ASSERT_EQ(world.trace().Count("shot"), 1);
-    const platform::AudioClip* click = ResourcesController::_Instance().emptyAmmo;
+    const platform::AudioClip* click = ResourcesController::Of(world).emptyAmmo;
     ASSERT_NE(click, nullptr);
     int overlapping = 0;
     for (int i = 0; i < 60; ++i) {
@@ -87,17 +88,17 @@ TEST_F(SoldierLevel, WithNothingLeftTheHeldTriggerClicksAgainAndAgain) {
 }
 
 TEST_F(SoldierLevel, SwitchingWeaponsSwapsTheAnimatorAndTheHudPicture) {
-    WeaponSystem& weapons = *SceneController::Instance().weaponSystem;
+    WeaponSystem& weapons = *SceneController::Of(world).weaponSystem;
     weapons.AddPlayerType(WeaponType::rifle, 30);
     Frame();
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::rifle);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::rifle);
     EXPECT_EQ(soldier->bodyAnimator->controller->name, "soldier_rifle");
-    EXPECT_EQ(weapons.ammoUI->sprite, ResourcesController::_Instance().ammoRifle);
+    EXPECT_EQ(weapons.ammoUI->sprite, ResourcesController::Of(world).ammoRifle);
     weapons.SwitchWeapon();
     Frame();
-    EXPECT_EQ(MyPlayerController::weaponType, WeaponType::pistol);
+    EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(soldier->bodyAnimator->controller->name, "soldier_pistol");
-    EXPECT_EQ(weapons.ammoUI->sprite, ResourcesController::_Instance().ammoPistol);
+    EXPECT_EQ(weapons.ammoUI->sprite, ResourcesController::Of(world).ammoPistol);
     EXPECT_EQ(AmmoText(), "7/ 21");
 }
 

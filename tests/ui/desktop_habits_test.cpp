@@ -24,7 +24,7 @@ class DesktopHabitsTest : public MenuWorld {
     void SetUp() override {
         Start("Story");
         Run(0.05);
-        DesktopHabits* habits = DesktopHabits::instance.registered();
+        DesktopHabits* habits = DesktopHabits::Registered(world);
         ASSERT_NE(habits, nullptr);
         habits->pauseMenuClass = "HabitsPauseMenu";
         platform::GameObject* holder = world.CreateObject("pause menu");

@@ -24,13 +24,13 @@ TEST_P(MenuInGameTest, LeavesTheLevelTheWayItSays) {
     Start("Story");
     Run(0.05);
     auto* menu = world.CreateObject("menu")->AddComponent<MenuInGame>();
-    GameManager::Instance().level = w.level;
-    GameManager::Instance().maxLevel = 2;
+    GameManager::Of(world).level = w.level;
+    GameManager::Of(world).maxLevel = 2;
     world.time().timeScale = 0.0f;
     (menu->*w.operation)();
     EXPECT_EQ(world.time().timeScale, 1.0f);
     EXPECT_EQ(store.HasKey("max_level"), w.saves);
-    EXPECT_EQ(GameManager::Instance().level, w.levelAfter);
+    EXPECT_EQ(GameManager::Of(world).level, w.levelAfter);
     Run(0.05);
     if (world.sceneName() != w.scene) {
         ASSERT_TRUE(world.lastLoadError().has_value()) << w.name;
@@ -51,10 +51,10 @@ TEST_F(MenuWorld, ADifficultyChosenOnTheFailureScreenReplaysTheLevel) {
     Start("Story");
     Run(0.05);
     auto* menu = world.CreateObject("difficulty")->AddComponent<LevelOfDifficultyMenu>();
-    GameManager::Instance().level = 1;
+    GameManager::Of(world).level = 1;
     world.time().timeScale = 0.0f;
     menu->SetLevelOfDifficulty(2);
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
+    EXPECT_EQ(GameManager::Of(world).currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
     EXPECT_FALSE(store.HasKey("difficultLevel"));  // reaches the store at the next save
     Run(0.05);
     EXPECT_EQ(world.sceneName(), "Loading");

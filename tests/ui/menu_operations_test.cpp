@@ -35,7 +35,7 @@ TEST_P(DifficultyTextTest, NamesTheCurrentDifficultyOrLeavesTheText) {
     auto* menu = Find<LevelOfDifficultyMenu>();
     ASSERT_NE(menu, nullptr);
     menu->label->text = u"before";
-    GameManager::Instance().currentLevelOfDifficulty =
+    GameManager::Of(world).currentLevelOfDifficulty =
         static_cast<GameManager::LevelsOfDifficulty>(GetParam().difficulty);
     menu->SetText();
     EXPECT_EQ(menu->label->utf8(), GetParam().text);
@@ -71,9 +71,9 @@ TEST_F(MenuWorld, NewGameOverProgressAsksThenWipesEverythingButTheDifficultyInMe
 
     menu->NewGameYes();
     EXPECT_TRUE(store.values().empty());  // the music switch too
-    EXPECT_EQ(GameManager::Instance().maxLevel, 0);
-    EXPECT_EQ(GameManager::Instance().level, 0);
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
+    EXPECT_EQ(GameManager::Of(world).maxLevel, 0);
+    EXPECT_EQ(GameManager::Of(world).level, 0);
+    EXPECT_EQ(GameManager::Of(world).currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::hard);
     EXPECT_TRUE(Shown(Object("Difficulty")));
     EXPECT_EQ(Utf8(Object("Current")), "Current level of difficulty: Legend");
     EXPECT_FALSE(menu->continueButton->interactable);
@@ -88,7 +88,7 @@ TEST_F(MenuWorld, QuestionsOpenAndCloseAndQuitSavesFirst) {
     menu->QuitGameNo();
     EXPECT_FALSE(Shown(Object("QuitQuestion")));
     EXPECT_FALSE(world.quitRequested());
-    GameManager::Instance().currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::medium;
+    GameManager::Of(world).currentLevelOfDifficulty = GameManager::LevelsOfDifficulty::medium;
     menu->QuitGameYes();
     EXPECT_TRUE(world.quitRequested());
     EXPECT_EQ(store.GetInt("difficultLevel", -1), 1);
@@ -150,9 +150,9 @@ TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
     button->interactable = false;
     auto* menu = holder->AddComponent<MainMenu>();
     menu->continueButton = button;
-    GameManager::Instance().level = 3;
+    GameManager::Of(world).level = 3;
     Run(0.05);
-    EXPECT_EQ(GameManager::Instance().level, 0);  // progress was loaded
+    EXPECT_EQ(GameManager::Of(world).level, 0);  // progress was loaded
     EXPECT_FALSE(button->interactable);
 }
 
@@ -166,7 +166,7 @@ TEST_P(LoadingTest, WaitsItsDelayThenAsksForTheLevelOrTheFinish) {
     platform::LogCapture log;
     Start("Loading");
     Run(0.05);  // the game manager's start loads the progress (and resets the level)
-    GameManager::Instance().level = GetParam().level;
+    GameManager::Of(world).level = GetParam().level;
     Run(1.85);
     EXPECT_EQ(world.sceneName(), "Loading");
     Run(0.2);
@@ -211,7 +211,7 @@ TEST_F(LevelsTest, ALockedLevelDoesNothing) {
     EXPECT_TRUE(Level(1)->levelIsOpen);
     EXPECT_FALSE(Level(2)->levelIsOpen);
     Level(2)->StartLevel();
-    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_EQ(GameManager::Of(world).level, 0);
     EXPECT_TRUE(Shown(Object("LevelList")));
     EXPECT_FALSE(Shown(Object("Briefing")));
 }
@@ -223,7 +223,7 @@ TEST_F(LevelsTest, TheBriefingShowsGoalsAndDropsAndGreysOnlyWeaponsTheLevelLacks
     const platform::Sprite* rifle = PictureOf("Rifle drops");
 
     Level(2)->StartLevel();  // rifle none, shotgun 2 drops of 10
-    EXPECT_EQ(GameManager::Instance().level, 1);
+    EXPECT_EQ(GameManager::Of(world).level, 1);
     EXPECT_TRUE(Shown(Object("Briefing")));
     EXPECT_FALSE(Shown(Object("LevelList")));
     EXPECT_EQ(Utf8(Object("Rifle drops count")), "X");
@@ -242,7 +242,7 @@ TEST_F(LevelsTest, TheBriefingShowsGoalsAndDropsAndGreysOnlyWeaponsTheLevelLacks
 TEST_F(LevelsTest, EnteredWithALevelSelectedItOpensThatBriefing) {
     Start("MainMenu");
     Run(0.05);
-    GameManager::Instance().level = 2;
+    GameManager::Of(world).level = 2;
     world.LoadScene("Levels");
     Run(0.05);
     EXPECT_TRUE(Shown(Object("Briefing")));
@@ -253,7 +253,7 @@ TEST_F(LevelsTest, ALevelOutsideTheMissionListHasNoBriefingAndNothingBreaks) {
     platform::LogCapture log;
     Start("MainMenu");
     Run(0.05);
-    GameManager::Instance().level = 40;
+    GameManager::Of(world).level = 40;
     world.LoadScene("Levels");
     Run(0.05);
     EXPECT_EQ(Find<LevelsController>()->currentMission, nullptr);
@@ -279,7 +279,7 @@ TEST_F(MenuWorld, ALevelButtonWithoutALevelListOnlyReportsIt) {
     auto* level = world.CreateObject("stray level")->AddComponent<GameLevel>();
     Run(0.05);
     level->StartLevel();
-    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_EQ(GameManager::Of(world).level, 0);
     EXPECT_TRUE(log.contains(platform::LogLevel::error,
                              "GameLevel on 'stray level': no LevelsController in the scene"));
     EXPECT_EQ(world.sceneName(), "Story");

@@ -38,8 +38,8 @@ TEST_P(MenuPathTest, LeadsFromNewGameToTheFirstLevel) {
               (Names{"MainMenu", "Difficulty", "Story", "LevelList", "Briefing", "Loading"}));
     EXPECT_EQ(Events("button", "name"),
               (Names{"NewGameButton", "HardButton", "StoryYesButton", "Level1Button", "StartMissionButton"}));
-    EXPECT_EQ(GameManager::Instance().currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::medium);
-    EXPECT_EQ(GameManager::Instance().level, 0);
+    EXPECT_EQ(GameManager::Of(world).currentLevelOfDifficulty, GameManager::LevelsOfDifficulty::medium);
+    EXPECT_EQ(GameManager::Of(world).level, 0);
     ExpectLevelZeroRequested(world, scenes);
 }
 
@@ -84,7 +84,7 @@ TEST_F(MenuWorld, AMissingSceneIsLoggedAndTheCurrentOneStays) {
     platform::LogCapture log;
     Start("Story");
     Run(0.05);
-    GameManager::instance.registered()->LoadingNextLevel();  // the only way to "mission"
+    GameManager::Registered(world)->LoadingNextLevel();  // the only way to "mission"
     Run(0.1);
     EXPECT_EQ(world.sceneName(), "Story");
     bool named = false;

@@ -48,10 +48,10 @@ TEST_P(MenuScreens, DrawAtPlayingSizes) {
     } else if (std::string(s.scene) == "controls") {
         world.LoadScene("Settings");
         Run(0.05);
-        ASSERT_NE(SettingsMenu::instance.registered(), nullptr);
-        SettingsMenu::instance.registered()->OpenControls();
+        ASSERT_NE(SettingsMenu::Registered(world), nullptr);
+        SettingsMenu::Registered(world)->OpenControls();
     } else if (std::string(s.scene) != "MainMenu") {
-        GameManager::Instance().level = s.level;
+        GameManager::Of(world).level = s.level;
         world.LoadScene(s.scene);
         Run(0.05);
     }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <map>
+#include "game/level_state.hpp"
 
 #include "platform/physics/box_collider_2d.hpp"
+#include "platform/render/camera.hpp"
 #include "zombie_level.hpp"
 
 namespace {
@@ -52,7 +54,7 @@ TEST_F(EnemySpawning, TheCapRisesOnTheFirstFrameAfterTheIntervalAndTheTimerResta
 
 // Zombies from above and from below: side 1 is always 2 to the left, side 0 is 2 to 4 to the right.
 TEST_F(EnemySpawning, SpawnPointsLieBesideTheSoldierAboveOrBelow) {
-    const platform::Vec3 player = PlayerPosition::position;
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
     int up = 0, down = 0;
     for (int i = 0; i < 200; ++i) {
         const platform::Vec2 p = spawner().ChooseSpawnPosition();
@@ -79,7 +81,7 @@ TEST_F(EnemySpawning, NoZombieComesBehindAnEndOfTheLevel) {
         std::vector<float> ends;   // metres from the soldier
         std::vector<float> sides;  // where zombies may come, from him
     };
-    const platform::Vec3 player = PlayerPosition::position;
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
     for (const Case& c : {Case{"an end on the right", {1.0f}, {-2.0f, -3.0f, -4.0f}},
                           Case{"an end on the left", {-1.0f}, {2.0f, 3.0f, 4.0f}},
                           Case{"ends on both sides", {1.0f, -1.0f}, {0.0f}},
@@ -100,6 +102,61 @@ TEST_F(EnemySpawning, NoZombieComesBehindAnEndOfTheLevel) {
             if (std::find(seen.begin(), seen.end(), dx) == seen.end()) seen.push_back(dx);
         }
         EXPECT_EQ(seen.size(), c.sides.size()) << c.name << ": every side of the case comes";
+        for (platform::GameObject* o : made)
+            world.Destroy(o);
+        Frames(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Out of sight, as the shipped levels spawn: past the camera's view and at least half its width from the
+// soldier, on the side an end of the level leaves open, and nowhere when both are closed.
+TEST_F(EnemySpawning, OutOfSightPointsLiePastTheViewOnAnOpenSide) {
+    EnemySpawnController& s = spawner();
+    s.outOfSight = true;
+    s.sightMargin = 1.0f;
+    s.sightSpread = 1.0f;
+    s.maxSpawnDrop = 0.5f;
+    s.standRoom = 1.2f;
+    s.climbLayer = 1u << world.layers().Find("TransparentFX");
+    const platform::Camera* camera = platform::Camera::main(world);
+    ASSERT_NE(camera, nullptr);
+    struct Case {
+        const char* name;
+        std::vector<float> ends;  // metres from the soldier
+        int left, right;          // -1: none may come that side, 1: some must
+    };
+    const platform::Vec3 player = LevelState::Of(world).soldierPosition;
+    for (const Case& c :
+         {Case{"both sides open", {}, 1, 1}, Case{"an end on the right", {3.0f}, 1, -1},
+          Case{"an end on the left", {-3.0f}, -1, 1}, Case{"ends on both sides", {3.0f, -3.0f}, -1, -1}}) {
+        std::vector<platform::GameObject*> made;
+        for (float x : c.ends) {
+            platform::GameObject* o = world.CreateObject("end");
+            o->setTag("DeadEnd");
+            o->transform().setPosition(player + platform::Vec3{x, 0.0f, 0.0f});
+            o->AddComponent<platform::BoxCollider2D>()->setSize({0.5f, 40.0f});
+            made.push_back(o);
+        }
+        Frames(1);
+        const platform::View view = camera->view();
+        int left = 0, right = 0, none = 0;
+        for (int i = 0; i < 100; ++i) {
+            const platform::Vec2 p = s.ChooseSpawnPosition();
+            if (!s.spawnPointFound) {
+                ++none;
+                continue;
+            }
+            EXPECT_GE(std::abs(p.x - player.x), view.halfWidth()) << c.name;
+            EXPECT_GT(std::abs(p.x - view.center.x), view.halfWidth()) << c.name << ": out of sight";
+            (p.x < player.x ? left : right)++;
+        }
+        EXPECT_EQ(left > 0, c.left > 0) << c.name;
+        EXPECT_EQ(right > 0, c.right > 0) << c.name;
+        EXPECT_EQ(none > 0, c.left < 0 && c.right < 0) << c.name;
         for (platform::GameObject* o : made)
             world.Destroy(o);
         Frames(1);

@@ -57,12 +57,13 @@ TEST_F(ZombieParts, ThePatrolInterruptHoldsFromExactlyItsTime) {
     }
 }
 
-// Two player bullets 1 s apart through the sensing trigger keep bulletIsNear raised until `wait`
-// (1.5 s) after the second one.
+// Two player bullets through the sensing trigger, the second within `wait` of the first, keep
+// bulletIsNear raised until `wait` after the second one.
 TEST_F(ZombieParts, TheBulletFlagLastsWaitSecondsAfterTheLatestBullet) {
     auto* sense = zombie->transform().GetChild(1)->gameObject().GetComponent<TrackPlayersBullets>();
     ASSERT_NE(sense, nullptr);
-    ASSERT_FLOAT_EQ(sense->wait, 1.5f);
+    const float wait = sense->wait;  // seconds, as the zombie's data gives it
+    ASSERT_GT(wait, 0.2f);
     platform::GameObject* bullet = level().playerBulletPool->getPlayerBullet();
     ASSERT_NE(bullet, nullptr);
     bullet->transform().setPosition({-30.0f, 8.0f, 0.0f});  // far from everything: only the calls below count
@@ -70,10 +71,10 @@ TEST_F(ZombieParts, TheBulletFlagLastsWaitSecondsAfterTheLatestBullet) {
 
     sense->OnTriggerEnter(*collider);
     EXPECT_TRUE(zombie->bulletIsNear());
-    Seconds(1.0f);
+    Seconds(wait * 0.6f);
     sense->OnTriggerEnter(*collider);
-    Seconds(1.45f);
-    EXPECT_TRUE(zombie->bulletIsNear()) << "2.45 s after the first, 1.45 s after the second";
+    Seconds(wait - 0.05f);
+    EXPECT_TRUE(zombie->bulletIsNear()) << "past the wait after the first bullet, within it after the second";
     Seconds(0.1f);
     EXPECT_FALSE(zombie->bulletIsNear());
 }

@@ -1,4 +1,5 @@
 #include "camera/player_position.hpp"
+#include "game/level_state.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "zombie_level.hpp"
@@ -66,9 +67,10 @@ TEST_F(WallClimbing, AZombieFromBelowEndsWalkingOnTheSoldiersFloor) {
     EXPECT_NEAR(z->transform().position().y, 0.0f, 0.1f);
 }
 
-// Without a climbable wall behind it, a climbing zombie lets go and falls.
+// Without a climbable wall behind it (above the back wall's top, within the zombies' reach of the
+// soldier), a climbing zombie lets go and falls.
 TEST_F(WallClimbing, AZombieOffTheWallLetsGo) {
-    ZombieController* z = Release({30.0f, 6.0f, 0.0f}, SpawnPosType::up);
+    ZombieController* z = Release({10.0f, 11.0f, 0.0f}, SpawnPosType::up);
     ASSERT_NE(z, nullptr);
     Frames(10);
     EXPECT_FALSE(z->IsClimbing());
@@ -88,7 +90,7 @@ TEST_F(WallClimbing, ADescentReversesOnlyForASoldierAboveItAndItsTarget) {
         walls->distance = 5.0f;
         walls->targetPosition = {3.0f, 4.0f};
         walls->rigidBody->setVelocity({0.0f, -0.8f});
-        PlayerPosition::position = {1.0f, c.playerY, 0.0f};
+        LevelState::Of(world).soldierPosition = {1.0f, c.playerY, 0.0f};
         EXPECT_EQ(walls->CheckIfNeedToStop(), !c.reverses) << "soldier at " << c.playerY;
         EXPECT_EQ(walls->spawnPosType, c.reverses ? SpawnPosType::down : SpawnPosType::up) << c.playerY;
         if (c.reverses) {
@@ -115,7 +117,7 @@ TEST_F(WallClimbing, ARiserHighAboveTheSoldierDropsOntoAFloorJustUnderIt) {
         ASSERT_NE(walls, nullptr);
         walls->distance = c.distance;
         walls->rigidBody->setVelocity({0.0f, c.velocityY});
-        PlayerPosition::position = {1.0f, 0.0f, 0.0f};
+        LevelState::Of(world).soldierPosition = {1.0f, 0.0f, 0.0f};
         ZombieController* z = walls->owner.get();
         EXPECT_EQ(walls->CheckIfNeedToStop(), !c.drops) << "at " << c.y << " moving " << c.velocityY;
         EXPECT_EQ(z->IsClimbing(), !c.drops) << "at " << c.y << " moving " << c.velocityY;

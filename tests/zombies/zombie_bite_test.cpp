@@ -25,7 +25,7 @@ class ZombieBite : public ZombieLevel {
 // The attack clip's bite event reaches the soldier's damage form within the handler's reach (inclusive)
 // and takes exactly enemyDamage; beyond it nothing happens.
 TEST_F(ZombieBite, TheBiteEventTakesEnemyDamageWithinReach) {
-    const int bite = ResourcesController::_Instance().enemyDamage;
+    const int bite = ResourcesController::Of(world).enemyDamage;
     ASSERT_GT(bite, 0);
     struct Case {
         float reachFraction;
@@ -49,7 +49,7 @@ TEST_F(ZombieBite, TheBiteEventTakesEnemyDamageWithinReach) {
 // Left to itself, a zombie within distanceToAttack stops, attacks, and its clip bites him: his health
 // falls in steps of enemyDamage.
 TEST_F(ZombieBite, AnAttackingZombieBitesHimThroughItsClip) {
-    const int bite = ResourcesController::_Instance().enemyDamage;
+    const int bite = ResourcesController::Of(world).enemyDamage;
     ZombieController* z = BesideHim(0.6f);
     ASSERT_NE(z, nullptr);
     int first = 0;

@@ -1,4 +1,5 @@
 #include "zombie_level.hpp"
+#include "game/level_state.hpp"
 
 #include "platform/app/standard_systems.hpp"
 
@@ -18,13 +19,8 @@ ZombieLevel::ZombieLevel() : world(EVAC_SOURCE_DATA_DIR, 2) {
     world.trace().Capture();
 }
 
-// Class-wide values outlive a level; the next test must not inherit them.
-ZombieLevel::~ZombieLevel() {
-    PlayerPosition::position = {};
-}
-
 void ZombieLevel::Load(const std::string& scene) {
-    MyPlayerController::weaponType = WeaponType::pistol;
+    LevelState::Of(world).weaponInHand = WeaponType::pistol;
     world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     const auto error = world.LoadSceneNow(scene);
     ASSERT_FALSE(error) << error->what();

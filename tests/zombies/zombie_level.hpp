@@ -23,7 +23,6 @@ class ZombieLevel : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     ZombieLevel();
-    ~ZombieLevel() override;
 
     // Loads the level and runs its first frame (the start hooks: pool filled, spawner armed).
     void Load(const std::string& scene = "ZombieTest");
@@ -37,7 +36,7 @@ class ZombieLevel : public ::testing::Test {
         platform::Vec3 at, EnemySpawnController::SpawnPosType type = EnemySpawnController::SpawnPosType::up);
     std::vector<ZombieController*> ActiveZombies() const;
 
-    SceneController& level() { return SceneController::Instance(); }
+    SceneController& level() { return SceneController::Of(world); }
     MyPlayerController& soldier() { return *level().playerController; }
     EnemyPool& pool() { return *level().enemyPool; }
     EnemySpawnController& spawner() { return *level().enemySpawnController; }

@@ -20,7 +20,7 @@ TEST_F(ZombieLevel, ZombiesSpawnClimbBiteDieToBulletsAndReturnToThePool) {
     Load();
     MyPlayerController& him = soldier();
     platform::Input& input = platform::Input::Of(world);
-    const int bite = ResourcesController::_Instance().enemyDamage;
+    const int bite = ResourcesController::Of(world).enemyDamage;
     ASSERT_GT(bite, 0);
     const int firstCap = spawner().maxEnemyCountAlive;
 

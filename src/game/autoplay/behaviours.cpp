@@ -60,6 +60,12 @@ void AutoplayBehaviours::PickTargets(AutoplayFrame& f) const {
         if (arrow != 0 && (z.target->transform().position().x - f.me.x) * static_cast<float>(arrow) < 0.0f)
             z.target = nullptr;
     }
+    if (z.standing && f.mission && !f.eyes.samplesDone() && z.bestStanding > f.tune.behindReach) {
+        const int arrow = f.eyes.ArrowDirection();
+        if (arrow != 0 && (z.standing->transform().position().x - f.me.x) * static_cast<float>(arrow) < 0.0f)
+            z.standing = nullptr;
+    }
+    if (!z.target) z.standing = nullptr;
     // Enough killed: the rest are outrun (they pass through him), not fought, on the way to what is left.
     if (f.mission && f.eyes.killsDone()) {
         z.target = nullptr;
@@ -206,6 +212,8 @@ bool AutoplayBehaviours::HoldFire(AutoplayFrame& f) {
     const AutoplayPerception::Zombies& z = f.zombies;
     if (!z.target || z.best >= f.tune.fireRange || f.dry || !z.target->movementSettings.isCrawling)
         return false;
+    // One standing behind the crawler is shot over its head.
+    if (z.standing && z.bestStanding < f.tune.fireRange) return false;
     // Crawling under the shots: they fly over it. Hold fire, facing it, until it gets up; step away from
     // it meanwhile when it is close and the way back is clear.
     doing_ = "hold_fire";
@@ -221,9 +229,11 @@ bool AutoplayBehaviours::HoldFire(AutoplayFrame& f) {
 bool AutoplayBehaviours::Shoot(AutoplayFrame& f) {
     const AutoplayPerception::Zombies& z = f.zombies;
     if (!z.target || z.best >= f.tune.fireRange || f.dry) return false;
-    // Turn towards it with a short step, then stand and shoot.
+    // Turn towards it with a short step, then stand and shoot: the nearest standing one, the shots flying
+    // over any crawling nearer.
     doing_ = "shoot";
-    Face(f, f.zombieRight, true);
+    const BaseZombieController* aim = z.standing ? z.standing : z.target;
+    Face(f, aim->transform().position().x > f.me.x, true);
     return true;
 }
 

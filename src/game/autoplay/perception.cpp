@@ -41,7 +41,7 @@ T* TaggedShown(const platform::World& world, const char* tag) {
 
 bool AutoplayPerception::FindLevel(platform::World& world) {
     world_ = &world;
-    const SceneController* level = SceneController::instance.registered();
+    const SceneController* level = SceneController::Registered(world);
     if (level == levelSeen_ && soldier_) return false;
     levelSeen_ = level;
     soldier_ = world.FindObjectOfType<MyPlayerController>();
@@ -125,6 +125,10 @@ AutoplayPerception::Zombies AutoplayPerception::LookAtZombies(platform::Vec3 me,
         if (d < z.best) {
             z.best = d;
             z.target = c;
+        }
+        if (d < z.bestStanding && !c->movementSettings.isCrawling) {
+            z.bestStanding = d;
+            z.standing = c;
         }
     }
     return z;

@@ -33,12 +33,13 @@ class AutoplayPerception {
     };
     // The zombies in view that still stand, as the soldier stands at `me`.
     struct Zombies {
-        const BaseZombieController* target = nullptr;          // the nearest on his floor
-        const BaseZombieController* seen = nullptr;            // the nearest anywhere
-        const BaseZombieController* below = nullptr;           // the nearest under a step he stands on
-        float best = 1e9f, bestSeen = 1e9f, bestBelow = 1e9f;  // their distances in x, metres
-        float nearestLeft = 1e9f, nearestRight = 1e9f;         // on his floor, each side
-        int nearCount = 0, nearLeft = 0, nearRight = 0;        // on his floor within fire range
+        const BaseZombieController* target = nullptr;    // the nearest on his floor
+        const BaseZombieController* seen = nullptr;      // the nearest anywhere
+        const BaseZombieController* below = nullptr;     // the nearest under a step he stands on
+        const BaseZombieController* standing = nullptr;  // the nearest on his floor not crawling
+        float best = 1e9f, bestSeen = 1e9f, bestBelow = 1e9f, bestStanding = 1e9f;  // in x, metres
+        float nearestLeft = 1e9f, nearestRight = 1e9f;                              // on his floor, each side
+        int nearCount = 0, nearLeft = 0, nearRight = 0;  // on his floor within fire range
     };
 
     // Looks the level's objects up again when the level changed (or the soldier is not found yet); true

@@ -79,12 +79,16 @@ int App::FailOutput(const std::string& line) {
 }
 
 int App::Run() {
-    if (!options_.headless && options_.screenshot.empty() && !DisplayAvailable())
+    // A command that prints and exits (the game's, below) needs no display.
+    const bool command = !options_.checkLevel.empty() || options_.generate;
+    if (!command && !options_.headless && options_.screenshot.empty() && !DisplayAvailable())
         return Fail("no display found, so no window can be opened; --headless runs without one");
     const std::string dataDir = FindDataDir(options_.dataDir);
     if (auto fault = DataDirFault(dataDir)) return Fail(*fault);
     if (auto problem = CheckSharedDataFiles(dataDir)) return Fail(*problem);
     Log::Info("data folder: " + dataDir);
+    if (hooks_.command)
+        if (const auto status = hooks_.command(options_, dataDir)) return *status;
 
     // The script's own directives set up the run it was made for, unless the command line says otherwise.
     std::vector<InputCommand> script;
@@ -162,6 +166,7 @@ int App::Run() {
 
     RenderSystem& render = RenderSystem::Of(world);
     long frames = 0;
+    if (options_.windowWidth > 0) render.setOutputSize(options_.windowWidth, options_.windowHeight);
     if (!options_.screenshot.empty()) render.CaptureAt(options_.screenshot, options_.screenshotAt);
     // Headless, nothing draws the frame: only what is in view is worked out.
     if (options_.headless) render.setDrawListWanted(false);
@@ -256,16 +261,19 @@ int App::RunWindow(World& world, long& frames) {
         return Fail(std::string("no window can be opened (") + Printable(SDL_GetError(), 40) +
                     "); --headless runs without one");
     Preferences& prefs = Preferences::Of(world);
-    auto owned = std::make_unique<WindowTarget>("Evac", 1280, 720);
+    const bool sized = options_.windowWidth > 0;
+    auto owned = std::make_unique<WindowTarget>("Evac", sized ? options_.windowWidth : 1280,
+                                                sized ? options_.windowHeight : 720);
     if (!owned->ok()) return Fail("cannot open a window: " + owned->error());
     ShowIcon(owned->renderer(), world.dataDir());
     WindowTarget& window = *owned;
-    if (const auto place = prefs.windowPlace())
+    // A size on the command line wins over the place the player left the window in.
+    if (const auto place = prefs.windowPlace(); place && !sized)
         window.RestorePlace({place->x, place->y, place->width, place->height});
     // The place to remember is the last one seen in a window, never the fullscreen one.
     WindowTarget::Place windowed = window.place();
     window.SetFullscreen(prefs.fullscreen());
-    window.SetVSync(prefs.vsync() ? 1 : 0);
+    window.SetVSync(prefs.vsync() && !measure_ ? 1 : 0);
     RenderSystem& render = RenderSystem::Of(world);
     render.SetTarget(std::move(owned));
     Input& input = Input::Of(world);
@@ -297,7 +305,8 @@ int App::RunWindow(World& world, long& frames) {
         // The player's choices (the settings screen) rule the window; the game's own vSyncCount only
         // matters where there is no player to choose (it is kept for the record in headless runs).
         window.SetFullscreen(prefs.fullscreen());
-        window.SetVSync(prefs.vsync() ? 1 : 0);
+        window.SetVSync(prefs.vsync() && !measure_ ? 1 : 0);
+        render.setPixelFill(prefs.sharpFill() ? PixelFill::sharp : PixelFill::whole);
         if (time.sleepTimeout == Time::kNeverSleep) {
             SDL_DisableScreenSaver();
         } else {
@@ -305,8 +314,10 @@ int App::RunWindow(World& world, long& frames) {
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double delta = std::min(static_cast<double>(now - last) / ticksPerSecond, kLongestFrame);
+        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        const double delta = std::min(elapsed, kLongestFrame);
         last = now;
+        if (measure_ && frames > 0) measure_(world, elapsed);
         // A refused scene was logged by the world; the player stays in the scene that works. The world
         // steps its physics in fixed steps whatever the frame time is.
         world.Step(static_cast<float>(delta));
@@ -318,7 +329,7 @@ int App::RunWindow(World& world, long& frames) {
         // renderer cannot) is kept by deadlines, so late frames do not add up: a sleep of the whole
         // time but the last millisecond, then short yields to the exact tick.
         int pace = 0;  // frames per second, 0: none
-        if (!window.vsync())
+        if (!window.vsync() && !measure_)
             pace = prefs.vsync() && window.refreshRate() > 0 ? window.refreshRate() : time.targetFrameRate;
         if (pace > 0) {
             const auto period = static_cast<Uint64>(ticksPerSecond / pace);

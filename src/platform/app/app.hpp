@@ -30,6 +30,9 @@ struct GameHooks {
     // What the game refuses of the command line once the first scene is built and its data is known
     // (a --level past the last level): the line to print before exiting with status 2.
     std::function<std::optional<std::string>(World&, const CommandLine&)> checkLaunch;
+    // A command of the game's that prints and exits instead of playing (--check-level, --generate): its
+    // exit status, or nothing to play on. Called once the data folder is known, before any world.
+    std::function<std::optional<int>(const CommandLine&, const std::string& dataDir)> command;
 };
 
 // The main loop: window or headless, the command line, the trace.
@@ -39,6 +42,11 @@ class App {
     ~App();
     // Returns the process exit status.
     int Run();
+
+    // For a benchmark of the window: frames follow one another as fast as they can (no vertical sync,
+    // no target frame rate), and each frame's wall time, from its start to the next one's, goes to
+    // `onFrame`.
+    void MeasureFrames(std::function<void(World&, double seconds)> onFrame) { measure_ = std::move(onFrame); }
 
   private:
     // One line on standard error; status 2 (bad arguments or data).
@@ -56,6 +64,7 @@ class App {
     GameHooks hooks_;
     Log::Sink previousSink_;
     bool sinkReplaced_ = false;
+    std::function<void(World&, double)> measure_;
 };
 
 // Finds the data folder: --data, else $EVAC_DATA_DIR, else the installed ../share/evac/data beside the

@@ -43,7 +43,7 @@ struct Refused {
 
 // The raw text of the numeric options, checked after CLI11 has split the line.
 struct RawNumbers {
-    std::string level, difficulty, frames, seconds, seed, at;
+    std::string level, difficulty, frames, seconds, seed, at, window, generate;
 };
 
 void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
@@ -83,6 +83,28 @@ void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
         o.seed = *v;
         o.seedGiven = true;
     }
+    if (given("--window")) {
+        const std::string& text = raw.window;
+        const std::size_t x = text.find('x');
+        const auto w = x == std::string::npos
+                           ? std::nullopt
+                           : Whole<int>(text.substr(0, x), kSmallestWindow, kLargestWindow);
+        const auto h = x == std::string::npos
+                           ? std::nullopt
+                           : Whole<int>(text.substr(x + 1), kSmallestWindow, kLargestWindow);
+        if (!w || !h)
+            throw Refused{OptionError("--window",
+                                      "WIDTHxHEIGHT, each from " + std::to_string(kSmallestWindow) + " to " +
+                                          std::to_string(kLargestWindow),
+                                      text)};
+        o.windowWidth = *w;
+        o.windowHeight = *h;
+    }
+    if (given("--generate")) {
+        const auto v = Whole<std::uint64_t>(raw.generate, 0, std::numeric_limits<std::uint64_t>::max());
+        if (!v) throw Refused{OptionError("--generate", "a whole number from 0 to 2^64-1", raw.generate)};
+        o.generate = *v;
+    }
     // Options that name something must name it: an empty name would quietly mean the default.
     for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"--scene", &o.scene},
                                       {"--input", &o.input},
@@ -90,7 +112,8 @@ void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
                                       {"--trace", &o.trace},
                                       {"--screenshot", &o.screenshot},
                                       {"--store", &o.store},
-                                      {"--data", &o.dataDir}}) {
+                                      {"--data", &o.dataDir},
+                                      {"--check-level", &o.checkLevel}}) {
         if (given(name) && value->empty()) throw Refused{std::string(name) + " needs a name, not ''"};
     }
     if (!o.record.empty() && o.record == o.input)
@@ -126,9 +149,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--screenshot", o.screenshot, "render the frame at --at seconds to a PNG, then exit")
             ->type_name("FILE.png");
     app.add_option("--at", raw.at, "game time of the screenshot, in seconds")->needs(shot)->type_name("S");
+    app.add_option("--window", raw.window, "size of the window at the start, or of the --screenshot picture")
+        ->type_name("WxH");
     app.add_option("--data", o.dataDir,
                    "data folder (default: $EVAC_DATA_DIR, else the one installed with the program)")
         ->type_name("DIR");
+    auto* check =
+        app.add_option("--check-level", o.checkLevel,
+                       "check that level scene NAME can be won, print the routes, exit 2 on a fault")
+            ->type_name("NAME");
+    app.add_option("--generate", raw.generate, "print the scene of the level made from SEED, then exit")
+        ->type_name("SEED")
+        ->excludes(check);
     try {
         app.parse(argc, argv);
         Check(app, raw, o);

@@ -27,7 +27,17 @@ struct CommandLine {
     std::string screenshot;
     double screenshotAt = 0.0;
     std::string dataDir;
+    // --window WIDTHxHEIGHT: the window's size at the start (and the picture --screenshot writes); 0: the
+    // default, or the place the player left the window in.
+    int windowWidth = 0, windowHeight = 0;
+    // Commands that print and exit instead of playing: the level scene to check, the seed of the level to
+    // make.
+    std::string checkLevel;
+    std::optional<std::uint64_t> generate;
 };
+
+// The sizes --window takes, in pixels.
+inline constexpr int kSmallestWindow = 160, kLargestWindow = 16384;
 
 // The longest run the command line allows: a day of game time, in seconds (and 60 frames each).
 inline constexpr double kLongestRunSeconds = 24.0 * 60.0 * 60.0;

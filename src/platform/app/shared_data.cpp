@@ -17,14 +17,14 @@ namespace fs = std::filesystem;
 std::optional<std::string> CheckSharedDataFiles(const fs::path& dataDir) {
     LayerNames layers;
     LayerMatrix matrix;
-    SortingLayers sorting;
+    RenderSettings render;
     const std::pair<const char*, std::function<void(const fs::path&)>> files[] = {
         {"physics.json",
          [&](const fs::path& p) {
              layers.Load(p);
              matrix.Load(p, layers);
          }},
-        {"render.json", [&](const fs::path& p) { sorting.Load(p); }},
+        {"render.json", [&](const fs::path& p) { render.Load(p); }},
         {"ads.json", [](const fs::path& p) { (void)AdsSettings::Load(p); }},
     };
     for (const auto& [name, load] : files) {

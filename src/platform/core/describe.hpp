@@ -82,6 +82,10 @@ class ClassBuilder {
     ClassBuilder& op(std::string name, void (*fn)()) {
         return add(std::move(name), [fn](Component&, const OpArg&) { fn(); });
     }
+    // A class-wide operation on the world of the instance it is called on.
+    ClassBuilder& op(std::string name, void (*fn)(World&)) {
+        return add(std::move(name), [fn](Component& c, const OpArg&) { fn(c.world()); });
+    }
     template <class C>
     ClassBuilder& routine(std::string name, Routine (C::*fn)()) {
         return addRoutine(std::move(name), [fn](Component& c, const OpArg&) { return (cast(c).*fn)(); });

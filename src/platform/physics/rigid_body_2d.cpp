@@ -207,6 +207,11 @@ void RigidBody2D::Sync(bool transformsChanged) {
 
 bool RigidBody2D::WriteBack() {
     if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return false;
+    // A kinematic body without speed under another object did not move in the step: its transform,
+    // which follows the parent, says where it is (a zombie's bullet sense goes where the zombie goes).
+    if (body_->GetType() == b2_kinematicBody && transform().parent() && body_->GetAngularVelocity() == 0.0f &&
+        body_->GetLinearVelocity().LengthSquared() == 0.0f)
+        return false;
     Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
     const Vec3 current = t.position();

@@ -18,6 +18,10 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
     if (!renderer_) error_ = SDL_GetError();
 }
 
+std::uint32_t OffscreenTarget::pixelFormat() const {
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
 OffscreenTarget::~OffscreenTarget() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);

@@ -22,6 +22,7 @@ class OffscreenTarget : public RenderTarget {
     SDL_Renderer* renderer() const override { return renderer_; }
     int width() const override { return width_; }
     int height() const override { return height_; }
+    std::uint32_t pixelFormat() const override;
     SDL_Surface* surface() const { return surface_; }
 
     // Writes the picture as PNG; false with error() set on failure.

@@ -22,22 +22,31 @@ void Tint(SDL_Texture* texture, const Color& c) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(fontFile)) {
+Painter::Painter(SDL_Renderer* renderer, std::uint32_t pixelFormat, std::string fontFile)
+    : renderer_(renderer),
+      pixelFormat_(pixelFormat),
+      textures_(renderer),
+      texts_(renderer, std::move(fontFile)) {
     vertices_.reserve(40);
     constexpr std::size_t kBatch = 2048;  // sprites
     quads_.reserve(kBatch * 4);
     quadIndices_.reserve(kBatch * 6);
 }
 
-void Painter::Draw(const DrawList& list, const View& view) {
-    // The clear colour is opaque: filled, not blended.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b),
-                           255);
-    SDL_RenderFillRect(renderer_, nullptr);  // the viewport only: a window's bars stay black
+Painter::~Painter() {
+    for (Canvas* c : {&art_, &enlarged_})
+        if (c->texture) SDL_DestroyTexture(c->texture);
+}
+
+void Painter::Draw(const DrawList& list, const View& view, const PictureLayout& layout) {
+    // Bars over the whole picture; then everything goes into the output area.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect output{layout.x, layout.y, layout.width, layout.height};
+    SDL_RenderSetViewport(renderer_, &output);
+    if (!layout.pixelArt() || !DrawPixelArt(list, view, layout)) DrawWorld(list, view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawSprites(list.sprites, view);
     for (const UiDraw& d : list.ui) {
         if (d.kind == UiDraw::Kind::image) {
             DrawImage(d);
@@ -46,6 +55,76 @@ void Painter::Draw(const DrawList& list, const View& view) {
         }
     }
     texts_.EndFrame();
+}
+
+void Painter::DrawWorld(const DrawList& list, const View& view) {
+    // The clear colour is opaque: filled, not blended.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g), Channel(list.clear.b),
+                           255);
+    SDL_RenderFillRect(renderer_, nullptr);  // the viewport only: the bars stay black
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawSprites(list.sprites, view);
+}
+
+SDL_Texture* Painter::CanvasOf(Canvas& canvas, int width, int height, bool smooth) {
+    if (canvas.texture && canvas.width == width && canvas.height == height) return canvas.texture;
+    if (canvas.texture) SDL_DestroyTexture(canvas.texture);
+    canvas = {SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, width, height), width,
+              height};
+    if (canvas.texture) {
+        // Copied over what is under it: every pixel of the world's picture is opaque.
+        SDL_SetTextureBlendMode(canvas.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return canvas.texture;
+}
+
+bool Painter::DrawPixelArt(const DrawList& list, const View& view, const PictureLayout& layout) {
+    SDL_Texture* art = CanvasOf(art_, layout.artWidth, layout.artHeight, false);
+    if (!art || SDL_SetRenderTarget(renderer_, art) != 0) return false;
+    // The art picture's centre lies on a corner of its pixels, so that art drawn on the world's pixel
+    // grid meets the picture's; the rest of the camera's position moves the whole picture by screen
+    // pixels, so that the view scrolls smoothly while every art pixel keeps its size.
+    const float ppu = layout.artPixelsPerUnit;
+    View own = view;
+    own.center = {std::round(view.center.x * ppu) / ppu, std::round(view.center.y * ppu) / ppu};
+    own.width = layout.artWidth;
+    own.height = layout.artHeight;
+    own.orthographicSize = static_cast<float>(layout.artHeight) / (2.0f * ppu);
+    DrawWorld(list, own);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const SDL_Rect output{layout.x, layout.y, layout.width, layout.height};
+    SDL_RenderSetViewport(renderer_, &output);
+
+    const float restX = (view.center.x - own.center.x) * ppu;  // art pixels, within half a pixel
+    const float restY = (view.center.y - own.center.y) * ppu;
+    const float w = static_cast<float>(layout.artWidth) * layout.scale;
+    const float h = static_cast<float>(layout.artHeight) * layout.scale;
+    const float x = (static_cast<float>(layout.width) - w) * 0.5f - restX * layout.scale;
+    const float y = (static_cast<float>(layout.height) - h) * 0.5f + restY * layout.scale;
+    if (layout.scale == static_cast<float>(layout.wholeScale)) {
+        const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                          layout.artWidth * layout.wholeScale, layout.artHeight * layout.wholeScale};
+        SDL_RenderCopy(renderer_, art, nullptr, &to);
+        return true;
+    }
+    // Sharp: every art pixel first becomes a square of whole screen pixels, then the picture is
+    // smoothed to the size, so only the seams between art pixels are blended.
+    SDL_Texture* enlarged =
+        CanvasOf(enlarged_, layout.artWidth * layout.wholeScale, layout.artHeight * layout.wholeScale, true);
+    if (enlarged && SDL_SetRenderTarget(renderer_, enlarged) == 0) {
+        SDL_RenderCopy(renderer_, art, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, &output);
+    } else {
+        enlarged = art;  // nothing better: smoothed straight from the art
+        SDL_SetTextureScaleMode(art, SDL_ScaleModeLinear);
+    }
+    const SDL_FRect to{x, y, w, h};
+    SDL_RenderCopyF(renderer_, enlarged, nullptr, &to);
+    if (enlarged == art) SDL_SetTextureScaleMode(art, SDL_ScaleModeNearest);
+    return true;
 }
 
 void Painter::DrawSprites(const std::vector<WorldSpriteDraw>& sprites, const View& view) {

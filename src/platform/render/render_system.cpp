@@ -19,7 +19,10 @@ namespace platform {
 
 RenderSystem::RenderSystem(World& world) {
     try {
-        sortingLayers_.Load(world.dataDir() / "render.json");
+        RenderSettings settings;
+        settings.Load(world.dataDir() / "render.json");
+        sortingLayers_ = std::move(settings.sortingLayers);
+        artPixelsPerUnit_ = settings.artPixelsPerUnit;
     } catch (const DataError& e) {
         Log::Error(e.what());
     }
@@ -49,22 +52,32 @@ RenderSystem& RenderSystem::Of(World& world) {
 }
 
 void RenderSystem::setOutputSize(int width, int height) {
-    outputWidth_ = std::max(1, width);
-    outputHeight_ = std::max(1, height);
+    pictureWidth_ = std::max(1, width);
+    pictureHeight_ = std::max(1, height);
+    LayOut(mainCamera());
+}
+
+void RenderSystem::LayOut(const Camera* camera) {
+    const float viewHeight = camera ? 2.0f * camera->view().orthographicSize : 0.0f;
+    layout_ = target_
+                  ? LayOutPicture(target_->width(), target_->height(), viewHeight, artPixelsPerUnit_, fill_)
+                  : LayOutWholePicture(pictureWidth_, pictureHeight_, viewHeight, artPixelsPerUnit_);
 }
 
 void RenderSystem::SetTarget(std::unique_ptr<RenderTarget> target) {
     painter_.reset();
     target_ = std::move(target);
     if (target_) {
-        painter_ = std::make_unique<Painter>(target_->renderer(),
+        painter_ = std::make_unique<Painter>(target_->renderer(), target_->pixelFormat(),
                                              fontFile_.empty() ? TextCache::kDefaultFont : fontFile_);
-        setOutputSize(target_->width(), target_->height());
     }
+    LayOut(mainCamera());
 }
 
 Vec2 RenderSystem::WindowToOutput(Vec2 windowPoint) const {
-    return target_ ? target_->WindowToOutput(windowPoint) : windowPoint;
+    if (!target_) return windowPoint;
+    const Vec2 p = target_->WindowToPixels(windowPoint);
+    return {p.x - static_cast<float>(layout_.x), p.y - static_cast<float>(layout_.y)};
 }
 
 void RenderSystem::CaptureAt(std::string file, double seconds) {
@@ -115,8 +128,8 @@ Camera* RenderSystem::mainCamera() const {
 View RenderSystem::mainView() const {
     if (const Camera* c = mainCamera()) return c->view();
     View v;
-    v.width = outputWidth_;
-    v.height = outputHeight_;
+    v.width = layout_.width;
+    v.height = layout_.height;
     return v;
 }
 
@@ -250,11 +263,9 @@ void RenderSystem::Present(World& world) {
         std::erase(renderers_, nullptr);
         compact_ = false;
     }
-    if (target_) {
-        target_->BeginFrame();
-        setOutputSize(target_->width(), target_->height());
-    }
     const Camera* camera = mainCamera();
+    if (target_) target_->BeginFrame();
+    LayOut(camera);
     drawList_.clear = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
     const bool listed = (target_ && painter_) || captureState_ == CaptureState::pending || drawListWanted_;
     CollectSprites(camera, listed);
@@ -264,7 +275,7 @@ void RenderSystem::Present(World& world) {
 
     const View view = mainView();
     if (target_ && painter_) {
-        painter_->Draw(drawList_, view);
+        painter_->Draw(drawList_, view, layout_);
         target_->EndFrame();
     }
     // The frame at game time S; while the game is paused its time stands still, so a paused run is taken
@@ -276,15 +287,21 @@ void RenderSystem::Present(World& world) {
 }
 
 bool RenderSystem::WriteCapture(World&) {
-    OffscreenTarget picture(outputWidth_, outputHeight_);
+    OffscreenTarget picture(pictureWidth_, pictureHeight_);
     if (!picture.ok()) {
         captureState_ = CaptureState::failed;
         captureError_ = "cannot make an off-screen picture: " + picture.error();
         return false;
     }
     {
-        Painter painter(picture.renderer(), fontFile_.empty() ? TextCache::kDefaultFont : fontFile_);
-        painter.Draw(drawList_, mainView());
+        Painter painter(picture.renderer(), picture.pixelFormat(),
+                        fontFile_.empty() ? TextCache::kDefaultFont : fontFile_);
+        // A window's layout is for its own size, not the picture's.
+        const PictureLayout layout =
+            target_ ? LayOutWholePicture(pictureWidth_, pictureHeight_, 2.0f * mainView().orthographicSize,
+                                         artPixelsPerUnit_)
+                    : layout_;
+        painter.Draw(drawList_, mainView(), layout);
     }
     if (!picture.SavePng(captureFile_)) {
         captureState_ = CaptureState::failed;

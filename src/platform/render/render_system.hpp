@@ -6,6 +6,7 @@
 #include "platform/core/system.hpp"
 #include "platform/core/vec.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/picture_layout.hpp"
 #include "platform/render/sorting_layers.hpp"
 #include "platform/render/view.hpp"
 
@@ -25,8 +26,10 @@ class Painter;
 //      submission order over them.
 // DrawList::ui is emptied after each Present, so interface pieces may be added at any time between two
 // Presents, the drawing hooks included.
+// The world is drawn at the art's own density (data/render.json's artPixelsPerUnit) and enlarged, the
+// interface over it at the output's size; see PictureLayout.
 // Without a target (headless) nothing is drawn, but visibility and the drawing hooks work the same,
-// against an output of outputWidth() x outputHeight().
+// against an output of pictureWidth() x pictureHeight().
 class RenderSystem : public System {
   public:
     explicit RenderSystem(World& world);
@@ -36,11 +39,18 @@ class RenderSystem : public System {
     static RenderSystem& Of(World& world);
 
     DrawList& drawList() { return drawList_; }
-    // Size of the output in pixels (window client area or screenshot).
-    int outputWidth() const { return outputWidth_; }
-    int outputHeight() const { return outputHeight_; }
-    // The size used while there is no target, and of screenshots (default 1280 x 720).
+    // Size of the output in pixels, which the world and the interface fill: a window's 16:9 area inside
+    // its bars; without a window, the picture's whole size.
+    int outputWidth() const { return layout_.width; }
+    int outputHeight() const { return layout_.height; }
+    const PictureLayout& layout() const { return layout_; }
+    // The size of the picture while there is no target, and of screenshots (default 1280 x 720).
     void setOutputSize(int width, int height);
+    int pictureWidth() const { return pictureWidth_; }
+    int pictureHeight() const { return pictureHeight_; }
+    // How the pixel art fills a window it does not fit by whole numbers (the player's choice).
+    void setPixelFill(PixelFill fill) { fill_ = fill; }
+    PixelFill pixelFill() const { return fill_; }
 
     // Draw every frame to this target (a window); null: no output.
     void SetTarget(std::unique_ptr<RenderTarget> target);
@@ -79,12 +89,16 @@ class RenderSystem : public System {
     void CollectSprites(const Camera* camera, bool listed);
     void NotifyVisibility();
     void SortSprites();
+    void LayOut(const Camera* camera);
     bool WriteCapture(World& world);
 
     DrawList drawList_;
     bool drawListWanted_ = true;
-    int outputWidth_ = 1280;
-    int outputHeight_ = 720;
+    int pictureWidth_ = 1280;
+    int pictureHeight_ = 720;
+    PictureLayout layout_;
+    PixelFill fill_ = PixelFill::whole;
+    float artPixelsPerUnit_ = 0.0f;  // 0: sprites drawn straight at the output's size
     SortingLayers sortingLayers_;
     std::vector<SpriteRenderer*> renderers_;  // null slots are compacted away at the next Present
     std::vector<Camera*> cameras_;

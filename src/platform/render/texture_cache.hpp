@@ -18,7 +18,8 @@ class Sprite;
 // picture that no longer fits gets a texture of its own. Everything is kept for the renderer's life.
 class TextureCache {
   public:
-    static constexpr int kAtlasSize = 1024;  // pixels
+    static constexpr int kAtlasSize =
+        2048;  // pixels: a level's pictures, its two 1600-pixel zombie sheets among them
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();

@@ -8,12 +8,13 @@ union SDL_Event;
 
 namespace platform {
 
-// A resizable window drawn by an accelerated SDL renderer where one is available, else the software
-// one. The output is the largest 16:9 area of the window's pixels, centred between black bars, drawn
-// at one output pixel per window pixel so that texts stay sharp at any size.
+// A resizable window and the first SDL renderer of kRenderers that starts in it (SDL_RENDER_DRIVER,
+// when set, instead). Its picture is the window's whole drawable area, in window pixels (not points),
+// so that the interface stays sharp on a high-density display.
 class WindowTarget : public RenderTarget {
   public:
-    static constexpr int kAspectWidth = 16, kAspectHeight = 9;
+    // Tried in this order; an OpenGL one that runs on the processor (no GPU) is passed over.
+    static constexpr const char* kRenderers[] = {"opengl", "opengles2", "software"};
 
     // Needs SDL's video subsystem. ok() tells whether the window opened.
     WindowTarget(const std::string& title, int width, int height);
@@ -27,13 +28,15 @@ class WindowTarget : public RenderTarget {
     SDL_Renderer* renderer() const override { return renderer_; }
     int width() const override { return width_; }
     int height() const override { return height_; }
+    std::uint32_t pixelFormat() const override;
     void BeginFrame() override;
     void EndFrame() override;
-    Vec2 WindowToOutput(Vec2 windowPoint) const override;
+    Vec2 WindowToPixels(Vec2 windowPoint) const override;
 
     // Window events it cares about: size changes and F11 (fullscreen). True when it used the event.
     bool HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    // Fullscreen at the display's own size, through the window manager (without one, see covering_).
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     // 0 = vertical synchronisation off.
@@ -51,20 +54,19 @@ class WindowTarget : public RenderTarget {
     // The display's refresh rate in frames per second, 0 when unknown.
     int refreshRate() const;
 
-    // The 16:9 output size that fits a drawable area of w x h pixels.
-    static void FitAspect(int w, int h, int& outW, int& outH);
-
   private:
     void UpdateSize();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    int width_ = 0, height_ = 0;
-    int offsetX_ = 0, offsetY_ = 0;  // top-left corner of the output in window pixels
-    float pixelsPerPoint_ = 1.0f;    // window pixels per window coordinate (high-density displays)
+    int width_ = 0, height_ = 0;   // drawable pixels
+    float pixelsPerPoint_ = 1.0f;  // window pixels per window coordinate (high-density displays)
     int vsync_ = -1;
     bool vsyncWorks_ = false;
     bool fullscreen_ = false;
+    // Fullscreen without a window manager: the window covers the display, and goes back here after.
+    bool covering_ = false;
+    Place beforeCover_;
     std::string error_;
 };
 

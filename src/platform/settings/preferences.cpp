@@ -15,6 +15,7 @@ constexpr const char* kMusicVolume = "music_volume";
 constexpr const char* kEffectsVolume = "effects_volume";
 constexpr const char* kFullscreen = "fullscreen";
 constexpr const char* kVSync = "vsync";
+constexpr const char* kSharpFill = "sharp_fill";
 constexpr const char* kWindowX = "window_x";
 constexpr const char* kWindowY = "window_y";
 constexpr const char* kWindowWidth = "window_width";
@@ -67,6 +68,13 @@ bool Preferences::vsync() const {
 }
 void Preferences::SetVSync(bool on) {
     SetValue(kVSync, on ? 1 : 0);
+}
+
+bool Preferences::sharpFill() const {
+    return store_.GetInt(kSharpFill, 0) != 0;
+}
+void Preferences::SetSharpFill(bool on) {
+    SetValue(kSharpFill, on ? 1 : 0);
 }
 
 std::optional<Preferences::WindowPlace> Preferences::windowPlace() const {

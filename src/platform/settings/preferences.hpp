@@ -10,10 +10,10 @@ namespace platform {
 class Input;
 class World;
 
-// The player's own choices: key bindings, sound volumes, fullscreen, vertical sync and where the window
-// was. They live in a store of their own beside the progress store, because a new game empties the
-// progress store and must not take the player's keys or volumes with it. A damaged file is set aside by
-// the store and the defaults apply; the progress store is never read or written here.
+// The player's own choices: key bindings, sound volumes, fullscreen, vertical sync, how the picture fills
+// the window and where the window was. They live in a store of their own beside the progress store, because a
+// new game empties the progress store and must not take the player's keys or volumes with it. A damaged file
+// is set aside by the store and the defaults apply; the progress store is never read or written here.
 class Preferences : public System {
   public:
     // Percent, 0..100.
@@ -48,6 +48,10 @@ class Preferences : public System {
     // On by default.
     bool vsync() const;
     void SetVSync(bool on);
+    // Off by default: the pixel art is enlarged by whole numbers only, with bars where that leaves room;
+    // on, it fills the window's 16:9 area (see PixelFill).
+    bool sharpFill() const;
+    void SetSharpFill(bool on);
     // Unset until a window has closed once.
     std::optional<WindowPlace> windowPlace() const;
     void SetWindowPlace(const WindowPlace& place);

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"--frames 5 --seconds 2", "--frames"},
         BadArguments{"--input run.txt --record run.txt", "--record"},
         BadArguments{"--no-such-flag", "--no-such-flag"},
-        BadArguments{"--data /no/such/folder", "/no/such/folder"}));
+        BadArguments{"--data /no/such/folder", "/no/such/folder"},
+        BadArguments{"--window 1280", "--window must be WIDTHxHEIGHT"},
+        BadArguments{"--window 1280x", "--window"}, BadArguments{"--window x720", "--window"},
+        BadArguments{"--window 100x720", "--window"}, BadArguments{"--window 1280x99999", "--window"},
+        BadArguments{"--window -1280x720", "--window"}, BadArguments{"--window 1280x720x3", "--window"}));
 
 TEST(CommandLine, VersionPrintsTheBuildsVersion) {
     const GameRun r = RunGame("--version");

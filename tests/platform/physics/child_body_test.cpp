@@ -68,7 +68,8 @@ TEST_P(PhysicsChildSense, TheSenseMovesWithTheWalkerAndMeetsWhatItReaches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PhysicsChildSense,
-                         testing::Values(SenseCase{"Static", true, RigidbodyType2D::Static},
+                         testing::Values(SenseCase{"Kinematic", true, RigidbodyType2D::Kinematic},
+                                         SenseCase{"Static", true, RigidbodyType2D::Static},
                                          SenseCase{"OnTheWalkersBody", false, RigidbodyType2D::Dynamic}),
                          [](const testing::TestParamInfo<SenseCase>& info) { return info.param.name; });
 

@@ -132,6 +132,101 @@ TEST_F(RenderOffscreen, DrawsSpritePicturesAndInterfaceTextOverTheWorld) {
     SDL_FreeSurface(png);
 }
 
+// The shipped data draws the world at the art's 32 pixels a unit and enlarges it: at 1280 x 720 a view
+// 7.5 units tall is 240 art pixels, three screen pixels each.
+TEST_F(RenderOffscreen, ArtPixelsAreEvenSquaresWhereverTheCameraStands) {
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    auto& render = platform::RenderSystem::Of(world);
+    auto* camera = world.CreateObject("cam")->AddComponent<platform::Camera>();
+    camera->orthographicSize = 3.75f;
+    camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    // Two solid art pixels side by side, red then green, then a gap of one and a white one.
+    auto pixel = [&world](float x, platform::Color colour) {
+        auto* r = world.CreateObject("px")->AddComponent<platform::SpriteRenderer>();
+        r->transform().setPosition({x + 1.0f / 64.0f, 1.0f / 64.0f, 0.0f});
+        r->size = {1.0f / 32.0f, 1.0f / 32.0f};
+        r->color = colour;
+        return r;
+    };
+    platform::SpriteRenderer* red = pixel(0.0f, {1.0f, 0.0f, 0.0f, 1.0f});
+    pixel(1.0f / 32.0f, {0.0f, 1.0f, 0.0f, 1.0f});
+    pixel(3.0f / 32.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    auto redStart = [&](int y) {
+        render.CaptureAt(file, world.time().time);
+        world.Step(kFrame);
+        SDL_Surface* png = IMG_Load(file.c_str());
+        int x = 0;
+        while (png && x < 1280 && At(png, x, y).r < 128)
+            ++x;
+        if (png) SDL_FreeSurface(png);
+        return x;
+    };
+    // Art is drawn on the art's pixel grid: a third of a pixel to the right is still the same pixels.
+    const int start = redStart(359);
+    red->transform().setPosition({1.0f / 64.0f + 1.0f / 96.0f, 1.0f / 64.0f, 0.0f});
+    EXPECT_EQ(redStart(359), start);
+    red->transform().setPosition({1.0f / 64.0f, 1.0f / 64.0f, 0.0f});
+    // From the centre on the pixel grid to a third and to a half of an art pixel off it.
+    for (const float offset : {0.0f, 1.0f / 96.0f, 1.0f / 64.0f, -1.0f / 64.0f}) {
+        SCOPED_TRACE("camera off the grid by " + std::to_string(offset * 32.0f) + " art pixels");
+        camera->transform().setPosition({offset, offset, -10.0f});
+        render.CaptureAt(file, world.time().time);
+        world.Step(kFrame);
+        ASSERT_EQ(render.captureState(), platform::RenderSystem::CaptureState::written);
+        SDL_Surface* png = IMG_Load(file.c_str());
+        ASSERT_NE(png, nullptr);
+        ASSERT_EQ(png->w, 1280);
+        // The row through the middle of the pixels: runs of 3 red, 3 green, 3 black, 3 white.
+        const int y = static_cast<int>(360.0f - (0.5f / 32.0f - offset) * 96.0f);
+        int x = 0;
+        while (x < 1280 && At(png, x, y).r < 128)
+            ++x;
+        ASSERT_LT(x, 1280) << "the red pixel is in the picture";
+        EXPECT_NEAR(x, 640.0f - offset * 96.0f, 1.0f) << "the view moves by screen pixels";
+        const Pixel want[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}};
+        for (int i = 0; i < 12; ++i)
+            ExpectColour(png, x + i, y, want[i / 3]);
+        ExpectColour(png, x + 12, y, {0, 0, 0, 255});
+        int top = y;
+        while (top > 0 && At(png, x, top - 1).r > 128)
+            --top;
+        int bottom = y;
+        while (bottom < 719 && At(png, x, bottom + 1).r > 128)
+            ++bottom;
+        EXPECT_EQ(bottom - top + 1, 3) << "three rows tall too";
+        SDL_FreeSurface(png);
+    }
+}
+
+// A picture the art does not fill by a whole number is filled all the same: each art pixel first
+// enlarged by the whole part, then smoothed to the size, so that only seams between pixels blend.
+TEST_F(RenderOffscreen, APictureTheArtDoesNotFitByWholeNumbersIsFilledSharply) {
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    auto& render = platform::RenderSystem::Of(world);
+    render.setOutputSize(800, 600);  // 600 / 240 = 2.5 screen pixels an art pixel
+    auto* camera = world.CreateObject("cam")->AddComponent<platform::Camera>();
+    camera->orthographicSize = 3.75f;
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    auto* block = world.CreateObject("block")->AddComponent<platform::SpriteRenderer>();
+    block->transform().setPosition({0.5f, 0.5f, 0.0f});
+    block->size = {1.0f, 1.0f};  // 32 art pixels, 80 screen pixels
+    block->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    render.CaptureAt(file, 0.0);
+    world.Step(kFrame);
+    ASSERT_EQ(render.captureState(), platform::RenderSystem::CaptureState::written);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 800);
+    ExpectColour(png, 0, 0, {0, 0, 255, 255});
+    ExpectColour(png, 799, 599, {0, 0, 255, 255});  // no bars: the background reaches the corners
+    int red = 0;
+    for (int x = 380; x < 500; ++x)
+        if (At(png, x, 260).r > 128) ++red;
+    EXPECT_NEAR(red, 80, 1);
+    ExpectColour(png, 440, 260, {255, 0, 0, 255});
+    SDL_FreeSurface(png);
+}
+
 TEST_F(RenderOffscreen, AnUnwritableFileIsReportedNotThrown) {
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
     auto& render = platform::RenderSystem::Of(world);

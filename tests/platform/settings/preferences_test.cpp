@@ -47,6 +47,7 @@ TEST(Preferences, DefaultsAreFullVolumeWindowedWithVerticalSync) {
     EXPECT_EQ(prefs.effectsVolume(), 100);
     EXPECT_FALSE(prefs.fullscreen());
     EXPECT_TRUE(prefs.vsync());
+    EXPECT_FALSE(prefs.sharpFill());
     EXPECT_FALSE(prefs.windowPlace());
     prefs.SetMusicVolume(140);
     prefs.SetEffectsVolume(-3);
@@ -68,6 +69,7 @@ TEST(Preferences, SurviveARestartAndANewGame) {
         prefs.SetEffectsVolume(70);
         prefs.SetFullscreen(true);
         prefs.SetVSync(false);
+        prefs.SetSharpFill(true);
         prefs.SetWindowPlace({40, 60, 1600, 900});
         auto& input = platform::Input::Of(world);
         input.bindings().Bind(Key::space, 2, g);
@@ -83,6 +85,7 @@ TEST(Preferences, SurviveARestartAndANewGame) {
     EXPECT_EQ(prefs.effectsVolume(), 70);
     EXPECT_TRUE(prefs.fullscreen());
     EXPECT_FALSE(prefs.vsync());
+    EXPECT_TRUE(prefs.sharpFill());
     EXPECT_EQ(prefs.windowPlace(), (Preferences::WindowPlace{40, 60, 1600, 900}));
     EXPECT_EQ(input.bindings().Find(g), Key::space);
 }
