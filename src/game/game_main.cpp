@@ -13,11 +13,15 @@
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
 #include "game/level_check.hpp"
+#include "game/level_generator.hpp"
+#include "game/level_makers.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/app/app.hpp"
+#include "platform/app/frame_loop.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
+#include "platform/scenes/data_error.hpp"
 #include "player/my_player_controller.hpp"
 
 namespace game {
@@ -25,6 +29,7 @@ namespace game {
 platform::GameHooks MakeGameHooks() {
     platform::GameHooks hooks;
     hooks.beforeFirstScene = [](platform::World& world, const platform::CommandLine& options) {
+        InstallLevelMakers(world);
         // Level scenes are named by their index: "--scene 2" means the third level and its mission.
         std::optional<int> sceneLevel;
         const std::string& scene = options.scene;
@@ -76,6 +81,15 @@ platform::GameHooks MakeGameHooks() {
     };
     hooks.command = [](const platform::CommandLine& options,
                        const std::string& dataDir) -> std::optional<int> {
+        if (options.generate) {
+            try {
+                std::printf("%s\n", GenerateLevel(dataDir, *options.generate).scene.dump(1).c_str());
+                return 0;
+            } catch (const platform::DataError& e) {
+                std::fprintf(stderr, "evac: %s\n", e.what());
+                return 2;
+            }
+        }
         if (options.checkLevel.empty()) return std::nullopt;
         const LevelCheck check = CheckLevel(dataDir, options.checkLevel, options.level);
         for (const std::string& line : check.faults)
@@ -92,8 +106,7 @@ platform::GameHooks MakeGameHooks() {
 int RunGame(int argc, char** argv) {
     auto parsed = platform::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    platform::App app(*parsed.options, MakeGameHooks());
-    return app.Run();
+    return platform::RunFrameLoop(std::make_unique<platform::App>(*parsed.options, MakeGameHooks()));
 }
 
 }  // namespace game

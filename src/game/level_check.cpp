@@ -10,6 +10,7 @@
 
 #include "game/game_manager.hpp"
 #include "game/helicopter_controller.hpp"
+#include "game/level_makers.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/reachability.hpp"
@@ -24,6 +25,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/level_map.hpp"
+#include "platform/scenes/scene_makers.hpp"
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
@@ -64,9 +66,11 @@ std::string Metres(float v) {
 // Where a level's things are named: the drawn map's rows and columns, or a scene's world positions.
 class Places {
   public:
-    Places(const fs::path& dataDir, const std::string& scene, std::vector<std::string>& faults)
-        : sceneLabel_("data/scenes/" + scene + ".json") {
-        const auto doc = ReadJson(dataDir / "scenes" / (scene + ".json"));
+    // `made`: the document of a scene the game makes (a generated level), or null for a scene file.
+    Places(const fs::path& dataDir, const std::string& scene, const json* made,
+           std::vector<std::string>& faults)
+        : sceneLabel_(made ? "generated scene '" + scene + "'" : "data/scenes/" + scene + ".json") {
+        const auto doc = made ? std::optional<json>(*made) : ReadJson(dataDir / "scenes" / (scene + ".json"));
         if (!doc || !doc->is_object() || !doc->contains("map") || !(*doc)["map"].is_object()) return;
         const json& description = (*doc)["map"];
         if (description.contains("cell") && description["cell"].is_number())
@@ -209,13 +213,22 @@ void CheckMission(const fs::path& dataDir, const Mission& mission, int samplesPl
 
 LevelCheck CheckLevel(const fs::path& dataDir, const std::string& scene, std::optional<int> level) {
     LevelCheck out;
-    const Places places(dataDir, scene, out.faults);
-    const std::string sceneLabel = "data/scenes/" + scene + ".json";
-
     platform::SettingsStore store;
     platform::World world(dataDir, 1);
     world.setStore(&store);
     platform::InstallStandardSystems(world);
+    InstallLevelMakers(world);
+    json made;
+    bool generated = false;
+    try {
+        generated = platform::SceneMakers::Of(world).Make(scene, made);
+    } catch (const platform::DataError& e) {
+        out.faults.push_back(e.what());
+        return out;
+    }
+    const Places places(dataDir, scene, generated ? &made : nullptr, out.faults);
+    const std::string sceneLabel =
+        generated ? "generated scene '" + scene + "'" : "data/scenes/" + scene + ".json";
     try {
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
     } catch (const platform::DataError& e) {
@@ -227,32 +240,36 @@ LevelCheck CheckLevel(const fs::path& dataDir, const std::string& scene, std::op
         return out;
     }
 
-    // The game manager's list of levels holds this one, and levelCount lets the player choose it.
+    // The game manager's list of levels holds this one, and levelCount lets the player choose it; a
+    // scene with a mission of its own (a generated level) plays that one.
     const GameManager* gm = GameManager::Registered(world);
+    const MissionsManager* missions = world.FindObjectOfType<MissionsManager>();
     const std::string persistent = "data/templates/Persistent.json: object 'GameManager'";
-    const Mission* mission = nullptr;
-    if (!level) level = SceneNumber(scene);
+    const Mission* mission = missions ? missions->ownMission : nullptr;
+    if (!level && !mission) level = SceneNumber(scene);
+    bool listed = true;
     if (gm) {
-        const int listed = static_cast<int>(gm->missionList.size());
-        if (gm->levelCount != listed - 1)
-            out.faults.push_back(persistent + ", field 'LevelCount': " + std::to_string(gm->levelCount) +
-                                 " is not the index of the last of the " + std::to_string(listed) +
-                                 " missions in '_missionList' (" + std::to_string(listed - 1) + ")");
-        if (level && (*level >= listed || *level > gm->levelCount))
+        const int count = static_cast<int>(gm->missionList.size());
+        if (gm->levelCount != count - 1)
+            out.faults.push_back(persistent + ", field 'levelCount': " + std::to_string(gm->levelCount) +
+                                 " is not the index of the last of the " + std::to_string(count) +
+                                 " missions in 'missionList' (" + std::to_string(count - 1) + ")");
+        if (level && (*level >= count || *level > gm->levelCount)) {
+            listed = false;
             out.faults.push_back(sceneLabel + ": level " + std::to_string(*level) +
-                                 " is not in the game manager's levels ('_missionList' holds " +
-                                 std::to_string(listed) + ", 'LevelCount' is " +
+                                 " is not in the game manager's levels ('missionList' holds " +
+                                 std::to_string(count) + ", 'levelCount' is " +
                                  std::to_string(gm->levelCount) + ", in data/templates/Persistent.json)");
-        else if (level)
+        } else if (level && !mission) {
             mission = gm->missionList[static_cast<std::size_t>(*level)];
+        }
     }
     std::vector<ExampleController*> samples;
     world.FindObjectsOfType(samples);
-    const bool listed = !level || mission;
-    if (listed && (!world.FindObjectOfType<MissionsManager>() || !mission))
+    if (listed && (!missions || !mission))
         out.faults.push_back(sceneLabel +
                              ": no mission: the level needs a MissionsManager and a level number with a "
-                             "mission in the game manager's '_missionList'");
+                             "mission in the game manager's 'missionList' (or a mission of its own)");
     else if (mission)
         CheckMission(dataDir, *mission, static_cast<int>(samples.size()), out);
 

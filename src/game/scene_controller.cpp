@@ -11,6 +11,7 @@
 
 #include "combat/bullet_pool.hpp"
 #include "combat/pool_object.hpp"
+#include "game/daily_level.hpp"
 #include "game/difficulty_controller.hpp"
 #include "game/game_manager.hpp"
 #include "game/missions_manager.hpp"
@@ -201,11 +202,18 @@ void SceneController::LevelIsWon() {
     AdvertController::ShowBanner(world());
     ShowScreen(w, winCanvas.get(), "WinCanvas");
     GameManager& gm = GameManager::Of(world());
-    // Replaying an earlier level never takes away the levels already unlocked.
-    gm.maxLevel = std::max(gm.maxLevel, gm.level + 1);
+    // Replaying an earlier level never takes away the levels already unlocked; a level outside the list
+    // (a generated one, the level of the day) unlocks none.
+    if (!PlaysItsOwnMission()) gm.maxLevel = std::max(gm.maxLevel, gm.level + 1);
+    if (DailyLevel* daily = GetComponent<DailyLevel>()) daily->Won();
     if (InterstitialAfter(gm.level)) AdvertController::ShowInterstitial(world());
     if (w.trace().enabled()) w.trace().Emit("level_won", {{"level", gm.level}, {"max_level", gm.maxLevel}});
     SaveLoad::Save(world());
+}
+
+bool SceneController::PlaysItsOwnMission() const {
+    const MissionsManager* missions = missionManager.get();
+    return missions && missions->ownMission;
 }
 
 void SceneController::Failed() {

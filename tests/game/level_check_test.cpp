@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                "places 2"},
         Broken{"short_row", "0", "data/maps/0.map: row 3, column 2: the row stops short", "'.'"},
         Broken{"not_in_list", "12", "data/scenes/12.json: level 12 is not in the game manager's levels",
-               "_missionList"}),
+               "missionList"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.fixture); });
 
 // The command: exit 0 with the routes on standard output, or 2 with the faults on standard error.
@@ -149,6 +149,13 @@ TEST(LevelCheckCommand, ExitsZeroWithRoutesOrTwoWithOneLineAFault) {
     const Ran bad = Evac("--check-level 0 --data " + dir.path().string());
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "data/maps/0.map: row 9, column 9: a second soldier; a level has one\n");
+
+    // A generated level is checked by its scene name, and printed as a scene file by its seed.
+    EXPECT_EQ(Evac("--check-level generated-5").status, 0);
+    const Ran made = Evac("--generate 5");
+    EXPECT_EQ(made.status, 0);
+    EXPECT_TRUE(nlohmann::json::parse(made.out, nullptr, false)["map"]["rows"].is_array())
+        << made.out.substr(0, 200);
 }
 
 }  // namespace

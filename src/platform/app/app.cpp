@@ -47,9 +47,13 @@ std::string FindDataDir(const std::string& requested) {
 }
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page always has its canvas
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* value = std::getenv(name); value && *value) return true;
     return false;
+#endif
 }
 
 App::App(CommandLine options, GameHooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
@@ -65,6 +69,11 @@ App::App(CommandLine options, GameHooks hooks) : options_(std::move(options)), h
 }
 
 App::~App() {
+    // The window and its video subsystem go before the world and its render system.
+    if (window_) RenderSystem::Of(*world_).SetTarget(nullptr);
+    window_.reset();
+    world_.reset();
+    store_.reset();
     if (sinkReplaced_) Log::SetSink(std::move(previousSink_));
 }
 
@@ -79,6 +88,13 @@ int App::FailOutput(const std::string& line) {
 }
 
 int App::Run() {
+    if (const std::optional<int> ended = Start()) return *ended;
+    while (Frame())
+        WaitForNextFrame();
+    return Finish();
+}
+
+std::optional<int> App::Start() {
     // A command that prints and exits (the game's, below) needs no display.
     const bool command = !options_.checkLevel.empty() || options_.generate;
     if (!command && !options_.headless && options_.screenshot.empty() && !DisplayAvailable())
@@ -111,8 +127,10 @@ int App::Run() {
         options_.store.empty() ? SettingsStore::DefaultFile() : fs::path(options_.store);
     if (auto clash = CheckRunFiles(options_, {dataDir, storeFile, Preferences::FileBeside(storeFile)}))
         return Fail(*clash);
-    SettingsStore store(storeFile);
-    World world(dataDir, options_.seed);
+    store_ = std::make_unique<SettingsStore>(storeFile);
+    SettingsStore& store = *store_;
+    world_ = std::make_unique<World>(dataDir, options_.seed);
+    World& world = *world_;
     world.setStore(&store);
     // The input script feeds the input system, which must exist first; the recorder is fed before the
     // script, so that its lines stay in time order; the rest follow in frame order.
@@ -120,17 +138,16 @@ int App::Run() {
     // The player's keys, volumes and window live beside the progress, in a file a new game leaves alone.
     world.AddSystem(std::make_unique<Preferences>(Preferences::FileBeside(storeFile)))
         ->LoadBindings(Input::Of(world));
-    InputRecorder* recorder = nullptr;
     if (!options_.record.empty()) {
         InputScriptHeader header{options_.seed, options_.scene, options_.level, options_.difficulty};
         std::string error;
-        recorder = InstallInputRecorder(world, options_.record, header, error);
-        if (!recorder) return Fail("--record " + error);
+        recorder_ = InstallInputRecorder(world, options_.record, header, error);
+        if (!recorder_) return Fail("--record " + error);
     }
     if (!options_.input.empty()) {
         InputScript& installed = InstallInputScript(world, options_.input, std::move(script));
-        if (recorder)
-            installed.onPointerCommand = [recorder, &world](const InputCommand& c) {
+        if (recorder_)
+            installed.onPointerCommand = [recorder = recorder_, &world](const InputCommand& c) {
                 recorder->RecordPointerCommand(c, world.time().unscaledTime);
             };
     }
@@ -165,18 +182,36 @@ int App::Run() {
     if (options_.autoplay && hooks_.installAutoplay) hooks_.installAutoplay(world);
 
     RenderSystem& render = RenderSystem::Of(world);
-    long frames = 0;
     if (options_.windowWidth > 0) render.setOutputSize(options_.windowWidth, options_.windowHeight);
     if (!options_.screenshot.empty()) render.CaptureAt(options_.screenshot, options_.screenshotAt);
     // Headless, nothing draws the frame: only what is in view is worked out.
     if (options_.headless) render.setDrawListWanted(false);
-    const int status = options_.headless || !options_.screenshot.empty() ? RunFixedFrames(world, frames)
-                                                                         : RunWindow(world, frames);
-    if (status >= 0) return status;
-    if (recorder && !recorder->Close(world))
+    return options_.headless || !options_.screenshot.empty() ? StartFixedFrames() : StartWindow();
+}
+
+bool App::Frame() {
+    if (over_) return false;
+    const bool more = mode_ == Mode::fixed ? FixedFrame() : mode_ == Mode::window && WindowFrame();
+    over_ = !more;
+    return more;
+}
+
+int App::Finish() {
+    if (status_ >= 0) return status_;
+    if (!world_) return Fail("the run was never started");
+    World& world = *world_;
+    if (mode_ == Mode::fixed && capturing_) {
+        RenderSystem& render = RenderSystem::Of(world);
+        if (render.captureState() == RenderSystem::CaptureState::failed)
+            return FailOutput(Printable(render.captureError(), 120));
+        if (render.captureState() == RenderSystem::CaptureState::pending)
+            return Fail("the game time never reached " + std::to_string(options_.screenshotAt) + " s");
+    }
+    if (mode_ == Mode::window) FinishWindow();
+    if (recorder_ && !recorder_->Close(world))
         return FailOutput("--record " + Printable(options_.record, 60) + ": the write failed");
 
-    nlohmann::json summary{{"scene", world.sceneName()}, {"frames", frames}};
+    nlohmann::json summary{{"scene", world.sceneName()}, {"frames", frames_}};
     if (hooks_.summary) hooks_.summary(world, summary);
     world.trace().Emit("summary", summary);
     if (!world.trace().Close())
@@ -228,36 +263,53 @@ struct VideoSession {
     ~VideoSession() {
         if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    VideoSession() = default;
+    VideoSession(const VideoSession&) = delete;
+    VideoSession& operator=(const VideoSession&) = delete;
 };
 }  // namespace
 
-int App::RunFixedFrames(World& world, long& frames) {
-    RenderSystem& render = RenderSystem::Of(world);
-    const bool capturing = render.captureState() == RenderSystem::CaptureState::pending;
-    long frameLimit = FrameLimit(options_, options_.autoplay ? 60L * 60L * 20L : 600L);
-    if (capturing) {
+// What a run in a window keeps from frame to frame.
+struct App::WindowState {
+    VideoSession video;
+    WindowTarget* window = nullptr;  // owned by the render system
+    // The place to remember is the last one seen in a window, never the fullscreen one.
+    WindowTarget::Place windowed;
+    double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = 0;
+    Uint64 deadline = 0;  // when the next frame is due, with a target frame rate and no vsync
+    bool running = true;
+};
+
+std::optional<int> App::StartFixedFrames() {
+    mode_ = Mode::fixed;
+    RenderSystem& render = RenderSystem::Of(*world_);
+    capturing_ = render.captureState() == RenderSystem::CaptureState::pending;
+    frameLimit_ = FrameLimit(options_, options_.autoplay ? 60L * 60L * 20L : 600L);
+    if (capturing_) {
         // The capture ends the run; a paused game that never reaches the time gives up after a while.
-        frameLimit = static_cast<long>(std::ceil(options_.screenshotAt * 60.0)) + 60L * 60L;
+        frameLimit_ = static_cast<long>(std::ceil(options_.screenshotAt * 60.0)) + 60L * 60L;
     }
-    while (frames < frameLimit && !world.quitRequested()) {
-        world.Step(kFixedFrame);
-        ++frames;
-        if (world.lastLoadError()) return Fail(world.lastLoadError()->what());
-        if (capturing && render.captureState() != RenderSystem::CaptureState::pending) break;
-        if (!capturing && options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
-    }
-    if (capturing) {
-        if (render.captureState() == RenderSystem::CaptureState::failed)
-            return FailOutput(Printable(render.captureError(), 120));
-        if (render.captureState() == RenderSystem::CaptureState::pending)
-            return Fail("the game time never reached " + std::to_string(options_.screenshotAt) + " s");
-    }
-    return -1;
+    return std::nullopt;
 }
 
-int App::RunWindow(World& world, long& frames) {
-    VideoSession video;
-    if (!video.ok)
+bool App::FixedFrame() {
+    World& world = *world_;
+    if (frames_ >= frameLimit_ || world.quitRequested()) return false;
+    world.Step(kFixedFrame);
+    ++frames_;
+    if (world.lastLoadError()) {
+        status_ = Fail(world.lastLoadError()->what());
+        return false;
+    }
+    if (capturing_) return RenderSystem::Of(world).captureState() == RenderSystem::CaptureState::pending;
+    return !(options_.autoplay && hooks_.finished && hooks_.finished(world));
+}
+
+std::optional<int> App::StartWindow() {
+    World& world = *world_;
+    auto state = std::make_unique<WindowState>();
+    if (!state->video.ok)
         return Fail(std::string("no window can be opened (") + Printable(SDL_GetError(), 40) +
                     "); --headless runs without one");
     Preferences& prefs = Preferences::Of(world);
@@ -270,86 +322,105 @@ int App::RunWindow(World& world, long& frames) {
     // A size on the command line wins over the place the player left the window in.
     if (const auto place = prefs.windowPlace(); place && !sized)
         window.RestorePlace({place->x, place->y, place->width, place->height});
-    // The place to remember is the last one seen in a window, never the fullscreen one.
-    WindowTarget::Place windowed = window.place();
+    state->windowed = window.place();
     window.SetFullscreen(prefs.fullscreen());
     window.SetVSync(prefs.vsync() && !measure_ ? 1 : 0);
-    RenderSystem& render = RenderSystem::Of(world);
-    render.SetTarget(std::move(owned));
-    Input& input = Input::Of(world);
-    input.StartGamepads(OptionalDataFile(world.dataDir(), "gamecontrollerdb.txt"));
+    RenderSystem::Of(world).SetTarget(std::move(owned));
+    state->window = &window;
+    Input::Of(world).StartGamepads(OptionalDataFile(world.dataDir(), "gamecontrollerdb.txt"));
     // Sound only where a person listens; without a device the game plays on silently.
     AudioSystem::Of(world).UseMixer();
 
-    const long frameLimit = FrameLimit(options_, -1);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 deadline = last;  // when the next frame is due, with a target frame rate and no vsync
-    bool running = true;
-    while (running && !world.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
-            if (window.HandleEvent(event)) {
-                prefs.SetFullscreen(window.fullscreen());  // F11
-                continue;
-            }
-            // Input hook: every other window event goes to the input system, which queues it for the
-            // next frame's BeginFrame.
-            input.HandleSdlEvent(event);
-        }
-        if (!running) break;
-        if (!window.fullscreen()) windowed = window.place();
+    frameLimit_ = FrameLimit(options_, -1);
+    state->last = SDL_GetPerformanceCounter();
+    state->deadline = state->last;
+    window_ = std::move(state);
+    mode_ = Mode::window;
+    return std::nullopt;
+}
 
-        const Time& time = world.time();
-        // The player's choices (the settings screen) rule the window; the game's own vSyncCount only
-        // matters where there is no player to choose (it is kept for the record in headless runs).
-        window.SetFullscreen(prefs.fullscreen());
-        window.SetVSync(prefs.vsync() && !measure_ ? 1 : 0);
-        render.setPixelFill(prefs.sharpFill() ? PixelFill::sharp : PixelFill::whole);
-        if (time.sleepTimeout == Time::kNeverSleep) {
-            SDL_DisableScreenSaver();
-        } else {
-            SDL_EnableScreenSaver();
+bool App::WindowFrame() {
+    World& world = *world_;
+    WindowState& state = *window_;
+    WindowTarget& window = *state.window;
+    if (!state.running || world.quitRequested() || (frameLimit_ >= 0 && frames_ >= frameLimit_)) return false;
+    Preferences& prefs = Preferences::Of(world);
+    Input& input = Input::Of(world);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) state.running = false;
+        if (window.HandleEvent(event)) {
+            prefs.SetFullscreen(window.fullscreen());  // F11
+            continue;
         }
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
-        const double delta = std::min(elapsed, kLongestFrame);
-        last = now;
-        if (measure_ && frames > 0) measure_(world, elapsed);
-        // A refused scene was logged by the world; the player stays in the scene that works. The world
-        // steps its physics in fixed steps whatever the frame time is.
-        world.Step(static_cast<float>(delta));
-        ++frames;
-        if (options_.autoplay && hooks_.finished && hooks_.finished(world)) break;
-
-        // With vertical sync the present waits for the display, which paces the frames at its own rate.
-        // Without it, a target frame rate (the display's own, when vertical sync was asked for but the
-        // renderer cannot) is kept by deadlines, so late frames do not add up: a sleep of the whole
-        // time but the last millisecond, then short yields to the exact tick.
-        int pace = 0;  // frames per second, 0: none
-        if (!window.vsync() && !measure_)
-            pace = prefs.vsync() && window.refreshRate() > 0 ? window.refreshRate() : time.targetFrameRate;
-        if (pace > 0) {
-            const auto period = static_cast<Uint64>(ticksPerSecond / pace);
-            deadline += period;
-            Uint64 current = SDL_GetPerformanceCounter();
-            if (current > deadline + period) deadline = current;  // far behind: start again from now
-            const auto slack = static_cast<Uint64>(ticksPerSecond / 1000.0);
-            if (deadline > current + slack)
-                std::this_thread::sleep_for(std::chrono::duration<double>(
-                    static_cast<double>(deadline - current - slack) / ticksPerSecond));
-            while (SDL_GetPerformanceCounter() < deadline)
-                std::this_thread::yield();
-        } else {
-            deadline = SDL_GetPerformanceCounter();
-        }
+        // Input hook: every other window event goes to the input system, which queues it for the
+        // next frame's BeginFrame.
+        input.HandleSdlEvent(event);
     }
-    prefs.SetWindowPlace({windowed.x, windowed.y, windowed.width, windowed.height});
+    if (!state.running) return false;
+    if (!window.fullscreen()) state.windowed = window.place();
+
+    const Time& time = world.time();
+    // The player's choices (the settings screen) rule the window; the game's own vSyncCount only
+    // matters where there is no player to choose (it is kept for the record in headless runs).
+    window.SetFullscreen(prefs.fullscreen());
+    window.SetVSync(prefs.vsync() && !measure_ ? 1 : 0);
+    RenderSystem::Of(world).setPixelFill(prefs.sharpFill() ? PixelFill::sharp : PixelFill::whole);
+    if (time.sleepTimeout == Time::kNeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - state.last) / state.ticksPerSecond;
+    const double delta = std::min(elapsed, kLongestFrame);
+    state.last = now;
+    if (measure_ && frames_ > 0) measure_(world, elapsed);
+    // A refused scene was logged by the world; the player stays in the scene that works. The world
+    // steps its physics in fixed steps whatever the frame time is.
+    world.Step(static_cast<float>(delta));
+    ++frames_;
+    return !(options_.autoplay && hooks_.finished && hooks_.finished(world));
+}
+
+void App::WaitForNextFrame() {
+    if (mode_ != Mode::window || over_) return;
+    WindowState& state = *window_;
+    const WindowTarget& window = *state.window;
+    const Preferences& prefs = Preferences::Of(*world_);
+    // With vertical sync the present waits for the display, which paces the frames at its own rate.
+    // Without it, a target frame rate (the display's own, when vertical sync was asked for but the
+    // renderer cannot) is kept by deadlines, so late frames do not add up: a sleep of the whole
+    // time but the last millisecond, then short yields to the exact tick.
+    int pace = 0;  // frames per second, 0: none
+    if (!window.vsync() && !measure_)
+        pace =
+            prefs.vsync() && window.refreshRate() > 0 ? window.refreshRate() : world_->time().targetFrameRate;
+    if (pace > 0) {
+        const double ticksPerSecond = state.ticksPerSecond;
+        const auto period = static_cast<Uint64>(ticksPerSecond / pace);
+        state.deadline += period;
+        Uint64 current = SDL_GetPerformanceCounter();
+        if (current > state.deadline + period) state.deadline = current;  // far behind: start again from now
+        const auto slack = static_cast<Uint64>(ticksPerSecond / 1000.0);
+        if (state.deadline > current + slack)
+            std::this_thread::sleep_for(std::chrono::duration<double>(
+                static_cast<double>(state.deadline - current - slack) / ticksPerSecond));
+        while (SDL_GetPerformanceCounter() < state.deadline)
+            std::this_thread::yield();
+    } else {
+        state.deadline = SDL_GetPerformanceCounter();
+    }
+}
+
+void App::FinishWindow() {
+    WindowState& state = *window_;
+    Preferences::Of(*world_).SetWindowPlace(
+        {state.windowed.x, state.windowed.y, state.windowed.width, state.windowed.height});
     // The window goes before the video subsystem does.
-    render.SetTarget(nullptr);
-    return -1;
+    RenderSystem::Of(*world_).SetTarget(nullptr);
+    window_.reset();
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace platform {
 
 class World;
 class SettingsStore;
+class InputRecorder;
 
 // What the game tells the application: how to prepare a world before its first scene, what to add to
 // the closing summary, and when a headless autoplay run is over.
@@ -35,13 +36,33 @@ struct GameHooks {
     std::function<std::optional<int>(const CommandLine&, const std::string& dataDir)> command;
 };
 
-// The main loop: window or headless, the command line, the trace.
+// The run, window or headless: the command line, the world, the trace. It goes in three steps, so that a
+// browser, which wants one call a frame, drives the same run as the native loop (RunFrameLoop, in
+// platform/app/frame_loop.hpp): Start, then Frame until it says the run is over, then Finish.
 class App {
   public:
     App(CommandLine options, GameHooks hooks);
     ~App();
-    // Returns the process exit status.
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Start, every frame and Finish on this thread; returns the process exit status.
     int Run();
+
+    // Everything before the first frame: the data, the store, the world and its first scene, the window
+    // or the fixed frames. An exit status when the run ends here (bad arguments, bad data), else nothing.
+    std::optional<int> Start();
+    // One frame. False when the run is over: the frame limit, the end of autoplay, a quit, a written
+    // screenshot or a failure; then Finish gives the exit status.
+    bool Frame();
+    // Waits, in a window, until the next frame is due (the target frame rate when vertical sync does not
+    // pace the frames); returns at once headless. A browser paces the frames itself and never calls it.
+    void WaitForNextFrame();
+    // Whether frames are a fixed 1/60 s (headless, a screenshot) rather than real time in a window.
+    bool fixedFrames() const { return mode_ == Mode::fixed; }
+    // What follows the last frame: the window closed, the recorder and the trace closed with the
+    // summary. Returns the process exit status.
+    int Finish();
 
     // For a benchmark of the window: frames follow one another as fast as they can (no vertical sync,
     // no target frame rate), and each frame's wall time, from its start to the next one's, goes to
@@ -49,22 +70,35 @@ class App {
     void MeasureFrames(std::function<void(World&, double seconds)> onFrame) { measure_ = std::move(onFrame); }
 
   private:
+    enum class Mode { none, fixed, window };
+    struct WindowState;
+
     // One line on standard error; status 2 (bad arguments or data).
     int Fail(const std::string& line);
     // One line on standard error; status 1: an output the user asked for could not be written.
     int FailOutput(const std::string& line);
-    // Fixed 1/60 s frames until the frame limit, the end of autoplay, a quit or a written screenshot.
-    // Returns an exit status, or -1 to go on to the summary.
-    int RunFixedFrames(World& world, long& frames);
-    // The window: real frame time (clamped to 1/3 s), window events, the player's window preferences
-    // (place, fullscreen, vertical sync), frames paced by vertical sync or else by the target frame rate.
-    int RunWindow(World& world, long& frames);
+    std::optional<int> StartFixedFrames();
+    std::optional<int> StartWindow();
+    bool FixedFrame();
+    bool WindowFrame();
+    void FinishWindow();
 
     CommandLine options_;
     GameHooks hooks_;
     Log::Sink previousSink_;
     bool sinkReplaced_ = false;
     std::function<void(World&, double)> measure_;
+    // Declared in this order, so that the world goes before the store it writes to.
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<World> world_;
+    InputRecorder* recorder_ = nullptr;
+    Mode mode_ = Mode::none;
+    long frames_ = 0;
+    long frameLimit_ = -1;  // -1: none
+    bool capturing_ = false;
+    bool over_ = false;
+    int status_ = -1;  // an exit status once a frame failed
+    std::unique_ptr<WindowState> window_;
 };
 
 // Finds the data folder: --data, else $EVAC_DATA_DIR, else the installed ../share/evac/data beside the

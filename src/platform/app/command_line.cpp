@@ -1,4 +1,5 @@
 #include "platform/app/command_line.hpp"
+#include "platform/core/number_chars.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -29,7 +30,7 @@ std::optional<T> Whole(const std::string& text, T lo, T hi) {
 std::optional<double> Real(const std::string& text, double lo, double hi, bool aboveLo) {
     double value = 0.0;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = ReadNumber(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     if (aboveLo ? value <= lo : value < lo) return std::nullopt;
     if (value > hi) return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
+#include "platform/core/coroutine.hpp"
 
 namespace platform {
 
@@ -23,10 +23,10 @@ class Routine {
     struct promise_type {
         Wait wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_never initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
         // Routine frames come from free lists kept by size, so that starting a routine in play takes
@@ -40,7 +40,7 @@ class Routine {
     };
 
     Routine() = default;
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    explicit Routine(co::coroutine_handle<promise_type> h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
@@ -63,14 +63,14 @@ class Routine {
     }
 
   private:
-    std::coroutine_handle<promise_type> handle_;
+    co::coroutine_handle<promise_type> handle_;
 };
 
 // co_await WaitSeconds{s}: resumes once s seconds of scaled time have passed (not before the next frame).
 struct WaitSeconds {
     float seconds = 0.0f;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    void await_suspend(co::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().wait = {seconds, true};
     }
     void await_resume() const noexcept {}
@@ -79,7 +79,7 @@ struct WaitSeconds {
 // co_await NextFrame{}: resumes on the next frame that advances scaled time.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    void await_suspend(co::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().wait = {0.0f, true};
     }
     void await_resume() const noexcept {}

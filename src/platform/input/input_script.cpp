@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/core/log.hpp"
+#include "platform/core/number_chars.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/pointer_target.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -121,7 +122,7 @@ bool ParseInputScript(std::string_view text, const std::string& fileName, std::v
             (timeWord == "level" ? header.level : header.difficulty) = value;
             continue;
         }
-        const auto [ptr, ec] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), c.time);
+        const auto [ptr, ec] = ReadNumber(timeWord.data(), timeWord.data() + timeWord.size(), c.time);
         if (ec != std::errc() || ptr != timeWord.data() + timeWord.size() || !std::isfinite(c.time) ||
             c.time < 0)
             return fail("'" + Shown(timeWord) + "' is not a time in seconds");

@@ -14,11 +14,10 @@ struct ColliderHandle {
     bool valid() const { return generation != 0; }
     bool operator==(const ColliderHandle&) const = default;
 
-    std::uintptr_t Pack() const {
-        static_assert(sizeof(std::uintptr_t) >= 8, "fixture user data must hold two 32-bit words");
-        return static_cast<std::uintptr_t>(generation) << 32 | index;
-    }
-    static ColliderHandle Unpack(std::uintptr_t v) {
+    // 64 bits on every target: where pointers are 32 bits, Box2D is built with user data of 64 bits
+    // (physics/box2d_settings).
+    std::uint64_t Pack() const { return static_cast<std::uint64_t>(generation) << 32 | index; }
+    static ColliderHandle Unpack(std::uint64_t v) {
         return {static_cast<std::uint32_t>(v & 0xffffffffu), static_cast<std::uint32_t>(v >> 32)};
     }
 };

@@ -16,6 +16,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/printable.hpp"
+#include "platform/store/rename_no_replace.hpp"
 
 namespace platform {
 
@@ -288,9 +289,7 @@ bool SettingsStore::KeepAside(const std::string& reason) {
         fs::path aside = target_;
         aside += ".corrupt";
         if (i > 0) aside += "." + std::to_string(i);
-        if (::renameat2(AT_FDCWD, target_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ||
-            (errno == EINVAL && ::link(target_.c_str(), aside.c_str()) == 0 &&
-             ::unlink(target_.c_str()) == 0)) {
+        if (RenameNoReplace(target_, aside)) {
             quarantined_ = aside;
             Log::Error("settings file " + Printable(target_.string(), 80) + " is damaged (" + reason +
                        "); kept as " + Printable(aside.string(), 80) + ", starting with " +

@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include "platform/core/number_chars.hpp"
 #include "zombies/behaviour_tree/bt_node.hpp"
 
 namespace Ramora {
@@ -39,7 +40,7 @@ std::string TypeName(const std::type_info& type) {
 
 std::string NumberText(double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    const auto result = platform::WriteNumber(buffer, buffer + sizeof buffer, static_cast<float>(value));
     return std::string(buffer, result.ptr);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <utility>
+#include "platform/core/coroutine.hpp"
 
 #include "zombies/behaviour_tree/bt_state.hpp"
 
@@ -23,11 +23,11 @@ class StepSequence {
         BTState current = BTState::Continue;
 
         StepSequence get_return_object() {
-            return StepSequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return StepSequence(platform::co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(BTState state) noexcept {
+        platform::co::suspend_always initial_suspend() noexcept { return {}; }
+        platform::co::suspend_always final_suspend() noexcept { return {}; }
+        platform::co::suspend_always yield_value(BTState state) noexcept {
             current = state;
             return {};
         }
@@ -65,8 +65,8 @@ class StepSequence {
     }
 
   private:
-    explicit StepSequence(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-    std::coroutine_handle<promise_type> handle_;
+    explicit StepSequence(platform::co::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    platform::co::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace Ramora
