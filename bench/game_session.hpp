@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/settings_store.hpp"

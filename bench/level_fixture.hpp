@@ -39,7 +39,7 @@ class Level {
         platform::RenderSystem::Of(world).setDrawListWanted(false);  // no drawing, as `--headless` runs
         if (test_support::StartLevel(world, store, -1, 0, "ZombieTest")) return;
         world.Step(kFrame);  // start hooks: pool filled, spawner armed
-        SceneController& level = SceneController::Of(world());
+        SceneController& level = SceneController::Of(world);
         EnemySpawnController* spawner = level.enemySpawnController.get();
         EnemyPool* pool = level.enemyPool.get();
         if (!spawner || !pool || !level.playerController) return;
@@ -74,7 +74,7 @@ class Level {
 
     // Keeps the soldier standing: a benchmark measures play, not the end screen.
     void KeepSoldierAlive() {
-        if (MyPlayerController* soldier = SceneController::Of(world()).playerController.get())
+        if (MyPlayerController* soldier = SceneController::Of(world).playerController.get())
             if (soldier->Health() < 50) soldier->health = 100;
     }
 

@@ -26,9 +26,9 @@
 #include "alloc_counter.hpp"
 #include "combat/pool_object.hpp"
 #include "figure_runs.hpp"
-#include "game/autoplay.hpp"
 #include "game/scene_controller.hpp"
 #include "game_session.hpp"
+#include "level/autoplay.hpp"
 #include "platform/core/world.hpp"
 
 namespace {
@@ -95,7 +95,7 @@ Play PlayOnce(int level) {
         const long long before = alloc_counter::count.load();
         const int madeBefore = copiesMade();
         game.world.Step(kFrame);
-        const SceneController* scene = SceneController::Registered(world());
+        const SceneController* scene = SceneController::Registered(game.world);
         if (scene && scene->winShown) play.won = true;
         if (!counting) continue;
         if (!scene || scene->winShown || scene->failureShown) {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "figure_runs.hpp"
-#include "game/game_main.hpp"
+#include "level/game_main.hpp"
 #include "platform/app/app.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/render_target.hpp"
@@ -52,7 +52,7 @@ class Crowd : public platform::Component {
   public:
     void OnFrame() override {
         if (!released_) released_ = bench::ReleaseCrowdInView(world(), kCrowd) > 0;
-        bench::KeepSoldierAlive();
+        bench::KeepSoldierAlive(world());
     }
 
   private:

@@ -12,8 +12,11 @@
 #include "game/scene_controller.hpp"
 #include "platform/core/world.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
+#include "scenarios/game_flow.hpp"
 #include "scenarios/level_start.hpp"
 #include "support/temp_data_dir.hpp"
+#include "ui/daily_level_menu.hpp"
 #include "ui/win_canvas_menu.hpp"
 
 namespace {
@@ -64,6 +67,29 @@ TEST(DailyLevel, ShowsItsTimeAsMinutesAndSeconds) {
     EXPECT_EQ(DailyLevel::ShowTime(83400), "1:23.4");
     EXPECT_EQ(DailyLevel::ShowTime(5000), "0:05.0");
     EXPECT_EQ(DailyLevel::ShowTime(std::nullopt), "none yet");
+}
+
+}  // namespace
+
+namespace {
+
+// From the main menu: its Daily level button shows the briefing with the day's best time from the store,
+// and Play starts the level of today.
+TEST(DailyLevelMenu, BriefsWithTheDaysBestTimeAndPlaysTodaysLevel) {
+    platform::SettingsStore store;
+    store.SetInt(DailyLevel::BestKey(TodaysDate()), 83400);
+    GameFlow game(store);
+    InstallLevelMakers(game.world);
+    game.Start("MainMenu", "0.5 click DailyLevelButton\n2.0 click DailyPlayButton\n");
+    game.RunTo(1.5);
+    const DailyLevelMenu* menu = game.world.FindObjectOfType<DailyLevelMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->bestText.get(), nullptr);
+    EXPECT_EQ(menu->bestText->text, u"1:23.4");
+    EXPECT_FALSE(menu->killText->text.empty());
+    game.RunTo(4.0);
+    EXPECT_EQ(game.world.sceneName(), DailySceneName(TodaysDate()));
+    EXPECT_TRUE(SceneController::Of(game.world).PlaysItsOwnMission());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "game/level_check.hpp"
 #include "game/level_makers.hpp"
+#include "level/level_check.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/scene_makers.hpp"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "camera/player_position.hpp"
-#include "game/autoplay.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
 #include "level_start.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"

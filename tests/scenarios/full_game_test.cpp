@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/autoplay.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
 #include "game_flow.hpp"
+#include "level/autoplay.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/log.hpp"

@@ -1,6 +1,6 @@
 // The level checker over the shipped levels and over a table of broken ones: the small level of
 // tests/data/levels/base with one file changed by each other folder there.
-#include "game/level_check.hpp"
+#include "level/level_check.hpp"
 
 #include <gtest/gtest.h>
 

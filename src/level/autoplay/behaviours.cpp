@@ -1,11 +1,11 @@
-#include "game/autoplay/behaviours.hpp"
+#include "level/autoplay/behaviours.hpp"
 
 #include <cmath>
 
 #include "combat/dead_end_controller.hpp"
-#include "game/autoplay.hpp"
-#include "game/autoplay/controls.hpp"
-#include "game/autoplay/route.hpp"
+#include "level/autoplay.hpp"
+#include "level/autoplay/controls.hpp"
+#include "level/autoplay/route.hpp"
 #include "platform/core/game_object.hpp"
 #include "zombies/base_zombie_controller.hpp"
 

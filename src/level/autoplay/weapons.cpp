@@ -1,7 +1,7 @@
-#include "game/autoplay/weapons.hpp"
+#include "level/autoplay/weapons.hpp"
 
-#include "game/autoplay.hpp"
-#include "game/autoplay/controls.hpp"
+#include "level/autoplay.hpp"
+#include "level/autoplay/controls.hpp"
 
 void AutoplayWeapons::Reset() {
     for (float& d : dryFor_)

@@ -1,4 +1,4 @@
-#include "game/scene_grid.hpp"
+#include "level/scene_grid.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "combat/dead_end_controller.hpp"
 #include "combat/mine_controller.hpp"
 #include "combat/trap_controller.hpp"
-#include "game/helicopter_controller.hpp"
+#include "level/helicopter_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"

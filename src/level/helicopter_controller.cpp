@@ -1,4 +1,4 @@
-#include "game/helicopter_controller.hpp"
+#include "level/helicopter_controller.hpp"
 #include "game/level_state.hpp"
 
 #include "audio/sound_manager.hpp"

@@ -1,4 +1,4 @@
-#include "game/level_check.hpp"
+#include "level/level_check.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_manager.hpp"
-#include "game/helicopter_controller.hpp"
 #include "game/level_makers.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/reachability.hpp"
-#include "game/scene_grid.hpp"
-#include "game/soldier_mover.hpp"
+#include "level/helicopter_controller.hpp"
+#include "level/scene_grid.hpp"
+#include "level/soldier_mover.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "platform/app/standard_systems.hpp"
 #include "platform/core/class_info.hpp"

@@ -1,9 +1,9 @@
 #pragma once
+#include "game/entity_type.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
-#include "player/entity_type.hpp"
 
 namespace platform {
 class Animator;

@@ -1,4 +1,4 @@
-#include "game/soldier_mover.hpp"
+#include "level/soldier_mover.hpp"
 
 #include <algorithm>
 #include <cmath>

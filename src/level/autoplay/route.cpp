@@ -1,11 +1,11 @@
-#include "game/autoplay/route.hpp"
+#include "level/autoplay/route.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/autoplay.hpp"
-#include "game/autoplay/controls.hpp"
-#include "game/autoplay/level_map.hpp"
+#include "level/autoplay.hpp"
+#include "level/autoplay/controls.hpp"
+#include "level/autoplay/level_map.hpp"
 #include "platform/core/game_object.hpp"
 
 void AutoplayRoute::Observe(platform::Vec3 me) {

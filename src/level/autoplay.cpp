@@ -1,4 +1,4 @@
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 
 #include <cmath>
 

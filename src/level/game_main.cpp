@@ -1,4 +1,4 @@
-#include "game/game_main.hpp"
+#include "level/game_main.hpp"
 #include "game/level_state.hpp"
 
 #include <algorithm>
@@ -9,14 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/launch_options.hpp"
-#include "game/level_check.hpp"
 #include "game/level_generator.hpp"
 #include "game/level_makers.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
+#include "level/level_check.hpp"
 #include "platform/app/app.hpp"
 #include "platform/app/frame_loop.hpp"
 #include "platform/core/transform.hpp"

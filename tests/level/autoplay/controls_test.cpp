@@ -1,4 +1,4 @@
-#include "game/autoplay/controls.hpp"
+#include "level/autoplay/controls.hpp"
 
 #include <gtest/gtest.h>
 

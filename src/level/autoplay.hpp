@@ -1,10 +1,10 @@
 #pragma once
-#include "game/autoplay/behaviours.hpp"
-#include "game/autoplay/controls.hpp"
-#include "game/autoplay/level_map.hpp"
-#include "game/autoplay/perception.hpp"
-#include "game/autoplay/route.hpp"
-#include "game/autoplay/weapons.hpp"
+#include "level/autoplay/behaviours.hpp"
+#include "level/autoplay/controls.hpp"
+#include "level/autoplay/level_map.hpp"
+#include "level/autoplay/perception.hpp"
+#include "level/autoplay/route.hpp"
+#include "level/autoplay/weapons.hpp"
 #include "platform/core/component.hpp"
 
 // The built-in player of --autoplay. It plays through the keyboard a person would use and judges only

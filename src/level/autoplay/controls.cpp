@@ -1,4 +1,4 @@
-#include "game/autoplay/controls.hpp"
+#include "level/autoplay/controls.hpp"
 
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"

@@ -1,4 +1,4 @@
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 #include "scenarios/level_start.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/autoplay/perception.hpp"
+#include "level/autoplay/perception.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "combat/base_explosives.hpp"
 #include "combat/dead_end_controller.hpp"
 #include "combat/mine_controller.hpp"
-#include "game/autoplay.hpp"
-#include "game/autoplay/level_map.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
+#include "level/autoplay/level_map.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "pickups/loot_controller.hpp"
 #include "platform/core/world.hpp"

@@ -1,4 +1,4 @@
-#include "player/entity.hpp"
+#include "game/entity.hpp"
 
 #include "platform/core/describe.hpp"
 

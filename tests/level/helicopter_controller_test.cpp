@@ -1,11 +1,11 @@
-#include "game/helicopter_controller.hpp"
+#include "level/helicopter_controller.hpp"
 #include "game/level_state.hpp"
 
 #include <string>
 #include <vector>
 
 #include "camera/player_position.hpp"
-#include "level_flow_fixture.hpp"
+#include "game/level_flow_fixture.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/autoplay/level_map.hpp"
-#include "game/autoplay/perception.hpp"
+#include "level/autoplay/level_map.hpp"
+#include "level/autoplay/perception.hpp"
 #include "platform/core/vec.hpp"
 
 class Autoplay;

@@ -1,11 +1,11 @@
-#include "game/autoplay/level_map.hpp"
+#include "level/autoplay/level_map.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "combat/mine_controller.hpp"
 #include "combat/trap_controller.hpp"
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/sprite_renderer.hpp"
 

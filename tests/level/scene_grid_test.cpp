@@ -1,15 +1,15 @@
 // The soldier's reach over the shipped levels as they load: built from the scene's colliders and his own
 // movement numbers, it takes him to every sample and to the helicopter.
-#include "game/scene_grid.hpp"
+#include "level/scene_grid.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/game_manager.hpp"
-#include "game/helicopter_controller.hpp"
 #include "game/reachability.hpp"
-#include "game/soldier_mover.hpp"
+#include "level/helicopter_controller.hpp"
+#include "level/soldier_mover.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"

@@ -1,4 +1,4 @@
-#include "camera/camera_move.hpp"
+#include "level/camera_move.hpp"
 
 #include <gtest/gtest.h>
 
