@@ -1,4 +1,4 @@
-#include "game/game_main.hpp"
+#include "level/game_main.hpp"
 
 int main(int argc, char** argv) {
     return game::RunGame(argc, argv);

@@ -15,10 +15,10 @@ import sys
 # Lowest first. A folder may include its own floor's folders and those below; folders on one floor may
 # include each other only without forming a cycle.
 FLOORS = [
-    ["platform"],
-    ["game"],
-    ["player", "zombies", "combat", "pickups", "prototypes"],
-    ["level", "ui", "audio", "camera", "ads"],
+    ["platform"],  # the engine
+    ["game", "audio", "camera"],  # game state (managers, missions, the world's level state) and its services
+    ["player", "zombies", "combat", "pickups", "prototypes"],  # actors
+    ["level", "ui", "ads"],  # the level's flow, the built-in player, screens
 ]
 
 KNOWN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "floors_known.txt")

@@ -110,17 +110,19 @@ def main_menu():
     main = canvas("MainMenu", 0, [
         wash(),
         picture("Title", "menu_title", (474, 170), (0, -30), anchor=(0.5, 1)),
-        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 110), size=(360, 72)),
-        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 28), size=(360, 72)),
-        button("SettingsButton", "Settings", [], (0, -54), size=(360, 72), extra=[{"type": "OpenSettings"}]),
-        button("HelpButton", "Help", [call("menu", "Help")], (0, -136), size=(360, 72)),
-        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -218), size=(360, 72), look="menu_button_red"),
+        button("NewGameButton", "New game", [call("menu", "StartNewGame")], (0, 66), size=(360, 58)),
+        button("ContinueButton", "Continue", [call("menu", "Continue")], (0, 0), size=(360, 58)),
+        button("DailyLevelButton", "Daily level", [call("daily", "Open")], (0, -66), size=(360, 58)),
+        button("SettingsButton", "Settings", [], (0, -132), size=(360, 58), extra=[{"type": "OpenSettings"}]),
+        button("HelpButton", "Help", [call("menu", "Help")], (0, -198), size=(360, 58)),
+        button("QuitButton", "Quit", [call("menu", "Exit")], (0, -264), size=(360, 58), look="menu_button_red"),
         {"name": "Hint", "components": [rect((900, 40), (0, 34), anchor=(0.5, 0)), text("", 22, DIM),
                                         {"type": "MenuTextEffect", "label": "Hint", "delay": 0.8,
                                          "message": "Arrows or Tab choose, Return presses, Escape goes back",
                                          "messageBlink": ""}],
          "id": "Hint"},
-    # Continue when there is progress to continue (a disabled button passes the focus to New game).
+    # Continue when there is progress to continue (a disabled button passes the focus to New game); the
+    # column is centred on Continue, where a pointer resting mid-screen finds nothing to focus without it.
     ], cancel="QuitButton", first="ContinueButton")
     difficulty = canvas("Difficulty", 10, [
         wash(block=True),
@@ -138,6 +140,32 @@ def main_menu():
         extra=[{"type": "LevelOfDifficultyMenu", "label": "DifficultyText",
                 "difficultyButtons": ["NormalButton", "HardButton", "LegendButton"]}])
 
+    # The level of the day: the generated level of today's date, on the chosen difficulty, with the day's
+    # best time.
+    def row(name, caption, y, value_id):
+        return [label(name + " caption", caption, 28, (420, 50), (-90, y), align=0),
+                label(name + " value", "", 30, (220, 50), (200, y), align=2, id=value_id)]
+    daily = canvas("DailyBriefing", 10, [
+        wash(block=True),
+        panel("menu_panel", (720, 520), children=[
+            label("Heading", "Level of the day", 40, (640, 60), (0, 200), color=KHAKI),
+            label("Date", "", 26, (640, 40), (0, 146), color=DIM, id="DailyDate"),
+            *row("Kill", "Zombies to kill", 76, "DailyKills"),
+            *row("Sample", "Virus samples to collect", 16, "DailySamples"),
+            *row("Difficulty", "Difficulty", -44, "DailyDifficulty"),
+            *row("Best", "Best time today", -104, "DailyBest"),
+            button("DailyPlayButton", "Play", [call("daily", "Play")], (110, -196), size=(300, 72),
+                   look="menu_button_small", font=28),
+            button("DailyBackButton", "Back", [call("daily", "Close")], (-190, -196), size=(180, 72),
+                   look="menu_button_small", font=26),
+        ]),
+    ], cancel="DailyBackButton", first="DailyPlayButton", shown=False, id="DailyBriefing")
+    daily_menu = {"name": "DailyLevelMenu", "id": "daily",
+                  "components": [{"type": "DailyLevelMenu", "briefing": "DailyBriefing", "dateText": "DailyDate",
+                                  "killText": "DailyKills", "sampleText": "DailySamples",
+                                  "difficultyText": "DailyDifficulty", "bestText": "DailyBest",
+                                  "difficultyNames": ["Normal", "Hard", "Legend"]}]}
+
     def question(name, words, yes, no):
         return canvas(name, 20, [
             wash(block=True),
@@ -150,7 +178,7 @@ def main_menu():
             ]),
         ], cancel=name + "NoButton", first=name + "NoButton", shown=False)
 
-    return scene([menu, main, difficulty,
+    return scene([menu, daily_menu, main, difficulty, daily,
                   question("NewGameQuestion", "Start a new game? The levels you have unlocked will be lost.",
                            "NewGameYes", "NewGameNo"),
                   question("QuitQuestion", "Quit the game?", "QuitGameYes", "QuitGameNo")], persistent=True)

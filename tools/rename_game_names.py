@@ -304,12 +304,39 @@ TOKENS = {
     'time_to_wait': 'timeToWait',
 }
 
-# Files whose names the piece fixes do not reach.
+# Files whose names the piece fixes do not reach, and files that move to their floor (a key ending in "/"
+# moves a whole folder). The level's flow (its set-up and end, the camera that follows the soldier, the
+# helicopter, the built-in player, the program's hooks) sits above the actors; what every actor shares
+# (what can be hurt) sits on the game-state floor.
 FILE_RENAMES = {
-    # What the game state holds (the weapon in hand) sits on the game-state floor.
-    "src/player/weapon_type.hpp": "src/game/weapon_type.hpp",
     "src/zombies/abletothrow.hpp": "src/zombies/able_to_throw.hpp",
     "src/zombies/abletothrow.cpp": "src/zombies/able_to_throw.cpp",
+    "src/player/weapon_type.hpp": "src/game/weapon_type.hpp",
+    "src/player/entity.hpp": "src/game/entity.hpp",
+    "src/player/entity.cpp": "src/game/entity.cpp",
+    "src/player/entity_type.hpp": "src/game/entity_type.hpp",
+    "src/game/scene_controller.cpp": "src/level/scene_controller.cpp",
+    "src/game/autoplay.hpp": "src/level/autoplay.hpp",
+    "src/game/autoplay.cpp": "src/level/autoplay.cpp",
+    "src/game/autoplay/": "src/level/autoplay/",
+    "src/game/game_main.hpp": "src/level/game_main.hpp",
+    "src/game/game_main.cpp": "src/level/game_main.cpp",
+    "src/game/helicopter_controller.hpp": "src/level/helicopter_controller.hpp",
+    "src/game/helicopter_controller.cpp": "src/level/helicopter_controller.cpp",
+    "src/game/level_check.hpp": "src/level/level_check.hpp",
+    "src/game/level_check.cpp": "src/level/level_check.cpp",
+    "src/game/scene_grid.hpp": "src/level/scene_grid.hpp",
+    "src/game/scene_grid.cpp": "src/level/scene_grid.cpp",
+    "src/game/soldier_mover.hpp": "src/level/soldier_mover.hpp",
+    "src/game/soldier_mover.cpp": "src/level/soldier_mover.cpp",
+    "src/camera/camera_move.hpp": "src/level/camera_move.hpp",
+    "src/camera/camera_move.cpp": "src/level/camera_move.cpp",
+    "tests/game/autoplay_test.cpp": "tests/level/autoplay_test.cpp",
+    "tests/game/autoplay/": "tests/level/autoplay/",
+    "tests/game/helicopter_controller_test.cpp": "tests/level/helicopter_controller_test.cpp",
+    "tests/game/level_check_test.cpp": "tests/level/level_check_test.cpp",
+    "tests/game/scene_grid_test.cpp": "tests/level/scene_grid_test.cpp",
+    "tests/camera/camera_move_test.cpp": "tests/level/camera_move_test.cpp",
 }
 
 # Strings kept as they are, whole: saved settings keys, trace names, command-line options and scene names.
@@ -439,6 +466,9 @@ def rename_text(path, text):
 def rename_path(path):
     if path in FILE_RENAMES:
         return FILE_RENAMES[path]
+    for old, new in FILE_RENAMES.items():
+        if old.endswith("/") and path.startswith(old):
+            return new + path[len(old):]
     folder, name = os.path.split(path)
     stem, dot, ending = name.partition(".")
     if any(p.fullmatch(stem) for p in PROTECTED):

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "game/entity.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
-#include "player/entity.hpp"
 
 namespace platform {
 class Collider;

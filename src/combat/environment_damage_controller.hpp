@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "game/entity.hpp"
 #include "platform/core/ref.hpp"
-#include "player/entity.hpp"
 
 namespace platform {
 class GameObject;

@@ -6,6 +6,7 @@
 #include "combat/dead_end_controller.hpp"
 #include "combat/explosives_controller.hpp"
 #include "combat/pool_object.hpp"
+#include "game/entity.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
@@ -14,7 +15,6 @@
 #include "platform/physics/collision.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "player/entity.hpp"
 
 EVAC_DESCRIBE(ProjectileController) {
     using P = ProjectileController;

@@ -21,6 +21,7 @@ EVAC_DESCRIBE(MissionsManager) {
     using M = MissionsManager;
     c.order(M::kExecutionOrder);
     c.field("zombieMissionImage", &M::zombieMissionImage);
+    c.field("ownMission", &M::ownMission);
     c.field("shotgunSprite", &M::shotgunSprite).field("rifleSprite", &M::rifleSprite);
     c.field("killedZombies", &M::killedZombies);
     c.field("collectedExamples", &M::collectedExamples);
@@ -62,7 +63,7 @@ void MissionsManager::OnStart() {
     dropCountScreenImage = TaggedComponent<platform::Image>(world(), "DropCountScreenImage", missing);
     GameManager& gm = GameManager::Of(world());
     currLevel = gm.level;
-    currentMission = gm.GetCurrentMission();
+    currentMission = ownMission ? ownMission : gm.GetCurrentMission();
     if (currentMission) {
         rifleAmmoDropped = currentMission->rifleAmmoCount;
         shotgunAmmoDropped = currentMission->shotgunAmmoCount;

@@ -18,6 +18,9 @@ class Mission;
 class MissionsManager : public platform::Component {
   public:
     const Mission* currentMission = nullptr;
+    // The scene's own mission, for a level outside the game manager's list (a generated one); without
+    // it the level plays the game manager's mission of the selected level (designer).
+    const Mission* ownMission = nullptr;
     platform::Ref<platform::Text> killZombieCountScreen;       // found at start: tag "KillZombieText"
     platform::Ref<platform::Text> collectExamplesCountScreen;  // found at start: tag "SampleText"
     platform::Ref<platform::Text> dropCountScreenText;         // found at start: tag "DropText"

@@ -3,10 +3,10 @@
 #include <vector>
 #include "platform/core/one_per_world.hpp"
 
+#include "game/entity_type.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/component.hpp"
 #include "platform/render/sprite.hpp"
-#include "player/entity_type.hpp"
 
 // The registry of shared clips, speech-bubble texts, ammunition pictures and gameplay numbers. Survives
 // scene loads; nine numbers are rewritten from the mission at every level start.

@@ -77,6 +77,9 @@ class SceneController : public platform::Component {
     // Health bar fill = soldier's health × 0.01; ammunition counter "loaded/ reserve" of the weapon in hand.
     void UpdateUI();
     void LevelIsWon();
+    // A level outside the game manager's list (a generated one, the level of the day): it plays a mission
+    // of its own, unlocks no level, and its screens lead back to the main menu.
+    bool PlaysItsOwnMission() const;
     void Failed();
     platform::Routine LevelIsFailed();
     void AddScore(int value);

@@ -12,14 +12,17 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/layout.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ShowWay) {
     c.field("items", &ShowWay::items).field("nearestItem", &ShowWay::nearestItem);
     c.field("newNearest", &ShowWay::newNearest).field("speed", &ShowWay::speed);
+    c.field("pointsToHelicopter", &ShowWay::pointsToHelicopter);
 }
 
 void ShowWay::OnStart() {
     image = world().FindWithTag("Arrow");
+    helicopter = world().FindWithTag("Helicopter");
     std::vector<platform::GameObject*> samples;
     world().FindAllWithTag("VirusSample", samples);
     for (platform::GameObject* s : samples)
@@ -31,25 +34,41 @@ void ShowWay::OnFrame() {
 }
 
 void ShowWay::FindNearest() {
-    const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
+    const SceneController& level = SceneController::Of(world());
+    const MissionsManager* missions = level.missionManager.get();
     platform::GameObject* arrow = image.get();
     if (missions && missions->exampleMissionCompleted) {
-        if (arrow) arrow->SetActive(false);
-        setEnabled(false);
+        const MyPlayerController* soldier = level.playerController.get();
+        const platform::GameObject* way = helicopter.get();
+        const bool aboard = soldier && soldier->inHelicopter;
+        if (!pointsToHelicopter || !way || !arrow || aboard || level.levelOver()) {
+            Hide(arrow);
+            return;
+        }
+        TurnTowards(*arrow, *way);
         return;
     }
     platform::GameObject* target = GetClosestEnemy(items, LevelState::Of(world()).soldierPosition);
     if (!target || !arrow) return;
+    TurnTowards(*arrow, *target);
+}
+
+void ShowWay::Hide(platform::GameObject* arrow) {
+    if (arrow) arrow->SetActive(false);
+    setEnabled(false);
+}
+
+void ShowWay::TurnTowards(platform::GameObject& arrow, const platform::GameObject& target) {
     const platform::Camera* camera = platform::Camera::main(world());
     if (!camera) return;
     // An arrow on an interface canvas is converted from the screen; one drawn in the world already is.
-    const bool onCanvas = arrow->GetComponentInParent<platform::Canvas>() != nullptr;
+    const bool onCanvas = arrow.GetComponentInParent<platform::Canvas>() != nullptr;
     const platform::Vec3 a =
-        onCanvas ? camera->ScreenToWorldPoint(ArrowScreenPoint()) : arrow->transform().position();
-    const platform::Vec3 v = a - target->transform().position();
+        onCanvas ? camera->ScreenToWorldPoint(ArrowScreenPoint()) : arrow.transform().position();
+    const platform::Vec3 v = a - target.transform().position();
     const float angle = std::atan2(v.y, v.x) * 57.29578f;
     // A turn about z alone: the spherical interpolation of two such rotations turns along the shorter way.
-    platform::Transform& t = arrow->transform();
+    platform::Transform& t = arrow.transform();
     const float from = t.rotation();
     float delta = std::fmod(angle - from, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;

@@ -1,7 +1,7 @@
 #pragma once
+#include "game/entity.hpp"
 #include "platform/core/field_codec.hpp"
 #include "platform/core/vec.hpp"
-#include "player/entity.hpp"
 
 // Base of characters that walk, fire and turn: the soldier and the prototype shooting enemy. Adds the
 // movement and animator settings, the state, the firing flag with its animator layer, Flip and the blood of

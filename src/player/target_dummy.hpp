@@ -1,6 +1,6 @@
 #pragma once
+#include "game/entity.hpp"
 #include "platform/core/vec.hpp"
-#include "player/entity.hpp"
 
 // A practice target for test levels: it loses whatever damage it is dealt, never dies or moves, and
 // traces each hit as target_hit {damage, health}. Lets a level check what the soldier's shots deal.

@@ -2,6 +2,7 @@
 
 #include "game/game_manager.hpp"
 #include "game/save_load.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "ui/menu_calls.hpp"
@@ -27,9 +28,17 @@ void MenuInGame::ExitMainMenu() {
     world().LoadScene("MainMenu");
 }
 
+namespace {
+// A level outside the game manager's list is played again by its own scene name, and left for the menu.
+bool OwnLevel(platform::World& world) {
+    const SceneController* level = SceneController::Registered(world);
+    return level && level->PlaysItsOwnMission();
+}
+}  // namespace
+
 void MenuInGame::Replay() {
     world().time().timeScale = 1.0f;
-    world().LoadScene("Loading");
+    world().LoadScene(OwnLevel(world()) ? world().sceneName() : "Loading");
 }
 
 void MenuInGame::Exit() {
@@ -43,5 +52,5 @@ void MenuInGame::GoLevels() {
     world().time().timeScale = 1.0f;
     SaveLoad::Save(world());
     GameManager& gm = GameManager::Of(world());
-    world().LoadScene(gm.level > gm.levelCount ? "Loading" : "Levels");
+    world().LoadScene(OwnLevel(world()) ? "MainMenu" : gm.level > gm.levelCount ? "Loading" : "Levels");
 }

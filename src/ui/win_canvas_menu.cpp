@@ -1,6 +1,7 @@
 #include "ui/win_canvas_menu.hpp"
 
 #include "game/game_manager.hpp"
+#include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
 
 EVAC_DESCRIBE(WinCanvasMenu) {
@@ -9,6 +10,11 @@ EVAC_DESCRIBE(WinCanvasMenu) {
 }
 
 void WinCanvasMenu::OnNextLevel() {
+    if (const SceneController* level = SceneController::Registered(world());
+        level && level->PlaysItsOwnMission()) {
+        ExitMainMenu();
+        return;
+    }
     GameManager& gm = GameManager::Of(world());
     gm.level = gm.level + 1;
     GoLevels();

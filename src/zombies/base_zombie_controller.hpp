@@ -1,8 +1,8 @@
 #pragma once
+#include "game/entity.hpp"
 #include "platform/core/field_codec.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
-#include "player/entity.hpp"
 
 namespace platform {
 class BoxCollider2D;

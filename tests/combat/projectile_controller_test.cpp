@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "game/entity.hpp"
 #include "level_fixture.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "player/entity.hpp"
 #include "player/my_player_controller.hpp"
 
 namespace {

@@ -308,6 +308,32 @@ TEST_F(ShowWayTest, TheArrowSnapsAtFullSpeedAndHidesOnceTheGoalIsDone) {
     EXPECT_FALSE(way->enabled());
 }
 
+// With pointsToHelicopter, the samples done, the arrow stays and turns towards the helicopter, until the
+// soldier is aboard.
+TEST_F(ShowWayTest, OnceTheSamplesAreInTheArrowShowsTheWayToTheHelicopter) {
+    platform::GameObject* arrow = world.CreateObject("arrow");
+    arrow->setTag("Arrow");
+    arrow->transform().setPosition({0.0f, 4.0f, 0.0f});
+    SampleAt({4.0f, 0.0f, 0.0f});
+    platform::GameObject* helicopter = world.CreateObject("helicopter");
+    helicopter->setTag("Helicopter");
+    helicopter->transform().setPosition({-4.0f, 0.0f, 0.0f});
+    auto* way = world.CreateObject("pointer")->AddComponent<ShowWay>();
+    way->speed = 60.0f;
+    way->pointsToHelicopter = true;
+    Step();
+    EXPECT_NEAR(arrow->transform().rotation(), 135.0f, 0.01f) << "at the sample first";
+    missions->exampleMissionCompleted = true;
+    Step();
+    EXPECT_TRUE(arrow->activeSelf());
+    // From the helicopter (-4, 0) to the arrow (0, 4) is 45 degrees.
+    EXPECT_NEAR(arrow->transform().rotation(), 45.0f, 0.01f) << "at the helicopter";
+    soldier->inHelicopter = true;
+    Step();
+    EXPECT_FALSE(arrow->activeSelf()) << "aboard, nothing left to show";
+    EXPECT_FALSE(way->enabled());
+}
+
 TEST_F(ShowWayTest, AtLowSpeedTheArrowTurnsPartOfTheWay) {
     platform::GameObject* arrow = world.CreateObject("arrow");
     arrow->setTag("Arrow");

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "camera/player_position.hpp"
-#include "game/autoplay.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
 #include "level_start.hpp"
 #include "pickups/collectible_controller.hpp"
 #include "platform/core/game_object.hpp"

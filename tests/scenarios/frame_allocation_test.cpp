@@ -14,9 +14,9 @@
 
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
-#include "game/autoplay.hpp"
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
 #include "level_start.hpp"
 #include "platform/ads/ads_system.hpp"
 #include "platform/animation/animation_system.hpp"

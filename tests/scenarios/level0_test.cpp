@@ -5,9 +5,9 @@
 #include <string>
 
 #include "camera/player_position.hpp"
-#include "game/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
 #include "level_start.hpp"
 #include "pickups/ammo_controller.hpp"
 #include "platform/core/log.hpp"

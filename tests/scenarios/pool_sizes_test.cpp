@@ -8,7 +8,7 @@
 
 #include "camera/player_position.hpp"
 #include "combat/pool_object.hpp"
-#include "game/autoplay.hpp"
+#include "level/autoplay.hpp"
 #include "level_start.hpp"
 #include "platform/core/trace.hpp"
 #include "platform/core/world.hpp"

@@ -1,7 +1,7 @@
 #include "game/level_state.hpp"
 #include "soldier_level_fixture.hpp"
 
-#include "camera/camera_move.hpp"
+#include "level/camera_move.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/render/camera.hpp"
 

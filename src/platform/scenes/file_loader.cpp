@@ -32,6 +32,11 @@ std::string Relative(const std::filesystem::path& file, const std::filesystem::p
 FileLoader::FileLoader(World& world, std::filesystem::path file)
     : world_(world), file_(std::move(file)), fileLabel_(Relative(file_, world.dataDir())) {}
 
+FileLoader::FileLoader(World& world, std::string label, nlohmann::json document)
+    : world_(world), fileLabel_(std::move(label)), doc_(std::move(document)), parsed_(true) {
+    if (!doc_.is_object()) throw DataError(fileLabel_, "", "", "expected a JSON object at the top");
+}
+
 const nlohmann::json& FileLoader::document() {
     if (parsed_) return doc_;
     auto read = ReadJsonFile(file_, fileLabel_);

@@ -29,6 +29,8 @@ class FileLoader : public LoadContext {
     static constexpr double kRotationLimit = 36000.0;  // degrees
 
     FileLoader(World& world, std::filesystem::path file);
+    // A document made in memory (a generated scene), its faults naming `label`.
+    FileLoader(World& world, std::string label, nlohmann::json document);
 
     // Parses the file; throws DataError when it is missing or not JSON.
     const nlohmann::json& document();

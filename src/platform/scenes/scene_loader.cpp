@@ -5,6 +5,7 @@
 #include "platform/scenes/file_loader.hpp"
 #include "platform/scenes/json_file.hpp"
 #include "platform/scenes/level_map.hpp"
+#include "platform/scenes/scene_makers.hpp"
 
 namespace platform {
 
@@ -72,19 +73,22 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
     if (const std::string fault = PlainNameFault(name); !fault.empty())
         throw DataError("data/scenes/" + QuoteText(name, kNameLimit), "", "",
                         "not a valid scene name: " + fault);
-    FileLoader loader(world, world.dataDir() / "scenes" / (name + ".json"));
+    nlohmann::json made;
+    const bool generated = SceneMakers::Of(world).Make(name, made);
+    const std::string label = generated ? "generated scene '" + name + "'" : "data/scenes/" + name + ".json";
+    FileLoader loader = generated ? FileLoader(world, label, std::move(made))
+                                  : FileLoader(world, world.dataDir() / "scenes" / (name + ".json"));
     const auto& doc = loader.document();
     loader.CheckVersion();
     for (auto& [key, value] : doc.items())
         if (key != "version" && key != "objects" && key != "comment" && key != "map")
-            throw DataError("data/scenes/" + name + ".json", "", key, "unknown key of a scene file");
+            throw DataError(label, "", key, "unknown key of a scene file");
     SceneBuild build;
     if (!doc.contains("objects") || !doc["objects"].is_array())
-        throw DataError("data/scenes/" + name + ".json", "", "objects", "expected a list of objects");
+        throw DataError(label, "", "objects", "expected a list of objects");
     for (const auto& description : doc["objects"])
         loader.BuildObject(description, nullptr, build, false);
     if (doc.contains("map")) {
-        const std::string label = "data/scenes/" + name + ".json";
         const LevelMap map = ReadSceneMap(world, doc["map"], label);
         const auto shared = ReadSharedLegends(world, doc["map"], label);
         for (const auto& description : ExpandLevelMap(map, doc["map"], label, shared))

@@ -1,0 +1,75 @@
+#include "level/autoplay/level_map.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "combat/mine_controller.hpp"
+#include "combat/trap_controller.hpp"
+#include "level/autoplay.hpp"
+#include "platform/core/world.hpp"
+#include "platform/render/sprite_renderer.hpp"
+
+void AutoplayLevelMap::Read(platform::World& world, const Autoplay& tune) {
+    // The level's gaps and hazards, as drawn: a pit's dark inside reaches up to the floors' tops.
+    hazards_.clear();
+    std::vector<platform::SpriteRenderer*> pictures;
+    world.FindObjectsOfType(pictures);
+    for (const platform::SpriteRenderer* r : pictures) {
+        const std::string& name = r->gameObject().name();
+        if (name.rfind("kit_", 0) != 0 || name.find("_pit") == std::string::npos) continue;
+        const platform::Vec2 size = r->drawnSize();
+        const platform::Vec3 at = r->transform().position();
+        hazards_.push_back({&r->gameObject(), at.y + size.y * 0.5f, size.x * 0.5f});
+    }
+    // One-way steps, as drawn: the deck's picture spans the step; its top is the picture's top.
+    steps_.clear();
+    for (const platform::SpriteRenderer* r : pictures) {
+        const platform::Transform* parent = r->transform().parent();
+        if (r->gameObject().name() != "Deck" || !parent) continue;
+        const std::string& owner = parent->gameObject().name();
+        if (owner.rfind("kit_", 0) != 0 || owner.find("_platform") == std::string::npos) continue;
+        const platform::Vec2 size = r->drawnSize();
+        const platform::Vec3 at = r->transform().position();
+        steps_.push_back({at.x - size.x * 0.5f, at.x + size.x * 0.5f, parent->position().y});
+    }
+    std::vector<TrapController*> traps;
+    world.FindObjectsOfType(traps);
+    for (const TrapController* t : traps)
+        hazards_.push_back({&t->gameObject(), t->transform().position().y, tune.trapHalfWidth});
+    std::vector<MineController*> mines;
+    world.FindObjectsOfType(mines);
+    for (const MineController* m : mines)
+        hazards_.push_back({&m->gameObject(), m->transform().position().y, tune.hazardHalfWidth});
+    for (const platform::SpriteRenderer* r : pictures)
+        if (r->gameObject().CompareTag("Fire"))
+            hazards_.push_back({&r->gameObject(), r->transform().position().y, tune.hazardHalfWidth});
+}
+
+bool AutoplayLevelMap::HazardAhead(platform::Vec3 me, int dir, float reach) const {
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        const float above = me.y - h.floorY;
+        if (!o || !o->activeInHierarchy() || above < -0.4f || above > 1.6f) continue;
+        const float near = o->transform().position().x - static_cast<float>(dir) * h.halfWidth;
+        const float ahead = (near - me.x) * static_cast<float>(dir);
+        if (ahead >= -h.halfWidth && ahead <= reach) return true;
+    }
+    return false;
+}
+
+bool AutoplayLevelMap::InPit(platform::Vec3 p, float floorY) const {
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        if (!o || std::fabs(h.floorY - floorY) > 0.4f) continue;
+        if (std::fabs(p.x - o->transform().position().x) < h.halfWidth + 0.3f && p.y < h.floorY - 0.3f)
+            return true;
+    }
+    return false;
+}
+
+const AutoplayLevelMap::Step* AutoplayLevelMap::StepUnder(platform::Vec3 me) const {
+    for (const Step& step : steps_)
+        if (me.x >= step.left - 0.45f && me.x <= step.right + 0.45f && std::fabs(me.y - step.top) < 0.3f)
+            return &step;
+    return nullptr;
+}

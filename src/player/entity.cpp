@@ -1,8 +1,0 @@
-#include "player/entity.hpp"
-
-#include "platform/core/describe.hpp"
-
-EVAC_DESCRIBE(Entity) {
-    c.field("health", &Entity::health);
-    c.field("entityType", &Entity::entityType);
-}
