@@ -19,6 +19,7 @@
 #include "platform/input/pointer.hpp"
 #include "platform/ui/pointer_target.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "support/shipped_levels.hpp"
 #include "zombies/base_zombie_controller.hpp"
 
 namespace {
@@ -81,9 +82,9 @@ class MenuPlayer : public platform::Input::Feeder {
     double shownFor_ = 0.0;
 };
 
-constexpr int kLevels = 12;                                       // scenes "0" to "11"
-constexpr double kLongestLevel = 300.0;                           // seconds of real time to win one level
-constexpr double kLongestRun = kLevels * (kLongestLevel + 30.0);  // and the menus between them
+const int kLevels = test_support::ShippedLevelCount();        // scenes "0" to the last
+constexpr double kLongestLevel = 300.0;                       // seconds of real time to win one level
+const double kLongestRun = kLevels * (kLongestLevel + 30.0);  // and the menus between them
 // One seed for the whole run: the random numbers go on from level to level, so every level is played on
 // a state of its own. The built-in player wins all twelve in a row on this one (not on 1: it loses level
 // "3"); a change to any level or to the player may call for another.
