@@ -1,7 +1,7 @@
 #pragma once
-// Counts heap allocations made through operator new while counting is on. Include this header in
-// exactly one source file of a benchmark program: it replaces the global operator new and delete of
-// that program (they forward to malloc and free).
+// Counts heap allocations, every malloc (operator new, Box2D's and SDL's own storage among them), while
+// counting is on. Include this header in exactly one source file of a benchmark program: it defines
+// that program's malloc family (tests/support/malloc_hook.hpp).
 //
 // With EVAC_ALLOC_BACKTRACE=1 in the environment, every counted allocation also prints its call stack
 // to standard error (build with -g and read it with addr2line, or look at the function names).
@@ -10,7 +10,8 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
+
+#include "support/malloc_hook.hpp"
 
 namespace alloc_counter {
 
@@ -33,6 +34,7 @@ inline void Note() {
 }
 
 inline void Start() {
+    malloc_hook::Install(Note);
     printStacks = std::getenv("EVAC_ALLOC_BACKTRACE") != nullptr;
     count.store(0);
     counting.store(true);
@@ -42,67 +44,4 @@ inline long long Stop() {
     return count.load();
 }
 
-inline void* Allocate(std::size_t size) {
-    Note();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-inline void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    Note();
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-
 }  // namespace alloc_counter
-
-void* operator new(std::size_t size) {
-    return alloc_counter::Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return alloc_counter::Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return alloc_counter::Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return alloc_counter::Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return alloc_counter::AllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return alloc_counter::AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}

@@ -24,7 +24,7 @@ std::string Scene() {
     return scene && *scene ? scene : "ZombieTest";
 }
 
-double speedUp = 0.0;
+double speedUpCpu = 0.0, speedUpWall = 0.0;
 double startMs = 0.0;
 
 void StartToFirstFrame(benchmark::State& state) {
@@ -45,8 +45,12 @@ class GoalReporter : public benchmark::ConsoleReporter {
             if (!bench::IsFigure(r)) continue;
             const std::string name = r.run_name.str();
             if (name.rfind("StartToFirstFrame", 0) == 0) startMs = r.GetAdjustedRealTime();
-            if (name.rfind("AutoplayLevel", 0) == 0)
-                if (auto it = r.counters.find("x_real_time"); it != r.counters.end()) speedUp = it->second;
+            if (name.rfind("AutoplayLevel", 0) == 0) {
+                if (auto it = r.counters.find("x_real_time_cpu"); it != r.counters.end())
+                    speedUpCpu = it->second;
+                if (auto it = r.counters.find("x_real_time_wall"); it != r.counters.end())
+                    speedUpWall = it->second;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("\n%s, headless                                     goal\n", Scene().c_str());
     std::printf("  start to first frame       %8.2f ms           <= 20 ms\n", startMs);
-    std::printf("  autoplay                   %8.0f x real time  >= 1000 x\n", speedUp);
+    std::printf("  autoplay, by CPU time      %8.0f x real time  >= 1000 x\n", speedUpCpu);
+    std::printf("  autoplay, by wall clock    %8.0f x real time\n", speedUpWall);
     std::printf("  peak memory (this program) %8.1f MB           <= 40 MB\n",
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
     benchmark::Shutdown();

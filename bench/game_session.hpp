@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "clocks.hpp"
 #include "level/autoplay.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/render_system.hpp"
@@ -45,9 +46,10 @@ inline void TimeStartToFirstFrame(benchmark::State& state, const std::string& sc
 }
 
 // The built-in player plays the scene until it is done or `maxFrames` have run; only the play is timed.
-// Counters: game_s (game seconds a play) and x_real_time (game seconds per second of wall time).
+// Counters: game_s (game seconds a play), and game seconds per second of play by each clock:
+// x_real_time_cpu (this thread's CPU time) and x_real_time_wall (the wall clock).
 inline void TimeAutoplay(benchmark::State& state, const std::string& scene, int level, int maxFrames) {
-    double gameSeconds = 0.0;
+    double gameSeconds = 0.0, cpuSeconds = 0.0, wallSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<GameSession>(scene, level);
@@ -57,16 +59,20 @@ inline void TimeAutoplay(benchmark::State& state, const std::string& scene, int 
         }
         auto* player = game->world.CreateObject("Autoplay")->AddComponent<Autoplay>();
         state.ResumeTiming();
+        const double cpu0 = ThreadCpuSeconds(), wall0 = WallSeconds();
         int frames = 0;
         for (; frames < maxFrames && !player->finished(); ++frames)
             game->world.Step(kFrame);
+        cpuSeconds += ThreadCpuSeconds() - cpu0;
+        wallSeconds += WallSeconds() - wall0;
         state.PauseTiming();
         gameSeconds += frames * static_cast<double>(kFrame);
         game.reset();
         state.ResumeTiming();
     }
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["x_real_time_cpu"] = cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0;
+    state.counters["x_real_time_wall"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }
 
 }  // namespace bench

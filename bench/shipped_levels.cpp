@@ -2,28 +2,35 @@
 // fresh store: how fast a level runs against real time, how long its start takes (world, systems,
 // persistent objects, the level loaded and its first frame run), the peak resident memory of a program
 // that played that one level to its end, and the heap allocations per frame after the level's first
-// 20 seconds, counted by this program's operator new (the built-in player's own update left out: it is a
+// 20 seconds, every malloc counted (the built-in player's own update left out: it is a
 // tester's tool, not the game).
+//
+// The whole program as a player starts it (`evac --headless --autoplay --scene N`, data loading and
+// start included) is timed too: the game time it played (its trace's summary) against its CPU time (user
+// and system, of the child process) and against the wall clock.
 //
 // Peak memory and allocations come from one full play of each level in a child process of its own, made
 // before any benchmark runs, so that every level's peak is its own. EVAC_BENCH_LEVELS picks the levels
 // ("0-11" by default; "3" or "0-3").
 //
-// Goals: autoplay at >= 1000x real time; start to first frame <= 20 ms; peak memory <= 40 MB; 0
-// allocations per frame after the first seconds.
+// Goals: autoplay at >= 600x real time by CPU time on one core, the whole program; start to first frame <= 20
+// ms; peak memory <= 40 MB; 0 allocations per frame after the first seconds.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "alloc_counter.hpp"
+#include "clocks.hpp"
 #include "combat/pool_object.hpp"
 #include "figure_runs.hpp"
 #include "game/scene_controller.hpp"
@@ -95,7 +102,7 @@ Play PlayOnce(int level) {
         const long long before = alloc_counter::count.load();
         const int madeBefore = copiesMade();
         game.world.Step(kFrame);
-        const SceneController* scene = SceneController::Registered(world());
+        const SceneController* scene = SceneController::Registered(game.world);
         if (scene && scene->winShown) play.won = true;
         if (!counting) continue;
         if (!scene || scene->winShown || scene->failureShown) {
@@ -135,8 +142,59 @@ Play PlayInChild(int level) {
     return play;
 }
 
+// The program itself, run as a player would start it, headless with the built-in player.
+struct ProgramRun {
+    bool ok = false;
+    double gameSeconds = 0.0;
+    double cpuSeconds = 0.0;  // user and system time of the process
+    double wallSeconds = 0.0;
+};
+
+ProgramRun RunProgram(int level) {
+    ProgramRun run;
+    char folder[] = "/tmp/evac-bench-XXXXXX";
+    if (!mkdtemp(folder)) return run;
+    const std::string store = std::string(folder) + "/store.json";
+    const std::string trace = std::string(folder) + "/trace.jsonl";
+    const std::string scene = std::to_string(level);
+    const double wall0 = bench::WallSeconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        execl(EVAC_BINARY, EVAC_BINARY, "--headless", "--autoplay", "--scene", scene.c_str(), "--seed", "1",
+              "--store", store.c_str(), "--trace", trace.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0) {
+        run.wallSeconds = bench::WallSeconds() - wall0;
+        run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        // The game time of the summary, the trace's last line.
+        std::ifstream in(trace);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty()) last = line;
+        const auto at = last.find("\"time\":");
+        if (at != std::string::npos) {
+            run.gameSeconds = std::atof(last.c_str() + at + 7);
+            run.ok = run.gameSeconds > 0.0;
+        }
+    }
+    std::remove(store.c_str());
+    std::remove(trace.c_str());
+    rmdir(folder);
+    return run;
+}
+
 std::map<int, double> startMs;
-std::map<int, double> speedUp;
+std::map<int, double> speedUpCpu, speedUpWall;
 
 // Reads the medians (or the single runs) back for the table at the end.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -148,9 +206,12 @@ class GoalReporter : public benchmark::ConsoleReporter {
             int level = -1;
             if (std::sscanf(name.c_str(), "StartToFirstFrame/level:%d", &level) == 1)
                 startMs[level] = r.GetAdjustedRealTime();
-            if (std::sscanf(name.c_str(), "AutoplayLevel/level:%d", &level) == 1)
-                if (auto it = r.counters.find("x_real_time"); it != r.counters.end())
-                    speedUp[level] = it->second;
+            if (std::sscanf(name.c_str(), "AutoplayLevel/level:%d", &level) == 1) {
+                if (auto it = r.counters.find("x_real_time_cpu"); it != r.counters.end())
+                    speedUpCpu[level] = it->second;
+                if (auto it = r.counters.find("x_real_time_wall"); it != r.counters.end())
+                    speedUpWall[level] = it->second;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -161,8 +222,11 @@ class GoalReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     const std::vector<int> levels = Levels();
     std::map<int, Play> plays;
-    for (int level : levels)
+    std::map<int, ProgramRun> programs;
+    for (int level : levels) {
         plays[level] = PlayInChild(level);
+        programs[level] = RunProgram(level);
+    }
 
     benchmark::Initialize(&argc, argv);
     for (int level : levels) {
@@ -179,24 +243,35 @@ int main(int argc, char** argv) {
 
     std::printf("\nShipped levels, headless, the built-in player on Normal\n");
     std::printf(
-        "level  played      start to first frame  autoplay         peak memory  allocations/frame after 20 "
-        "s\n");
-    std::printf(
-        "                   (goal <= 20 ms)       (goal >= 1000 x) (goal <= 40 MB) (goal 0), all (in frames "
-        "where a pool grew)\n");
+        "level  played      start to first  autoplay in this program   the program (evac --headless "
+        "--autoplay)\n");
+    std::printf("                   frame           x real time by             x real time by\n");
+    std::printf("                   (<= 20 ms)      CPU      wall              CPU (>= 600)  wall\n");
     for (int level : levels) {
         const Play& p = plays[level];
         if (!p.ok) {
             std::printf("%5d  did not load\n", level);
             continue;
         }
+        const ProgramRun& run = programs[level];
+        std::printf("%5d  %5.1f s %-4s %8.2f ms     %6.0f x %6.0f x          ", level,
+                    p.frames * static_cast<double>(kFrame), p.won ? "won" : "", startMs[level],
+                    speedUpCpu[level], speedUpWall[level]);
+        if (run.ok)
+            std::printf("%6.0f x      %6.0f x  (%.1f game s)\n", run.gameSeconds / run.cpuSeconds,
+                        run.gameSeconds / run.wallSeconds, run.gameSeconds);
+        else
+            std::printf("did not run\n");
+    }
+    std::printf("\nlevel  peak memory     allocations a frame after 20 s, every malloc (goal 0)\n");
+    std::printf("       (<= 40 MB)      all (in frames where a pool grew)\n");
+    for (int level : levels) {
+        const Play& p = plays[level];
+        if (!p.ok) continue;
         const double perFrame =
             p.countedFrames > 0 ? static_cast<double>(p.allocations) / p.countedFrames : 0.0;
-        std::printf(
-            "%5d  %5.1f s %-4s %8.2f ms            %8.0f x       %8.1f MB    %.3f (%lld in %d frames; "
-            "%lld)\n",
-            level, p.frames * static_cast<double>(kFrame), p.won ? "won" : "", startMs[level], speedUp[level],
-            p.peakMegabytes, perFrame, p.allocations, p.countedFrames, p.inPoolGrowth);
+        std::printf("%5d  %8.1f MB     %.3f (%lld in %d frames; %lld)\n", level, p.peakMegabytes, perFrame,
+                    p.allocations, p.countedFrames, p.inPoolGrowth);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,8 @@
 // The game's own window loop, frames unpaced, under a display (Xvfb will do): every shipped level
 // played by the built-in player on Normal from a fresh store, and ZombieTest with 999 zombies in the
 // camera's view (the soldier kept standing), in a window of 1280 x 720 and of 1920 x 1080, with SDL's
-// software renderer and with its OpenGL one (on a machine without a GPU: Mesa's software rasteriser).
+// software renderer and with its OpenGL one (on a machine without a GPU: Mesa's software rasteriser;
+// EVAC_BENCH_RENDERERS picks others, for example opengles2).
 // One run plays EVAC_BENCH_SECONDS (12 by default) of frames (EVAC_BENCH_SHARP=1: with the sharp fill); the
 // first second's frames (textures loaded, pools filled) are left out of the figures.
 //
@@ -41,6 +42,19 @@ int Seconds() {
     return s > 0 ? s : 12;
 }
 
+// EVAC_BENCH_RENDERERS: SDL's names of the renderers to run, comma-separated ("software,opengl").
+std::vector<std::string> Renderers() {
+    const char* text = std::getenv("EVAC_BENCH_RENDERERS");
+    std::string list = text && *text ? text : "software,opengl";
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        if (comma > at) names.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return names;
+}
+
 // EVAC_BENCH_SHARP=1: the player's sharp fill instead of whole-number enlargement with bars.
 bool Sharp() {
     const char* text = std::getenv("EVAC_BENCH_SHARP");
@@ -52,7 +66,7 @@ class Crowd : public platform::Component {
   public:
     void OnFrame() override {
         if (!released_) released_ = bench::ReleaseCrowdInView(world(), kCrowd) > 0;
-        bench::KeepSoldierAlive();
+        bench::KeepSoldierAlive(world());
     }
 
   private:
@@ -161,11 +175,11 @@ int main(int argc, char** argv) {
     for (int level = 0; level < 12; ++level)
         scenes.push_back(std::to_string(level));
     scenes.push_back("ZombieTest");
-    for (const char* renderer : {"software", "opengl"})
+    for (const std::string& renderer : Renderers())
         for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
             for (const std::string& scene : scenes) {
                 const std::string name =
-                    std::string(renderer) + "/" + std::to_string(w) + "x" + std::to_string(h) + "/" + scene;
+                    renderer + "/" + std::to_string(w) + "x" + std::to_string(h) + "/" + scene;
                 benchmark::RegisterBenchmark(name.c_str(),
                                              [renderer, w = w, h = h, scene](benchmark::State& state) {
                                                  PlayInWindow(state, renderer, w, h, scene);

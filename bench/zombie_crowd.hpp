@@ -13,7 +13,7 @@ namespace bench {
 
 // Returns how many were released (0 when the scene is not a level with a zombie pool and spawner).
 inline int ReleaseCrowdInView(platform::World& world, int zombies) {
-    SceneController* level = SceneController::Registered(world());
+    SceneController* level = SceneController::Registered(world);
     if (!level) return 0;
     EnemySpawnController* spawner = level->enemySpawnController.get();
     EnemyPool* pool = level->enemyPool.get();
@@ -45,8 +45,8 @@ inline int ReleaseCrowdInView(platform::World& world, int zombies) {
 }
 
 // Keeps the soldier standing: a benchmark measures play, not the end screen.
-inline void KeepSoldierAlive() {
-    if (SceneController* level = SceneController::Registered(world()))
+inline void KeepSoldierAlive(platform::World& world) {
+    if (SceneController* level = SceneController::Registered(world))
         if (MyPlayerController* soldier = level->playerController.get())
             if (soldier->Health() < 50) soldier->health = 100;
 }

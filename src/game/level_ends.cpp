@@ -12,8 +12,8 @@ bool DeadEndAlong(platform::World& world, platform::Vec2 from, float dx, float m
     const platform::Vec2 along{dx > 0.0f ? 1.0f : -1.0f, 0.0f};
     // What moves through a level is never its end or a barricade: a crowd in the way would fill the list
     // with a hit a zombie.
-    const unsigned moving = world.layers().Mask(
-        {"Player", "PlayerCrawl", "Enemy", "EnemyCrawl", "DeadEnemy", "PlayerBullet", "Debris", "Pickup"});
+    const unsigned moving = world.layers().Mask({"Player", "PlayerCrawl", "Enemy", "EnemyCrawl", "DeadEnemy",
+                                                 "PlayerBullet", "Debris", "Drift", "Pickup"});
     platform::PhysicsWorld::Of(world).RaycastAll(
         from, along, std::fabs(dx) + margin, platform::PhysicsWorld::kAllLayers & ~moving, scratch, false);
     for (const platform::RaycastHit& hit : scratch)

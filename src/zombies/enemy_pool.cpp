@@ -18,6 +18,7 @@ void EnemyPool::OnStart() {
     const int limit = ResourcesController::Of(world()).maxEnemyLimit;
     itemCount = limit >= 0 && limit < kMaxItems ? limit + 1 : 0;
     itemList.clear();
+    itemList.reserve(static_cast<std::size_t>(itemCount));
     copies.clear();
     if (limit < 0 || limit >= kMaxItems)
         platform::Log::Error("EnemyPool on '" + gameObject().path() + "': a zombie limit of " +
@@ -60,5 +61,5 @@ platform::GameObject* EnemyPool::getItem() {
 
 void EnemyPool::PushItem(platform::GameObject* object) {
     if (!object) return;
-    if (std::find(itemList.begin(), itemList.end(), object) == itemList.end()) itemList.push_back(object);
+    if (!itemList.contains(object)) itemList.push_back(object);
 }

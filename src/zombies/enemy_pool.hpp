@@ -1,9 +1,9 @@
 #pragma once
-#include <deque>
 #include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/ring_queue.hpp"
 #include "platform/core/template.hpp"
 
 namespace platform {
@@ -20,7 +20,7 @@ class EnemyPool : public platform::Component {
 
     int itemCount = 0;
     std::vector<platform::Template> itemPrefabList;           // zombie templates
-    std::deque<platform::GameObject*> itemList;               // inactive copies ready for use, oldest first
+    platform::RingQueue<platform::GameObject*> itemList;      // inactive copies ready for use, oldest first
     std::vector<platform::Ref<platform::GameObject>> copies;  // every copy made, free or in play
 
     void OnStart() override;

@@ -66,14 +66,18 @@ TEST_F(ParallaxTest, AnEmptyGroupIsSkippedAndLaterTaggedObjectsAreNotMoved) {
     EXPECT_EQ(late->transform().position().x, 0.0f);
 }
 
-TEST_F(ParallaxTest, ADestroyedLayerObjectIsSkipped) {
-    platform::GameObject* nearHill = Layer("NearLayer", {0.0f, 0.0f, 0.0f});
-    Parallax(0.0f, 1.0f, 0.0f);
-    world.Destroy(nearHill);
+TEST_F(ParallaxTest, ADestroyedLayerObjectIsSkippedAndTheRestOfItsGroupStillMoves) {
+    platform::GameObject* gone = Layer("NearLayer", {0.0f, 0.0f, 0.0f});
+    platform::GameObject* kept = Layer("NearLayer", {5.0f, 0.0f, 0.0f});
+    ParallaxController* p = Parallax(0.0f, 1.0f, 0.0f);
+    ASSERT_EQ(p->nearHills.size(), 2u);
+    world.Destroy(gone);
     cameraObject->transform().setPosition({1.0f, 0.0f, -10.0f});
     Frame();
+    EXPECT_EQ(p->nearHills[0].get(), nullptr) << "the destroyed one reads as absent";
+    EXPECT_EQ(kept->transform().position().x, 4.0f) << "the other one of its group still moves";
     Frame();
-    SUCCEED();
+    EXPECT_EQ(kept->transform().position().x, 4.0f);
 }
 
 }  // namespace

@@ -237,11 +237,13 @@ class AutoplayOnHarderDifficulty : public ::testing::TestWithParam<HarderCase> {
 
 // The built-in player wins the levels on Hard and Legend too, from a fresh store: at least two of seeds
 // 1, 2 and 3 each (one seed alone says more about that seed's sequence of spawns than about the level).
+// The third seed is played only when the first two disagree: it cannot change the verdict otherwise.
 TEST_P(AutoplayOnHarderDifficulty, WinsTwoOfThreeSeedsWithinFiveMinutes) {
     const HarderCase c = GetParam();
-    int wins = 0;
+    int wins = 0, losses = 0;
     std::string lost;
     for (const int seed : {1, 2, 3}) {
+        if (wins >= 2 || losses >= 2) break;
         AutoplayLevel level(c.level, c.difficulty, static_cast<std::uint64_t>(seed));
         ASSERT_TRUE(level.loaded());
         level.Play();
@@ -253,6 +255,7 @@ TEST_P(AutoplayOnHarderDifficulty, WinsTwoOfThreeSeedsWithinFiveMinutes) {
         if (won && (*won)["level"] == c.level) {
             ++wins;
         } else {
+            ++losses;
             lost += " " + std::to_string(seed);
         }
     }

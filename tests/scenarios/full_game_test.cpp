@@ -1,7 +1,9 @@
-// The whole game as a player gets it: from the main menu over a fresh store, every menu pressed the way a
-// click presses it, every level played by the built-in player, each win screen's Next pressed, through
-// all the levels to the closing screen. Nothing here names what a level holds: a redrawn level needs no
-// change to the test, only, at worst, another seed the built-in player wins every level on (kSeed).
+// The whole game as a player gets it, a level a test (so that the levels run side by side): from the main
+// menu, over a fresh store for the first level and over the store a player has after winning the levels
+// before it for the others, every menu pressed the way a click presses it, the level played by the
+// built-in player, its win screen's Next pressed to the next level's start or, after the last, to the
+// closing screen. Nothing here names what a level holds: a redrawn level needs no change to the test,
+// only, at worst, another seed the built-in player wins it on (kSeed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "game/missions_manager.hpp"
+#include "game/save_load.hpp"
 #include "game/scene_controller.hpp"
 #include "game_flow.hpp"
 #include "level/autoplay.hpp"
@@ -82,12 +85,11 @@ class MenuPlayer : public platform::Input::Feeder {
     double shownFor_ = 0.0;
 };
 
-const int kLevels = test_support::ShippedLevelCount();        // scenes "0" to the last
-constexpr double kLongestLevel = 300.0;                       // seconds of real time to win one level
-const double kLongestRun = kLevels * (kLongestLevel + 30.0);  // and the menus between them
-// One seed for the whole run: the random numbers go on from level to level, so every level is played on
-// a state of its own. The built-in player wins all twelve in a row on this one (not on 1: it loses level
-// "3"); a change to any level or to the player may call for another.
+const int kLevels = test_support::ShippedLevelCount();  // scenes "0" to the last, read from the data
+constexpr double kLongestLevel = 300.0;                 // seconds of real time to win one level
+constexpr double kLongestRun = kLongestLevel + 60.0;    // and the menus around it
+// The built-in player wins every level on Normal on this seed, each started from the menus; a change to
+// a level or to the player may call for another (EVAC_FULL_GAME_SEED tries one).
 constexpr std::uint64_t kSeed = 87;
 
 // Where the game stands when a level goes on too long: what its counters say, where the soldier and the
@@ -114,35 +116,53 @@ std::string Stuck(GameFlow& game, int level) {
     return out;
 }
 
-TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
+// The store a player has after winning levels 0 to level - 1 on Normal, one after the other (what the
+// game saves at each win).
+void WonBefore(platform::SettingsStore& store, int level) {
+    if (level == 0) return;
+    for (int won = 0; won < level; ++won)
+        store.SetInt(SaveLoad::kLevelMarkPrefix + std::to_string(won), 1);
+    store.SetInt(SaveLoad::kCurrentLevel, level - 1);
+    store.SetInt(SaveLoad::kMaxLevel, level);
+    store.SetInt(SaveLoad::kDifficulty, 0);
+}
+
+class FullGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(FullGame, FromTheMainMenuThroughTheLevelToTheNext) {
+    const int level = GetParam();
+    const bool last = level == kLevels - 1;
     platform::LogCapture log;
     platform::SettingsStore store;
-    // EVAC_FULL_GAME_SEED tries another seed (to find one again after a level or the player changed).
+    WonBefore(store, level);
     const char* seed = std::getenv("EVAC_FULL_GAME_SEED");
     GameFlow game(store, seed ? std::stoull(seed) : kSeed);
-    // New game (no question on a fresh store: there is no progress to lose), Normal, the story, the
-    // first level in the list, its briefing's Play; then each win screen's Next leads to the next
-    // level's briefing, and the last one's to the closing screen.
-    Names clicks{"NewGameButton", "NormalButton", "StoryYesButton", "Level1Button", "StartMissionButton"};
-    for (int level = 1; level < kLevels; ++level) {
-        clicks.push_back("Next");
-        clicks.push_back("StartMissionButton");
-    }
+    // The first level: new game (no question on a fresh store: there is no progress to lose), Normal, the
+    // story, the first level in the list, its briefing's Play. A later one: Continue, that level in the
+    // list, Play. Then the win screen's Next leads to the next level's briefing (its Play starts it), and
+    // after the last one to the closing screen.
+    const std::string button = "Level" + std::to_string(level + 1) + "Button";
+    Names clicks =
+        level == 0 ? Names{"NewGameButton", "NormalButton", "StoryYesButton", button, "StartMissionButton"}
+                   : Names{"ContinueButton", button, "StartMissionButton"};
     clicks.push_back("Next");
+    if (!last) clicks.push_back("StartMissionButton");
     MenuPlayer menus(clicks);
     platform::Input::Of(game.world).AddFeeder(&menus);
     game.Start("MainMenu");
-    // As --autoplay does: one built-in player for the whole run, kept across the scene loads.
+    // As --autoplay does: one built-in player, kept across the scene loads.
     platform::GameObject* holder = game.world.CreateObject("Autoplay");
     game.world.KeepAcrossLoads(holder);
     holder->AddComponent<Autoplay>();
 
     // A lost level ends the test there (the failure screen has no Next to press), and so does one that
     // is neither won nor lost in kLongestLevel.
+    const std::string after = last ? "Finish" : std::to_string(level + 1);
     std::size_t read = 0;
-    int playing = -1;        // the level being played, -1 between levels
+    int playing = -1;        // the level being played, -1 before and after it
     double startedAt = 0.0;  // real seconds, when it started
-    while (game.world.sceneName() != "Finish" && game.world.time().unscaledTime < kLongestRun) {
+    bool nextStarted = false;
+    while (!nextStarted && game.world.time().unscaledTime < kLongestRun) {
         game.world.Step(1.0f / 60.0f);
         const double now = game.world.time().unscaledTime;
         const auto& lines = game.world.trace().captured();
@@ -150,26 +170,26 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
             const std::string event = lines[read].value("event", "");
             ASSERT_NE(event, "level_failed") << "level " << lines[read].value("level", -1) << " was lost at "
                                              << now - startedAt << " s of play";
-            if (event == "level_started") {
-                playing = lines[read].value("level", -1);
+            if (event == "level_started" && lines[read].value("level", -1) == level) {
+                playing = level;
                 startedAt = now;
             }
             if (event == "level_won") playing = -1;
+            if (event == "scene_loaded" && lines[read].value("scene", "") == after) nextStarted = true;
         }
         ASSERT_FALSE(playing >= 0 && now - startedAt > kLongestLevel) << Stuck(game, playing);
     }
-    game.RunTo(game.world.time().unscaledTime + 1.0);  // the closing screen shows
+    game.RunTo(game.world.time().unscaledTime + 1.0);  // the closing screen, or the next level's start
 
-    Names scenes{"MainMenu", "Story", "Levels", "Loading", "0"};
-    for (int level = 1; level < kLevels; ++level)
-        for (const std::string& s : {std::string("Levels"), std::string("Loading"), std::to_string(level)})
-            scenes.push_back(s);
+    Names scenes = level == 0 ? Names{"MainMenu", "Story", "Levels", "Loading", "0"}
+                              : Names{"MainMenu", "Levels", "Loading", std::to_string(level)};
+    if (!last) scenes.push_back("Levels");  // the next level's briefing
     scenes.push_back("Loading");
-    scenes.push_back("Finish");
+    scenes.push_back(after);
     EXPECT_EQ(game.Events("scene_loaded", "scene"), scenes);
     EXPECT_EQ(menus.clicked(), clicks.size()) << "every click found its control";
 
-    // Every level started on Normal and won, in order.
+    // The level started on Normal and won; the next one started on Normal after it.
     Names won, started;
     for (const auto& line : game.world.trace().captured()) {
         const std::string event = line.value("event", "");
@@ -178,28 +198,27 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
             started.push_back(std::to_string(line.value("level", -1)) + "@" +
                               std::to_string(line.value("difficulty", -1)));
     }
-    Names every, everyOnNormal;
-    for (int level = 0; level < kLevels; ++level) {
-        every.push_back(std::to_string(level));
-        everyOnNormal.push_back(std::to_string(level) + "@0");
-    }
-    EXPECT_EQ(won, every);
-    EXPECT_EQ(started, everyOnNormal);
+    EXPECT_EQ(won, Names{std::to_string(level)});
+    Names expectStarted{std::to_string(level) + "@0"};
+    if (!last) expectStarted.push_back(std::to_string(level + 1) + "@0");
+    EXPECT_EQ(started, expectStarted);
     // The interstitials after the third, sixth and ninth level came and, drawn by nothing on the desktop,
     // went at once (a drawn one would have been closed as a player closes them).
+    const int interstitials = level == 2 || level == 5 || level == 8 ? 1 : 0;
     const Names ads = game.Ads();
-    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial show"), 3);
-    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial close"), 3);
+    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial show"), interstitials);
+    EXPECT_EQ(std::count(ads.begin(), ads.end(), "interstitial close"), interstitials);
     EXPECT_EQ(menus.adsClosed, 0);
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
+    EXPECT_EQ(store.GetInt("max_level"), level + 1);
+    if (!last) return;
 
     const Names screens = game.Events("screen", "name");
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens.back(), "Finish");
     EXPECT_EQ(game.world.sceneName(), "Finish");
     EXPECT_TRUE(game.Shown("Finish"));
-    for (const auto& line : log.lines())
-        EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
-    EXPECT_EQ(store.GetInt("max_level"), kLevels);
 
     // Back at the main menu, a new game now asks first, since there is progress to lose; yes empties the
     // store and goes on to the difficulty.
@@ -212,5 +231,8 @@ TEST(FullGame, FromTheMainMenuThroughEveryLevelToTheFinish) {
     EXPECT_EQ(Names(later.end() - 3, later.end()), (Names{"MainMenu", "NewGameQuestion", "Difficulty"}));
     EXPECT_FALSE(store.HasKey("max_level"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, FullGame, ::testing::Range(0, kLevels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

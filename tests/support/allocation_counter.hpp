@@ -1,9 +1,8 @@
 #pragma once
 
-// Counts heap allocations of the whole program while a counter is running. Under AddressSanitizer the
-// count comes from the sanitizer's allocation hook and covers every allocation (malloc and operator new);
-// in other builds it comes from this test program's replacement of the global operator new, which
-// counts operator new only. Either way an allocation on the game's frame path is seen.
+// Counts heap allocations of the whole program while a counter is running: every malloc and operator
+// new, the libraries' own included (support/malloc_hook.hpp; under AddressSanitizer through the
+// sanitizer's allocation hook).
 namespace test_support {
 
 class AllocationCounter {
@@ -17,10 +16,9 @@ class AllocationCounter {
     static void Pause();
     static void Resume();
     long long count() const;
-    // Of them, the ones made by Box2D's library itself (seen in the sanitizer build, where its malloc
-    // calls are counted).
+    // Of them, the ones made by Box2D's code itself.
     long long box2dCount() const;
-    // True in the sanitizer build, where plain malloc calls are counted as well.
+    // Plain malloc calls are counted as well (true in every build).
     static bool countsMalloc();
 };
 

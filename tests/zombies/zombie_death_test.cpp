@@ -56,7 +56,7 @@ TEST_F(ZombieDeath, ACopyReturnedMidBlinkComesBackWholeAndIsNotCountedTwice) {
     EXPECT_EQ(removals, 1);
 
     // Hand this very copy out next.
-    std::erase(pool().itemList, &zombie->gameObject());
+    pool().itemList.erase(&zombie->gameObject());
     pool().itemList.push_front(&zombie->gameObject());
     ASSERT_EQ(Release({2.0f, 7.0f, 0.0f}), zombie);
     EXPECT_EQ(zombie->Health(), zombie->StartHealth());

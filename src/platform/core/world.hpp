@@ -167,6 +167,9 @@ class World {
     Scheduler& scheduler() { return scheduler_; }
     // Stamps of transform changes (see Transform::hierarchyVersion).
     std::uint64_t NextTransformStamp() { return ++transformStamp_; }
+    // Grows with every object and component made: a stamp for what was learnt about the components of
+    // objects (no new one since means no object gained a component).
+    std::uint64_t madeStamp() const { return nextSerial_; }
 
     // Remembered answers of the component casts made by GetComponent and the like.
     CastCache& casts() { return casts_; }

@@ -83,6 +83,7 @@ void Collider::Attach() {
     } else {
         physics_->tracker_->SetLayer(handle_, layer);
     }
+    silentStays_ = 0;
     body_ = GetComponentInParent<RigidBody2D>();
     if (body_) {
         b2body_ = body_->EnsureBody();

@@ -118,7 +118,13 @@ class Collider : public Component {
     void ApplyLayer(int layer);
 
     bool builtTrigger_ = false;
-    bool dirty_ = false;  // in PhysicsWorld's list of colliders to check before the next step
+    bool dirty_ = false;
+    // Stay hooks (Component::kTriggerStayHook, kCollisionStayHook) that no receiver of this collider
+    // has, as learnt by a dispatch when the world's madeStamp was silentStamp_: the contact tracker
+    // leaves out stay events that neither side would hear. A new object or component anywhere makes it
+    // stale; a change of body (Attach) clears it.
+    std::uint16_t silentStays_ = 0;
+    std::uint64_t silentStamp_ = 0;  // in PhysicsWorld's list of colliders to check before the next step
     Vec2 builtOffset_;
 
     PhysicsWorld* physics_ = nullptr;

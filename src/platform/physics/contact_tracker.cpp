@@ -105,7 +105,9 @@ ContactTracker::Pair& ContactTracker::FindOrInsert(std::uint64_t key, ColliderHa
     return *pairs_.insert(it, p);
 }
 
-void ContactTracker::Collect(std::vector<Event>& out, const std::vector<b2Body*>& awake) {
+void ContactTracker::Collect(std::vector<Event>& out, const std::vector<b2Body*>& awake,
+                             std::uint64_t madeStamp) {
+    madeStamp_ = madeStamp;
     for (const Notice& n : notices_) {
         if (!Get(n.a) || !Get(n.b)) continue;  // a collider that is gone since
         const std::uint64_t key = KeyOf(n.a, n.b);
@@ -189,14 +191,22 @@ bool ContactTracker::Update(Pair& p, std::vector<Event>& out) {
             p.reported = true;
             p.reportedTrigger = trigger;
         } else if (trigger) {
-            out.push_back({EventKind::TriggerStay, p.a, p.b, {}});
+            constexpr std::uint16_t kHook = Component::kTriggerStayHook;
+            if (!Silent(ca, kHook) || !Silent(cb, kHook))
+                out.push_back({EventKind::TriggerStay, p.a, p.b, {}});
         } else if (Awake(ca.b2body_) || Awake(cb.b2body_)) {
-            out.push_back({EventKind::CollisionStay, p.a, p.b, {}});
+            constexpr std::uint16_t kHook = Component::kCollisionStayHook;
+            if (!Silent(ca, kHook) || !Silent(cb, kHook))
+                out.push_back({EventKind::CollisionStay, p.a, p.b, {}});
         }
         return true;
     }
     if (p.reported && p.reportedTrigger) out.push_back({EventKind::TriggerExit, p.a, p.b, {}});
     return false;
+}
+
+bool ContactTracker::Silent(const Collider& c, std::uint16_t hook) const {
+    return (c.silentStays_ & hook) != 0 && c.silentStamp_ == madeStamp_;
 }
 
 void ContactTracker::EraseEnded() {

@@ -78,7 +78,10 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
     // Only the pairs that can have an event are visited: those named by a notice or an Unreport, the
     // touching trigger pairs, and the pairs of the awake bodies' touching contacts. With many awake
     // bodies every pair is walked instead; the events are the same either way.
-    void Collect(std::vector<Event>& out, const std::vector<b2Body*>& awake);
+    //
+    // A stay event that neither collider's receivers would hear (Collider::silentStays_, learnt as of
+    // `madeStamp`, the world's) is left out: it would call nothing.
+    void Collect(std::vector<Event>& out, const std::vector<b2Body*>& awake, std::uint64_t madeStamp);
 
     // An enter that could not be delivered at all: the pair counts as never having met, so that no exit
     // follows it.
@@ -127,10 +130,12 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
     Pair& FindOrInsert(std::uint64_t key, ColliderHandle a, ColliderHandle b);
     // The events of one pair for this step; false when the pair stopped touching (it is then dropped).
     bool Update(Pair& p, std::vector<Event>& out);
+    bool Silent(const Collider& c, std::uint16_t hook) const;
     // Drops the pairs that stopped touching.
     void EraseEnded();
 
     const LayerMatrix& matrix_;
+    std::uint64_t madeStamp_ = 0;  // of the Collect running
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Notice> notices_;

@@ -1,7 +1,10 @@
 #include "platform/physics/physics_world.hpp"
 
+#include <time.h>
+
 #include <algorithm>
 
+#include <box2d/b2_block_allocator.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
@@ -61,21 +64,34 @@ PhysicsWorld::PhysicsWorld(World& world)
     bodies_.reserve(kRoom);
     b2bodies_.reserve(kRoom);
     colliders_.reserve(kRoom);
-    // Box2D takes fixtures and their shapes from a block allocator that grows by a chunk whenever a new
-    // peak of shapes is reached (a barricade thrown apart mid-level). Shapes made and destroyed here, on
-    // a disabled body (no broad-phase proxies, so nothing the simulation sees), leave blocks ready.
+    // Box2D takes bodies, fixtures, their shapes and contacts from a block allocator that grows by a
+    // chunk whenever a new peak of them is reached (a barricade thrown apart mid-level, a crowd pressing
+    // in). Blocks taken and given back here leave room for the largest crowd the game is measured with
+    // (the practice level's thousand zombies): bodies and shapes made and destroyed on disabled bodies
+    // (no broad-phase proxies, so nothing the simulation sees), and contacts' blocks taken directly.
+    // Where a block lies changes nothing Box2D computes or the order it works in.
     {
-        constexpr int kWarmShapes = 512;
+        constexpr int kWarmBodies = 2048, kWarmShapes = 4096, kWarmContacts = 4096;
         b2BodyDef def;
         def.enabled = false;
-        b2Body* warm = box2d_->CreateBody(&def);
+        std::vector<b2Body*> bodies(kWarmBodies);
+        for (b2Body*& b : bodies)
+            b = box2d_->CreateBody(&def);
         b2PolygonShape box;
         box.SetAsBox(0.5f, 0.5f);
         b2CircleShape circle;
         circle.m_radius = 0.5f;
         for (int i = 0; i < kWarmShapes; ++i)
-            warm->CreateFixture(i % 2 == 0 ? static_cast<const b2Shape*>(&box) : &circle, 0.0f);
-        box2d_->DestroyBody(warm);
+            bodies[static_cast<std::size_t>(i) % bodies.size()]->CreateFixture(
+                i % 2 == 0 ? static_cast<const b2Shape*>(&box) : &circle, 0.0f);
+        for (b2Body* b : bodies)
+            box2d_->DestroyBody(b);
+        b2BlockAllocator* blocks = box2d_->GetContactManager().m_allocator;
+        std::vector<void*> contacts(kWarmContacts);
+        for (void*& c : contacts)
+            c = blocks->Allocate(static_cast<int>(sizeof(b2Contact)));
+        for (void* c : contacts)
+            blocks->Free(c, static_cast<int>(sizeof(b2Contact)));
     }
     box2d_->SetContactListener(tracker_.get());
     box2d_->SetContactFilter(tracker_.get());
@@ -117,11 +133,6 @@ void PhysicsWorld::CountMovable(int layer, int delta) {
     count += delta;
     const unsigned bit = 1u << static_cast<unsigned>(layer);
     movableLayers_ = count > 0 ? movableLayers_ | bit : movableLayers_ & ~bit;
-}
-
-int PhysicsWorld::LayerOfFixture(const b2Fixture& fixture) const {
-    const ColliderHandle h = HandleOf(&fixture);
-    return tracker_->Get(h) ? tracker_->LayerOf(h) : -1;
 }
 
 namespace {
@@ -240,7 +251,23 @@ void PhysicsWorld::ClearDirty() {
 
 void PhysicsWorld::PhysicsStep(World&, float dt) {
     SyncTransforms();
-    box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (timing_) {
+        timespec cpu0, wall0, cpu1, wall1;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+        clock_gettime(CLOCK_MONOTONIC, &wall0);
+        box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+        clock_gettime(CLOCK_MONOTONIC, &wall1);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+        const auto seconds = [](const timespec& a, const timespec& b) {
+            return static_cast<double>(b.tv_sec - a.tv_sec) +
+                   static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
+        };
+        stepTime_.cpuSeconds += seconds(cpu0, cpu1);
+        stepTime_.wallSeconds += seconds(wall0, wall1);
+        ++stepTime_.steps;
+    } else {
+        box2d_->Step(dt, kVelocityIterations, kPositionIterations);
+    }
     // Sleeping bodies did not move: only awake ones are visited further.
     awake_.clear();
     bool writtenAbove = false;  // a moved transform has children, whose versions are not re-read here
@@ -308,7 +335,8 @@ void Flip(Collision& c, Collider& self, Collider& other) {
 void PhysicsWorld::Dispatch() {
     std::vector<ContactTracker::Event>& events = tracker_->events;
     events.clear();
-    tracker_->Collect(events, awake_);
+    const std::uint64_t made = world_.madeStamp();
+    tracker_->Collect(events, awake_, made);
     // Hooks may add colliders and end contacts, but events are only ever appended by Collect.
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ContactTracker::Event e = events[i];
@@ -371,6 +399,7 @@ void PhysicsWorld::Dispatch() {
             // (The flag is read last: most colliders sit on their body's own object.)
             if (ownBody && &ownBody->gameObject() != receivers[0] && self.bodyHooks)
                 receivers[1] = &ownBody->gameObject();
+            bool heard = false;  // a receiver may have the hook (enabled or not)
             for (GameObject* object : receivers) {
                 if (!object) continue;
                 for (std::size_t k = 0; k < object->components().size(); ++k) {
@@ -379,6 +408,7 @@ void PhysicsWorld::Dispatch() {
                     // nor do components whose class does not override this one. Passing over them
                     // calls nothing, so the pair is checked only before a hook that would run.
                     if (&c == &self || &c == ownBody || !c.mayHaveHook(hook)) continue;
+                    heard = true;
                     if (!live()) return false;
                     if (!c.isActiveAndEnabled()) continue;
                     prepare(forB);
@@ -400,6 +430,15 @@ void PhysicsWorld::Dispatch() {
                             break;
                     }
                 }
+            }
+            // No receiver of this side has a stay hook: its later stays need not be collected, until
+            // an object or component is made (the hook bits only ever clear).
+            if (!heard && (e.kind == EventKind::TriggerStay || e.kind == EventKind::CollisionStay)) {
+                if (self.silentStamp_ != made) {
+                    self.silentStays_ = 0;
+                    self.silentStamp_ = made;
+                }
+                self.silentStays_ |= hook;
             }
             return true;
         };

@@ -85,11 +85,23 @@ class PhysicsWorld : public System {
     void OnLayerChanged(GameObject& object) override;
 
     std::size_t bodyCount() const { return bodies_.size(); }
-    // For benchmarks that compare against Box2D alone: the simulation, and the object layer of one of its
-    // fixtures (-1 for a fixture of no live collider).
+    // For tests and benchmarks that look into the simulation.
     const b2World& box2d() const { return *box2d_; }
-    int LayerOfFixture(const b2Fixture& fixture) const;
     std::size_t colliderCount() const { return colliders_.size(); }
+
+    // Time spent inside Box2D's own step since timing was switched on, by the thread's CPU clock and by
+    // the wall clock: the yardstick a benchmark holds the whole game frame against, in the same frames.
+    // Off by default (a disabled timer reads no clock).
+    struct StepTime {
+        double cpuSeconds = 0.0;
+        double wallSeconds = 0.0;
+        long steps = 0;
+    };
+    void setStepTiming(bool on) {
+        timing_ = on;
+        stepTime_ = {};
+    }
+    const StepTime& stepTime() const { return stepTime_; }
 
   private:
     friend class Collider;
@@ -140,6 +152,8 @@ class PhysicsWorld : public System {
     // skip the teleport checks.
     std::uint64_t syncedStamp_ = 0;
     bool syncedStampValid_ = false;
+    bool timing_ = false;
+    StepTime stepTime_;
 };
 
 }  // namespace platform

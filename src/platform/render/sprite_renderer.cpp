@@ -1,5 +1,6 @@
 #include "platform/render/sprite_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/describe.hpp"
@@ -26,8 +27,15 @@ SpriteRenderer::~SpriteRenderer() {
 }
 
 void SpriteRenderer::OnCreate() {
+    RenderSystem& system = RenderSystem::Of(world());
+    // A change of sorting layer in play (a zombie stepping off its wall) copies the layer's name; room
+    // for the longest one now keeps that copy off the heap.
+    std::size_t longest = 0;
+    for (const SortingLayers::Layer& layer : system.sortingLayers().layers())
+        longest = std::max(longest, layer.name.size());
+    sortingLayerName.reserve(longest);
     if (authoredSortingLayerID >= 0) setSortingLayerID(authoredSortingLayerID);
-    RenderSystem::Of(world()).Track(*this);
+    system.Track(*this);
 }
 
 int SpriteRenderer::sortingLayerID() const {

@@ -187,3 +187,27 @@ TEST(PhysicsTrigger, BecomingATriggerWhileTouchingTurnsTheContactIntoATriggerCon
 }
 
 }  // namespace
+
+// Stays that no component of either side would hear are not collected; a receiver that appears later,
+// or one that was switched off meanwhile, hears the next stay all the same.
+struct QuietSensorScene : PhysicsScene {
+    BoxCollider2D* sensor = StaticBox("sensor", {0.0f, 0.0f}, {2.0f, 2.0f}, true);
+    RigidBody2D* body = Body("visitor", {0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+};
+
+TEST(PhysicsTrigger, AStayReceiverAddedOrSwitchedOnWhileTouchingHearsTheNextStay) {
+    QuietSensorScene s;
+    s.Steps(5);  // touching, with nobody listening
+    auto* added = s.body->gameObject().AddComponent<ContactProbe>();
+    s.Steps(2);
+    EXPECT_EQ(added->log, (std::vector<std::string>{"trigger-stay:sensor", "trigger-stay:sensor"}));
+
+    QuietSensorScene t;
+    auto* off = t.sensor->gameObject().AddComponent<ContactProbe>();
+    off->setEnabled(false);
+    t.Steps(5);
+    EXPECT_TRUE(off->log.empty());
+    off->setEnabled(true);
+    t.Steps(1);
+    EXPECT_EQ(off->log, (std::vector<std::string>{"trigger-stay:visitor"}));
+}
