@@ -10,6 +10,7 @@
 #include "platform/ui/text.hpp"
 #include "support/shipped_levels.hpp"
 #include "ui/game_level.hpp"
+#include "ui/help_pages.hpp"
 #include "ui/level_of_difficulty_menu.hpp"
 #include "ui/levels_controller.hpp"
 #include "ui/loading_controller.hpp"
@@ -105,6 +106,41 @@ TEST_F(MenuWorld, HelpAndContinueLoadTheirScenes) {
     Find<MainMenu>()->Continue();
     Run(0.05);
     EXPECT_EQ(world.sceneName(), "Levels");
+}
+
+// The help is pages, one shown at a time, each with a heading, a picture and words; Next and Previous
+// turn them and wrap round, by clicks or by keys alone (the focus starts on Next).
+TEST_F(MenuWorld, HelpTurnsItsPagesOneAtATime) {
+    Start("help", "0.2 down enter\n0.25 up enter\n0.4 down enter\n0.45 up enter\n");
+    Run(0.1);
+    auto* pages = Find<HelpPages>();
+    ASSERT_NE(pages, nullptr);
+    const int count = static_cast<int>(pages->pages.size());
+    ASSERT_GE(count, 5) << "what to do, the counters, the briefing and three devices";
+    const auto shownPages = [&] {
+        int shown = 0;
+        for (const auto& page : pages->pages)
+            shown += page->activeInHierarchy();
+        return shown;
+    };
+    for (const auto& page : pages->pages) {
+        std::vector<std::string> parts;
+        for (const platform::GameObject* child : page->transform().children())
+            parts.push_back(child->name());
+        EXPECT_EQ(parts, (std::vector<std::string>{"Heading", "Picture", "Words"})) << page->name();
+    }
+    EXPECT_EQ(shownPages(), 1);
+    EXPECT_EQ(pages->page(), 0);
+    Run(0.5);
+    EXPECT_EQ(pages->page(), 2) << "Return twice on Next";
+    EXPECT_EQ(shownPages(), 1);
+    pages->Previous();
+    pages->Previous();
+    pages->Previous();
+    EXPECT_EQ(pages->page(), count - 1) << "back past the first page to the last";
+    pages->Next();
+    EXPECT_EQ(pages->page(), 0);
+    EXPECT_TRUE(pages->pages[0]->activeInHierarchy());
 }
 
 TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
