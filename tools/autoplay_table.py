@@ -4,6 +4,8 @@
 Every run gets a fresh store of its own, so that no run unlocks anything for another.
 
     tools/autoplay_table.py build/evac --levels 0-11 --seeds 1-5 --difficulty 0 --jobs 8
+
+With --generated 1-50 it plays the generated levels of those level seeds instead (scenes "generated-N").
 """
 import argparse
 import concurrent.futures
@@ -23,10 +25,14 @@ def span(text):
     return values
 
 
+def scene_of(level):
+    return level if isinstance(level, str) else str(level)
+
+
 def play(evac, level, seed, difficulty, seconds):
     with tempfile.TemporaryDirectory() as folder:
         trace = os.path.join(folder, "trace.jsonl")
-        args = [evac, "--headless", "--scene", str(level), "--autoplay", "--seed", str(seed),
+        args = [evac, "--headless", "--scene", scene_of(level), "--autoplay", "--seed", str(seed),
                 "--difficulty", str(difficulty), "--seconds", str(seconds),
                 "--store", os.path.join(folder, "store.json"), "--trace", trace]
         done = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -58,12 +64,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("evac")
     parser.add_argument("--levels", default="0-11")
+    parser.add_argument("--generated", help="level seeds of generated levels to play instead, e.g. 1-50")
     parser.add_argument("--seeds", default="1-5")
     parser.add_argument("--difficulty", type=int, default=0, help="0 Normal, 1 Hard, 2 Legend")
     parser.add_argument("--seconds", type=float, default=1200)
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
     levels, seeds = span(options.levels), span(options.seeds)
+    if options.generated:
+        levels = [f"generated-{n}" for n in span(options.generated)]
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         runs = [pool.submit(play, options.evac, level, seed, options.difficulty, options.seconds)
                 for level in levels for seed in seeds]
@@ -71,7 +80,8 @@ def main():
     print("| level | " + " | ".join(f"seed {s}" for s in seeds) + " |")
     print("|---|" + "---|" * len(seeds))
     for level in levels:
-        print(f"| {level + 1} (scene \"{level}\") | " +
+        name = f"scene \"{level}\"" if isinstance(level, str) else f"{level + 1} (scene \"{level}\")"
+        print(f"| {name} | " +
               " | ".join(results[(level, s)][1] for s in seeds) + " |")
     wins = sum(1 for won, _ in results.values() if won)
     print(f"\n{wins} of {len(results)} runs won", file=sys.stderr)

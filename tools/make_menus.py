@@ -205,7 +205,7 @@ def story():
     return scene([menu, screen])
 
 
-def levels(count):
+def levels():
     ctrl = {"name": "LevelsController", "id": "levels",
             "components": [{"type": "LevelsController", "missionCanvas": "Briefing", "levelCanvas": "LevelList",
                             "shotgunGray": "brief_shotgun_gray", "rifleGray": "brief_rifle_gray",
@@ -213,28 +213,24 @@ def levels(count):
                             "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
                             "rifleDropCount": "RifleDrops", "shotgunDropCount": "ShotgunDrops"},
                            {"type": "BaseMenu"}]}
-    # Rows of four, the rows centred on the screen; past eight levels rows of six, so that the list stays
-    # two rows high between the heading and the back button (the buttons keep their size: four screen
-    # pixels to an art pixel, like every menu picture).
-    spacing, row_height, per_row = (220, 230, 4) if count <= 8 else (200, 210, 6)
-    rows = (count + per_row - 1) // per_row
-    buttons = []
-    for i in range(count):
-        row, column = divmod(i, per_row)
-        in_row = min(per_row, count - row * per_row)
-        x = -spacing * (in_row - 1) / 2 + column * spacing
-        y = (10 if rows == 1 else -25) + row_height * (rows - 1) / 2 - row * row_height
-        name = f"Level{i + 1}Button"
-        buttons.append({
-            "name": name, "id": name,
-            "components": [rect((180, 188), (x, y)), image("level_open", raycast=True),
-                           {"type": "Button", "onClick": [call(name, "StartLevel")],
-                            "pressedColor": [0.75, 0.75, 0.75, 1]},
-                           {"type": "GameLevel", "indexOfLevel": i, "levelName": str(i),
-                            "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
-                            "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
-            "children": [{"name": name + " label",
-                          "components": [rect((180, 44), (0, 18), anchor=(0.5, 0)), text("", 28)]}]})
+    # One button, level 1's: LevelListLayout copies it for every other level the game manager holds when
+    # the list opens, in rows of four centred on the screen; past eight levels rows of six, so that the
+    # list stays two rows high between the heading and the back button (the buttons keep their size:
+    # four screen pixels to an art pixel, like every menu picture), and shrunk past two such rows.
+    name = "Level1Button"
+    buttons = [{
+        "name": name, "id": name,
+        "components": [rect((180, 188), (0, 10)), image("level_open", raycast=True),
+                       {"type": "Button", "onClick": [call(name, "StartLevel")],
+                        "pressedColor": [0.75, 0.75, 0.75, 1]},
+                       {"type": "GameLevel", "indexOfLevel": 0, "levelName": "0",
+                        "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
+                        "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
+        "children": [{"name": name + " label",
+                      "components": [rect((180, 44), (0, 18), anchor=(0.5, 0)), text("", 28)]}]}]
+    layout = {"type": "LevelListLayout", "button": name, "perRow": 4, "spacing": 220, "rowHeight": 230,
+              "wideFrom": 9, "widePerRow": 6, "wideSpacing": 200, "wideRowHeight": 210, "oneRowY": 10,
+              "rowsY": -25, "maxHeight": 440}
     level_list = canvas("LevelList", 0, [
         wash(),
         label("Heading", "Choose a mission", 44, (900, 70), (0, -70), anchor=(0.5, 1), color=KHAKI),
@@ -243,7 +239,7 @@ def levels(count):
         button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
                size=(300, 72), look="menu_button_small", font=26),
     ], cancel="LevelsBackButton", first="Level1Button",
-        extra=[{"type": "LevelListFocus", "levels": [f"Level{i + 1}Button" for i in range(count)]}])
+        extra=[{"type": "LevelListFocus", "levels": [name]}, layout])
 
     def drops(name, sprite, weapon, count_id):
         # The count's parent holds the weapon picture as its first image: the briefing greys it.
@@ -303,26 +299,123 @@ def finish():
     return scene([menu, screen])
 
 
-HELP = ("Kill the number of zombies the briefing asks for and collect the virus samples; the arrow points "
-        "to the nearest one. Then board the helicopter.\n\n"
-        "Arrows or A and D run, Space jumps, Down or S crawls, Left Control or F fires, Q or E switches "
-        "the weapon, P or Escape pauses. A game controller: stick or d-pad, A jumps, X fires, Y switches, "
-        "Start pauses. Settings > Controls changes any of them. The on-screen buttons work with the mouse "
-        "or a finger.\n\n"
-        "When the ammunition runs out or the health runs low, a plane drops a crate.")
+YELLOW = [1, 0.85, 0.3, 1]
+OUTLINE = [0.04, 0.03, 0.06, 1]
+
+
+def hud_text(name, value, size, box, pos, color=WHITE):
+    # As the HUD draws its counters: outlined.
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": 0, "verticalAlignment": 1,
+         "outlineColor": OUTLINE}
+    return {"name": name, "components": [rect(box, pos), t]}
+
+
+def key_cap(name, caption, pos, width=96):
+    # A key or pad button drawn as a slot with its name on it.
+    return {"name": name, "components": [rect((width, 44), pos), image("menu_slot")],
+            "children": [{"name": name + " label", "components": [rect((width, 40), (0, 2)), text(caption, 18)]}]}
+
+
+def caption(name, words, pos, width=150, align=0):
+    return label(name, words, 18, (width, 40), pos, color=DIM, align=align)
+
+
+# The help, a page a picture: what to do, what the counters and the briefing's figures mean, and the
+# controls of each device (the defaults; Settings > Controls changes them).
+HELP_PAGES = [
+    ("Your mission",
+     [picture("Skull", "icon_kills", (56, 56), (-120, 90)), hud_text("Kills", "2/6", 30, (120, 50), (-20, 90)),
+      picture("Vial", "icon_samples", (42, 56), (-120, 20)), hud_text("Samples", "1/3", 30, (120, 50), (-20, 20)),
+      picture("Arrow", "arrow", (64, 64), (90, 70)),
+      picture("Helicopter", "evac_heli_0", (264, 120), (0, -90))],
+     "Kill as many zombies as the skull counter asks for and collect the virus samples the vial counts. "
+     "The yellow arrow at the top of the screen points the way to the nearest sample.\n\n"
+     "When both counters read Complete, run for the helicopter and board it."),
+    ("Ammunition and airdrops",
+     [picture("Pistol", "ammo_pistol", (80, 40), (-110, 110)), hud_text("Rounds", "7/ 63", 30, (150, 50), (20, 110)),
+      picture("Rifle", "ammo_rifle", (96, 40), (-110, 40)),
+      hud_text("Drops", "2", 34, (60, 50), (-20, 40), color=YELLOW),
+      picture("Plane", "supply_plane_0", (240, 72), (0, -40)),
+      picture("Crate", "supply_crate_ammo", (64, 64), (0, -120))],
+     "7/ 63: rounds loaded in the weapon / rounds in reserve.\n\n"
+     "A rifle or shotgun picture with a yellow number beside the rounds: how many airdrops of that "
+     "weapon's ammunition the level still sends. It shows when the weapon runs dry.\n\n"
+     "Out of ammunition, a plane drops a crate of it while airdrops are left; low on health, one with a "
+     "first-aid kit."),
+    ("The mission briefing",
+     [picture("Rifle", "brief_rifle", (192, 64), (0, 110)),
+      label("Rifle drops", "2 x 30", 30, (200, 40), (0, 56)),
+      picture("Shotgun", "brief_shotgun_gray", (192, 64), (0, -30)),
+      label("Shotgun drops", "X", 30, (200, 40), (0, -86))],
+     "Before each level the briefing says how many zombies to kill and samples to collect.\n\n"
+     "Rifle airdrops 2 x 30: in this level up to 2 crates of rifle ammunition, 30 rounds each, come "
+     "when the rifle runs dry.\n\n"
+     "A grey picture and X: that weapon gets no airdrops in this level."),
+    ("Keyboard",
+     [key_cap("Left", "Left", (-170, 140), 80), key_cap("Right", "Right", (-84, 140), 80),
+      key_cap("A", "A", (-12, 140), 52), key_cap("D", "D", (46, 140), 52), caption("Run", "run", (160, 140), 120),
+      key_cap("Space", "Space", (-130, 94), 160), caption("Jump", "jump", (160, 94), 120),
+      key_cap("Down", "Down", (-170, 48), 80), key_cap("S", "S", (-102, 48), 52),
+      caption("Crawl", "crawl (hold)", (160, 48), 120),
+      key_cap("Ctrl", "Left Ctrl", (-155, 2), 110), key_cap("F", "F", (-72, 2), 52),
+      caption("Fire", "fire (hold)", (160, 2), 120),
+      key_cap("Q", "Q", (-184, -44), 52), key_cap("E", "E", (-126, -44), 52), key_cap("Tab", "Tab", (-60, -44), 76),
+      caption("Switch", "switch weapon", (160, -44), 120),
+      key_cap("P", "P", (-184, -90), 52), key_cap("Esc", "Esc", (-120, -90), 70), caption("Pause", "pause", (160, -90), 120),
+      key_cap("F11", "F11", (-175, -136), 70), caption("Fullscreen", "fullscreen", (160, -136), 120)],
+     "Every key here but F11 can be changed in Settings > Controls.\n\n"
+     "In the menus the arrows or Tab (Shift+Tab back) move between the buttons, Return or Space press the "
+     "one marked, Escape goes back."),
+    ("Game controller",
+     [key_cap("Stick", "Stick / d-pad", (-120, 120), 170), caption("Run", "run, down: crawl", (150, 120), 160),
+      key_cap("A", "A", (-120, 64), 52), caption("Jump", "jump", (150, 64), 160),
+      key_cap("X", "X", (-154, 8), 52), key_cap("RT", "RT", (-88, 8), 64), caption("Fire", "fire (hold)", (150, 8), 160),
+      key_cap("Y", "Y", (-154, -48), 52), key_cap("LB", "LB", (-88, -48), 64),
+      caption("Switch", "switch weapon", (150, -48), 160),
+      key_cap("Start", "Start", (-164, -104), 80), key_cap("Back", "Back", (-76, -104), 80),
+      caption("Pause", "pause", (150, -104), 160)],
+     "Plug a game controller in at any time.\n\n"
+     "In the menus the stick or the d-pad moves between the buttons, A presses, B or Start goes back.\n\n"
+     "Every button here can be changed in Settings > Controls."),
+    ("Mouse and touch",
+     [picture("Back", "button_left", (72, 72), (-160, 115)), picture("Forward", "button_right", (72, 72), (-80, 115)),
+      caption("Run", "run (hold)", (110, 115), 180),
+      picture("Crawl", "button_crawl", (72, 72), (-160, 35)), picture("Jump", "button_jump", (72, 72), (-80, 35)),
+      caption("CrawlJump", "crawl (hold), jump", (110, 35), 180),
+      picture("Fire", "button_fire", (72, 72), (-160, -45)), picture("Weapon", "button_weapon", (72, 72), (-80, -45)),
+      caption("FireSwitch", "fire (hold), switch weapon", (110, -45), 180),
+      picture("Pause", "button_pause", (72, 72), (-160, -125)), caption("PauseWord", "pause", (110, -125), 180)],
+     "In a level the on-screen buttons work with the mouse or a finger: hold them to run, crawl or fire, "
+     "tap them to jump, switch weapon or pause.\n\n"
+     "They fade while a keyboard or controller is used and come back at the next click or touch.\n\n"
+     "The menus take clicks and touches too."),
+]
 
 
 def help_screen():
     menu = {"name": "HelpMenu", "id": "helpmenu", "components": [{"type": "BaseMenu"}]}
+    pages = []
+    for i, (heading, pictures, words) in enumerate(HELP_PAGES):
+        name = f"Page {i + 1}"
+        pages.append({"name": name, "id": name, "children": [
+            label("Heading", heading, 40, (800, 60), (0, 226), color=KHAKI),
+            {"name": "Picture", "components": [rect((460, 360), (-220, 30))], "children": pictures},
+            label("Words", words, 22, (400, 340), (260, 30), align=0, valign=1, wrap=True),
+        ]})
+    controls = {"type": "HelpPages", "pages": [f"Page {i + 1}" for i in range(len(HELP_PAGES))],
+                "pageLabel": "HelpPageNumber"}
     screen = canvas("help", 0, [
         wash(),
-        panel("menu_panel_brief", (920, 560), children=[
-            label("Heading", "How to play", 40, (800, 60), (0, 226), color=KHAKI),
-            label("Words", HELP, 22, (820, 340), (0, 14), align=0, valign=0, wrap=True),
-            button("HelpBackButton", "Back", [call("helpmenu", "ExitMainMenu")], (0, -212), size=(240, 72),
-                   look="menu_button_small", font=26),
+        panel("menu_panel_brief", (1000, 600), children=pages + [
+            label("Page number", "", 22, (160, 40), (0, -196), color=DIM, id="HelpPageNumber"),
+            button("HelpPreviousButton", "Previous", [call("help", "Previous")], (-300, -196), size=(220, 64),
+                   look="menu_button_small", font=24),
+            button("HelpNextButton", "Next", [call("help", "Next")], (300, -196), size=(220, 64),
+                   look="menu_button_small", font=24),
+            button("HelpBackButton", "Main menu", [call("helpmenu", "ExitMainMenu")], (0, -252), size=(240, 56),
+                   look="menu_button_small", font=22),
         ]),
-    ], cancel="HelpBackButton")
+    ], cancel="HelpBackButton", first="HelpNextButton", extra=[controls])
     return scene([menu, screen])
 
 
@@ -475,23 +568,12 @@ def backdrop():
             ]}}
 
 
-def level_count(data):
-    """How many levels the game has: the game manager's LevelCount (the last level's index) plus one."""
-    with open(os.path.join(data, "templates", "Persistent.json")) as f:
-        persistent = json.load(f)
-    for child in persistent["object"]["children"]:
-        for component in child.get("components", []):
-            if component.get("type") == "GameManager":
-                return component["levelCount"] + 1
-    raise SystemExit("make_menus: no GameManager in data/templates/Persistent.json")
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
     files = {
         os.path.join("scenes", "MainMenu.json"): main_menu(),
         os.path.join("scenes", "Story.json"): story(),
-        os.path.join("scenes", "Levels.json"): levels(level_count(data)),
+        os.path.join("scenes", "Levels.json"): levels(),
         os.path.join("scenes", "Loading.json"): loading(),
         os.path.join("scenes", "Finish.json"): finish(),
         os.path.join("scenes", "help.json"): help_screen(),

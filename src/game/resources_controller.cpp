@@ -4,7 +4,6 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ResourcesController) {
     c.order(-100);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/scene_controller.hpp"
+#include "level/soldier_mover.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "player/my_player_controller.hpp"
@@ -12,6 +13,7 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("sameFloorHeight", &Autoplay::sameFloorHeight);
     c.field("stuckSeconds", &Autoplay::stuckSeconds);
     c.field("ledgeReach", &Autoplay::ledgeReach);
+    c.field("sampleMemory", &Autoplay::sampleMemory);
     c.field("lowHealth", &Autoplay::lowHealth);
     c.field("standOff", &Autoplay::standOff);
     c.field("patience", &Autoplay::patience);
@@ -70,6 +72,7 @@ void Autoplay::Decide() {
     if (eyes_.FindLevel(world())) {
         deadFor_ = 0.0f;
         route_.Reset();
+        planner_.Reset();
         map_.Read(world(), *this);
         behaviours_.Reset();
         weapons_.Reset();
@@ -87,12 +90,19 @@ void Autoplay::Decide() {
         keys_.Release();
         return;
     }
-    AutoplayFrame f{*this, keys_, map_, eyes_, route_, soldier->transform().position()};
+    planner_.Look(world());
+    const AutoplaySoldier body{&world(), soldier->transform().position(), SoldierMover(*soldier),
+                               1u << soldier->playerOnTheGround | 1u << soldier->playerInAir};
+    AutoplayFrame f{*this, keys_, map_, eyes_, route_, body.feet};
+    f.planner = &planner_;
+    f.soldier = &body;
     f.facingRight = soldier->transform().localScale().x > 0.0f;
     f.dt = dt;
     route_.Observe(f.me);
     behaviours_.LeftStep(map_, f.me);
-    if (route_.Crossing(keys_, f.me, dt)) {
+    if (planner_.Fly(keys_, body, dt)) {
+        behaviours_.set_doing("route_flight");
+    } else if (route_.Crossing(keys_, f.me, dt)) {
         behaviours_.set_doing("cross");
     } else {
         eyes_.RefreshLists(dt);

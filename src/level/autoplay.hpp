@@ -3,6 +3,7 @@
 #include "level/autoplay/controls.hpp"
 #include "level/autoplay/level_map.hpp"
 #include "level/autoplay/perception.hpp"
+#include "level/autoplay/planner.hpp"
 #include "level/autoplay/route.hpp"
 #include "level/autoplay/weapons.hpp"
 #include "platform/core/component.hpp"
@@ -20,6 +21,7 @@ class Autoplay : public platform::Component {
     float sameFloorHeight = 1.5f;  // metres of height difference that still count as the same floor
     float stuckSeconds = 0.8f;     // walking without getting anywhere for this long calls for a jump
     float ledgeReach = 1.6f;       // metres: a sample above this close in x is jumped for
+    float sampleMemory = 20.0f;    // seconds a sample gone from view is still gone for
     float lowHealth = 0.35f;       // health bar fill below which a health airdrop is worth a detour
     float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
     float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
@@ -61,6 +63,7 @@ class Autoplay : public platform::Component {
     AutoplayLevelMap map_;
     AutoplayPerception eyes_;
     AutoplayRoute route_;
+    AutoplayPlanner planner_;
     AutoplayWeapons weapons_;
     AutoplayBehaviours behaviours_;
     float deadFor_ = 0.0f;

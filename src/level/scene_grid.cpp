@@ -41,7 +41,10 @@ void AddSceneToGrid(platform::World& world, LevelGrid& grid, unsigned soldierLay
         return false;
     };
     for (const platform::Collider* c : colliders) {
-        if (!c->enabled()) continue;
+        // A one-way step's deck is switched off while the soldier is not on it (its zone lets him up
+        // through it): it holds him whenever he comes down on it all the same.
+        const bool deck = std::find(decks.begin(), decks.end(), c) != decks.end();
+        if (!c->enabled() && !deck) continue;
         const platform::GameObject& object = c->gameObject();
         const platform::Bounds box = c->bounds();
         if (object.GetComponent<DeadZone>()) {
@@ -56,7 +59,7 @@ void AddSceneToGrid(platform::World& world, LevelGrid& grid, unsigned soldierLay
             continue;  // what moves (he, zombies, pickups, debris) or what he passes through
         } else if (object.GetComponent<TrapController>()) {
             grid.AddBox(box, LevelGrid::collapsing);
-        } else if (std::find(decks.begin(), decks.end(), c) != decks.end()) {
+        } else if (deck) {
             grid.AddBox(box, LevelGrid::oneWay);
         } else if (OnOrAbove<DeadEndController>(object)) {
             grid.AddBox(box, LevelGrid::breakable);

@@ -42,6 +42,9 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& utf8
 }  // namespace
 
 void LevelsController::OnStart() {
+    // Every briefing has the menu theme, the one reached from a won level ("Next level") too: the
+    // mission started from the last one stopped it. Already playing, it goes on where it was.
+    menus::PlayTheme(world());
     if (GameManager::Of(world()).level > 0) {
         SetMissionText();
         OpenCanvas();

@@ -102,7 +102,7 @@ void MainMenu::Continue() {
 
 void MainMenu::Help() {
     menus::Click(world());
-    menus::StopMusic(world());
+    // The theme plays on through the help pages, as through the other menu screens.
     world().LoadScene("help");
 }
 

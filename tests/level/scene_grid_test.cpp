@@ -13,6 +13,7 @@
 #include "pickups/collectible_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
+#include "player/platform_controller.hpp"
 #include "scenarios/level_start.hpp"
 
 namespace {
@@ -59,6 +60,33 @@ TEST(ShippedLevelsReach, EverySampleAndTheHelicopterFromTheSoldiersStart) {
         if (level + 1 >= count) break;
     }
     EXPECT_GT(levels, 0);
+}
+
+// A one-way step's deck is switched off while the soldier is away from it (its zone turns it on as he
+// comes down on it): a grid made meanwhile still has the steps, and a sample on level 3's upper floor,
+// which only the steps lead up to, stays in reach.
+TEST(ShippedLevelsReach, StepsSwitchedOffStillHoldHim) {
+    platform::SettingsStore store;
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    const auto error = test_support::StartLevel(world, store, 2, 0);
+    ASSERT_FALSE(error) << error->what();
+    std::vector<ExampleController*> samples;
+    world.FindObjectsOfType(samples);
+    ASSERT_FALSE(samples.empty());
+    samples.front()->transform().setPosition({25.25f, 3.0f, 0.0f});  // the upper floor's far end
+    world.Step(1.0f / 60.0f);
+    std::vector<PlatformController*> steps;
+    world.FindObjectsOfType(steps);
+    ASSERT_FALSE(steps.empty());
+    for (PlatformController* step : steps)
+        if (platform::Collider* deck = step->col.get()) deck->setEnabled(false);
+    const MyPlayerController* soldier = world.FindObjectOfType<MyPlayerController>();
+    ASSERT_NE(soldier, nullptr);
+    const unsigned layers = 1u << soldier->playerOnTheGround | 1u << soldier->playerInAir;
+    const LevelGrid grid = SceneGrid(world, 0.5f, {0.0f, 0.0f}, layers);
+    const platform::Vec3 feet = soldier->transform().position();
+    const Reachability reach(grid, SoldierMover(*soldier), {feet.x, feet.y});
+    EXPECT_TRUE(Touched(reach, grid, samples.front()->gameObject()));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/scene_controller.hpp"
 #include "level/autoplay.hpp"
 #include "level_start.hpp"
+#include "pickups/collectible_controller.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
 #include "platform/store/settings_store.hpp"
@@ -111,6 +112,32 @@ TEST(Autoplay, GetsOffAStepToShootTheZombieUnderIt) {
     EXPECT_LE(zombie->Health(), 0) << "the zombie under the step should be shot within 25 s";
     EXPECT_LT(lowest, 0.5f) << "he stepped down to it";
     EXPECT_FALSE(soldier->dead);
+}
+
+// A sample on an upper floor that one jump does not reach: the way up is two one-way steps and the
+// floor's own one-way edge, off to the side. He takes the steps (each jump a new press of the key) and
+// walks along the upper floor to it, instead of jumping on the spot under it.
+TEST(Autoplay, ClimbsTheStepsToARaisedSample) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        AutoplayLevel level(2, 0, seed);
+        ASSERT_TRUE(level.loaded());
+        level.StartWithoutSpawning();
+        // Level 3: the floor's top at y 0, one-way steps at x 42.5-45 (1 m up) and 40-42.5 (2 m up),
+        // the upper floor x 25-40, 3 m up; he starts under the upper floor, the sample at its far end.
+        MyPlayerController* soldier = level.Soldier();
+        ASSERT_NE(soldier, nullptr);
+        soldier->transform().setPosition({38.0f, 0.05f, 0.0f});
+        std::vector<ExampleController*> samples;
+        level.world().FindObjectsOfType(samples);
+        ASSERT_FALSE(samples.empty());
+        ExampleController* raised = samples.front();
+        raised->transform().setPosition({25.25f, 3.0f, 0.0f});
+        level.Play();
+        for (int second = 0; second < 30 && raised->gameObject().activeInHierarchy(); ++second)
+            level.Run(1.0f);
+        EXPECT_FALSE(raised->gameObject().activeInHierarchy()) << "seed " << seed << ": taken within 30 s";
+        EXPECT_FALSE(soldier->dead) << "seed " << seed;
+    }
 }
 
 // A zombie put down past the level's end, where neither he nor it can get to the other, leaves play

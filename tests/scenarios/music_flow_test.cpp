@@ -2,6 +2,7 @@
 
 #include "audio/menu_sound_manager.hpp"
 #include "audio/music_switch.hpp"
+#include "game/scene_controller.hpp"
 #include "game_flow.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/text.hpp"
@@ -42,6 +43,28 @@ TEST(MusicFlow, TheMenuThemeRunsOnThroughTheMenusAndTheLevelHasItsOwn) {
     EXPECT_EQ(game.world.sceneName(), "MainMenu");
     EXPECT_EQ(Music(game), (Names{"menu_music start", "menu_music stop", "level_music start",
                                   "level_music stop", "menu_music start"}));
+}
+
+// The briefing reached from a won level's "Next level" has the menu theme again, and so do the help
+// pages: it plays on from the main menu into them and back.
+TEST(MusicFlow, EveryBriefingAndTheHelpHaveTheTheme) {
+    platform::SettingsStore store;
+    {
+        GameFlow game(store);
+        game.Start("0", "3.0 click Next\n");
+        game.RunTo(2.0);
+        SceneController::Of(game.world).LevelIsWon();
+        game.RunTo(4.0);
+        ASSERT_TRUE(game.Shown("Briefing"));
+        EXPECT_EQ(Music(game), (Names{"level_music start", "level_music stop", "menu_music start"}));
+    }
+    GameFlow game(store);
+    game.Start("MainMenu", "0.5 click HelpButton\n1.5 click HelpBackButton\n");
+    game.RunTo(1.0);
+    EXPECT_EQ(game.world.sceneName(), "help");
+    game.RunTo(2.0);
+    EXPECT_EQ(game.world.sceneName(), "MainMenu");
+    EXPECT_EQ(Music(game), (Names{"menu_music start"})) << "one start, no stop, through the help and back";
 }
 
 // The switch flipped in a level stops its music and is kept as "MusicOn"; the next level starts silent,

@@ -8,7 +8,9 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "support/shipped_levels.hpp"
 #include "ui/game_level.hpp"
+#include "ui/help_pages.hpp"
 #include "ui/level_of_difficulty_menu.hpp"
 #include "ui/levels_controller.hpp"
 #include "ui/loading_controller.hpp"
@@ -106,6 +108,41 @@ TEST_F(MenuWorld, HelpAndContinueLoadTheirScenes) {
     EXPECT_EQ(world.sceneName(), "Levels");
 }
 
+// The help is pages, one shown at a time, each with a heading, a picture and words; Next and Previous
+// turn them and wrap round, by clicks or by keys alone (the focus starts on Next).
+TEST_F(MenuWorld, HelpTurnsItsPagesOneAtATime) {
+    Start("help", "0.2 down enter\n0.25 up enter\n0.4 down enter\n0.45 up enter\n");
+    Run(0.1);
+    auto* pages = Find<HelpPages>();
+    ASSERT_NE(pages, nullptr);
+    const int count = static_cast<int>(pages->pages.size());
+    ASSERT_GE(count, 5) << "what to do, the counters, the briefing and three devices";
+    const auto shownPages = [&] {
+        int shown = 0;
+        for (const auto& page : pages->pages)
+            shown += page->activeInHierarchy();
+        return shown;
+    };
+    for (const auto& page : pages->pages) {
+        std::vector<std::string> parts;
+        for (const platform::GameObject* child : page->transform().children())
+            parts.push_back(child->name());
+        EXPECT_EQ(parts, (std::vector<std::string>{"Heading", "Picture", "Words"})) << page->name();
+    }
+    EXPECT_EQ(shownPages(), 1);
+    EXPECT_EQ(pages->page(), 0);
+    Run(0.5);
+    EXPECT_EQ(pages->page(), 2) << "Return twice on Next";
+    EXPECT_EQ(shownPages(), 1);
+    pages->Previous();
+    pages->Previous();
+    pages->Previous();
+    EXPECT_EQ(pages->page(), count - 1) << "back past the first page to the last";
+    pages->Next();
+    EXPECT_EQ(pages->page(), 0);
+    EXPECT_TRUE(pages->pages[0]->activeInHierarchy());
+}
+
 TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
     store.SetInt("max_level", 1);
     Start("Story");
@@ -122,7 +159,7 @@ TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
 
 struct LoadingCase {
     int level;
-    const char* scene;
+    std::string scene;
 };
 class LoadingTest : public MenuWorld, public ::testing::WithParamInterface<LoadingCase> {};
 
@@ -142,10 +179,12 @@ TEST_P(LoadingTest, WaitsItsDelayThenAsksForTheLevelOrTheFinish) {
     }
 }
 
-// The shipped game has levels 0 to 11.
+// The shipped game's first and last levels, and past the last one the end (the count read from its data).
 INSTANTIATE_TEST_SUITE_P(Menus, LoadingTest,
-                         ::testing::Values(LoadingCase{0, "0"}, LoadingCase{11, "11"},
-                                           LoadingCase{12, "Finish"}));
+                         ::testing::Values(LoadingCase{0, "0"},
+                                           LoadingCase{test_support::ShippedLevelCount() - 1,
+                                                       std::to_string(test_support::ShippedLevelCount() - 1)},
+                                           LoadingCase{test_support::ShippedLevelCount(), "Finish"}));
 
 class LevelsTest : public MenuWorld {
   protected:

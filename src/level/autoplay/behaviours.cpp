@@ -5,6 +5,7 @@
 #include "combat/dead_end_controller.hpp"
 #include "level/autoplay.hpp"
 #include "level/autoplay/controls.hpp"
+#include "level/autoplay/planner.hpp"
 #include "level/autoplay/route.hpp"
 #include "platform/core/game_object.hpp"
 #include "zombies/base_zombie_controller.hpp"
@@ -13,12 +14,17 @@ namespace {
 constexpr const char* kClearOfBlast = "clear_of_blast";
 constexpr const char* kAwayFromBlast = "away_from_blast";
 constexpr const char* kDropHurt = "drop_hurt";
+constexpr const char* kSample = "sample";
+constexpr const char* kHelicopter = "helicopter";
+constexpr const char* kGoUp = "go_up";
+constexpr const char* kDrop = "drop";
 }  // namespace
 
 void AutoplayBehaviours::Reset() {
     hurtLately_ = breakFor_ = breakRest_ = 0.0f;
     lastHealth_ = 1.0f;
     leavingStep_ = nullptr;
+    sampleFor_ = 0.0f;
 }
 
 void AutoplayBehaviours::LeftStep(const AutoplayLevelMap& map, platform::Vec3 me) {
@@ -32,9 +38,17 @@ void AutoplayBehaviours::Decide(AutoplayFrame& f) {
     if (ToBelow(f) || HoldGround(f)) return;
     const platform::Vec3 goal = Goal(f);
     if (Barricade(f, goal)) return;
-    const float dx = goal.x - f.me.x;
+    // A goal off his floor is reached by a planned route where he has seen one.
+    const bool routed = doing_ == kSample || doing_ == kHelicopter || doing_ == kDrop;
+    platform::Vec3 to = goal;
+    if (routed && f.planner && f.soldier) {
+        const AutoplayPlanner::Step step = f.planner->Steer(f.keys, *f.soldier, goal, f.dt, &to);
+        if (step == AutoplayPlanner::Step::steered) return;
+        if (step == AutoplayPlanner::Step::none) to = goal;
+    }
+    const float dx = to.x - f.me.x;
     if (std::fabs(dx) >= 0.25f && f.route.JumpAhead(f.keys, f.tune, f.map, f.me, dx > 0.0f ? 1 : -1)) return;
-    f.route.WalkTo(f.keys, f.tune, f.me, goal, f.dt);
+    f.route.WalkTo(f.keys, f.tune, f.me, to, f.dt);
 }
 
 void AutoplayBehaviours::StepAway(AutoplayFrame& f, bool fromRight, float by) {
@@ -280,7 +294,6 @@ bool AutoplayBehaviours::HoldGround(AutoplayFrame& f) {
 
 platform::Vec3 AutoplayBehaviours::Goal(AutoplayFrame& f) {
     const AutoplayPerception::Zombies& z = f.zombies;
-    const AutoplayPerception::Seen sample = f.eyes.NearestSample(f.me);
     const bool samplesDone = f.eyes.samplesDone();
     const bool killsDone = f.eyes.killsDone();
     unseenFor_ = z.seen ? 0.0f : unseenFor_ + f.dt;
@@ -291,7 +304,7 @@ platform::Vec3 AutoplayBehaviours::Goal(AutoplayFrame& f) {
     const platform::Vec3 me = f.me;
     if (f.allDone) return HelicopterGoal(f);
     if (f.drop.found && std::fabs(f.drop.at.x - me.x) < 12.0f) {
-        doing_ = "drop";
+        doing_ = kDrop;
         return f.drop.at;
     }
     if (f.dry && z.target && z.best < f.tune.fireRange) {
@@ -300,9 +313,9 @@ platform::Vec3 AutoplayBehaviours::Goal(AutoplayFrame& f) {
         const bool zombieRight = z.target->transform().position().x > me.x;
         return {me.x + (zombieRight ? -4.0f : 4.0f), me.y, me.z};
     }
-    if (sample.found && !samplesDone) {
-        doing_ = "sample";
-        return sample.at;
+    if (platform::Vec3 at; !samplesDone && SampleGoal(f, &at)) {
+        doing_ = kSample;
+        return at;
     }
     if (!samplesDone && f.eyes.ArrowDirection() != 0) {
         doing_ = "arrow";
@@ -328,8 +341,26 @@ platform::Vec3 AutoplayBehaviours::Goal(AutoplayFrame& f) {
     return {east > me.x ? me.x + 4.0f : me.x, me.y, me.z};
 }
 
+bool AutoplayBehaviours::SampleGoal(AutoplayFrame& f, platform::Vec3* at) {
+    const AutoplayPerception::Seen sample = f.eyes.NearestSample(f.me);
+    if (sample.found) {
+        sampleAt_ = *at = sample.at;
+        sampleFor_ = f.tune.sampleMemory;
+        samplesThen_ = f.eyes.samplesCounted();
+        return true;
+    }
+    // Out of view (the camera lags behind a climb or a turn): still where it was, unless it was counted
+    // meanwhile or he stands where it was.
+    sampleFor_ -= f.dt;
+    const bool there = std::fabs(sampleAt_.x - f.me.x) < 1.0f && std::fabs(sampleAt_.y - f.me.y) < 1.0f;
+    if (f.eyes.samplesCounted() != samplesThen_ || there) sampleFor_ = 0.0f;
+    if (sampleFor_ <= 0.0f) return false;
+    *at = sampleAt_;
+    return true;
+}
+
 platform::Vec3 AutoplayBehaviours::HelicopterGoal(AutoplayFrame& f) {
-    doing_ = "helicopter";
+    doing_ = kHelicopter;
     const platform::GameObject* heli = f.eyes.helicopter();
     platform::Vec3 goal = heli ? heli->transform().position() : platform::Vec3{f.me.x + 4.0f, f.me.y, f.me.z};
     goal.y = f.me.y;
@@ -357,7 +388,7 @@ platform::Vec3 AutoplayBehaviours::WaitGoal(AutoplayFrame& f) {
     const float up = p.y - f.me.y;
     if (waitedFor_ > f.tune.patience && up > f.tune.sameFloorHeight && up < f.tune.climbReach) {
         // It stays up there: go up to it, jumping onto the steps under it, for a while.
-        doing_ = "go_up";
+        doing_ = kGoUp;
         if (waitedFor_ > f.tune.patience + f.tune.climbSeconds) {
             waitedFor_ = 0.0f;
             movingOnFor_ = f.tune.patience;

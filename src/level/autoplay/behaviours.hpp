@@ -5,7 +5,9 @@
 
 class Autoplay;
 class AutoplayControls;
+class AutoplayPlanner;
 class AutoplayRoute;
+struct AutoplaySoldier;
 
 // One frame of the built-in player's thinking: its parts, and what it made of the screen.
 struct AutoplayFrame {
@@ -17,6 +19,8 @@ struct AutoplayFrame {
     const AutoplayLevelMap& map;
     const AutoplayPerception& eyes;
     AutoplayRoute& route;
+    AutoplayPlanner* planner = nullptr;        // routes off his floor
+    const AutoplaySoldier* soldier = nullptr;  // whom the planner plans for
     platform::Vec3 me;
     bool facingRight = false;
     float dt = 0.0f;
@@ -63,6 +67,8 @@ class AutoplayBehaviours {
     bool HoldGround(AutoplayFrame& f);
     platform::Vec3 Goal(AutoplayFrame& f);
     platform::Vec3 HelicopterGoal(AutoplayFrame& f);
+    // A sample in view, or the last one seen; false when there is none to go for.
+    bool SampleGoal(AutoplayFrame& f, platform::Vec3* at);
     platform::Vec3 WaitGoal(AutoplayFrame& f);
     bool Barricade(AutoplayFrame& f, platform::Vec3 goal);
     // `by` metres away from something to his right when `fromRight`, else to his left, along his floor
@@ -94,4 +100,8 @@ class AutoplayBehaviours {
     bool breakTurned_ = false;    // the break out met a wall and turned
     const AutoplayLevelMap::Step* leavingStep_ = nullptr;  // the step he is getting off, towards leaveAt_
     float leaveAt_ = 0.0f;
+    // The last sample seen, gone from view: he goes on to it until it is counted or he finds it gone.
+    platform::Vec3 sampleAt_;
+    float sampleFor_ = 0.0f;  // seconds left of going for it
+    int samplesThen_ = -1;    // the counter when it was seen
 };

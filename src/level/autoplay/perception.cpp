@@ -144,6 +144,17 @@ bool AutoplayPerception::samplesDone() const {
     return t && t->text == u"Complete";
 }
 
+int AutoplayPerception::samplesCounted() const {
+    const platform::Text* t = sampleCounter_.get();
+    if (!t || t->text.empty() || t->text[0] < u'0' || t->text[0] > u'9') return -1;
+    int n = 0;
+    for (const char16_t c : t->text) {
+        if (c < u'0' || c > u'9') break;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
 bool AutoplayPerception::dry() const {
     const platform::Text* ammo = ammoText_.get();
     return ammo && ammo->text.size() >= 4 && ammo->text[0] == u'0' && ammo->text[1] == u'/' &&

@@ -56,6 +56,8 @@ class AutoplayPerception {
     // The counters read "Complete" (with mission counters on screen only).
     bool killsDone() const;
     bool samplesDone() const;
+    // The count the sample counter shows ("3/5" reads 3; "Complete" and no counter read -1).
+    int samplesCounted() const;
     // "0/ 0" on the ammunition counter: nothing left to shoot with.
     bool dry() const;
     float health() const;

@@ -14,6 +14,8 @@ EVAC_DESCRIBE(AudioSource) {
     c.field("playOnAwake", &AudioSource::playOnAwake);
     c.field("mute", &AudioSource::mute);
     c.field("music", &AudioSource::music);
+    c.field("duck", &AudioSource::duck).range(0.0, 1.0);
+    c.field("duckRelease", &AudioSource::duckRelease).range(0.0, 10.0);
 }
 
 AudioSource::~AudioSource() {

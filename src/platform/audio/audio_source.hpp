@@ -10,7 +10,8 @@ class AudioSystem;
 // clip lengths on unscaled time, so it reads the same with or without a sound device, goes on while the
 // time scale is 0 and stands still while AudioListener::pause is on.
 //
-// Authored fields: "clip" (name in data/sounds), "volume" (0..1), "loop", "playOnAwake", "mute", "music".
+// Authored fields: "clip" (name in data/sounds), "volume" (0..1), "loop", "playOnAwake", "mute", "music",
+// "duck", "duckRelease".
 // A source stops everything it plays when it is disabled, or its object deactivated or destroyed.
 class AudioSource : public Component {
   public:
@@ -20,6 +21,12 @@ class AudioSource : public Component {
     bool playOnAwake = true;  // plays `clip` whenever the source becomes active
     bool mute = false;        // silences the output; the play state goes on
     bool music = false;       // follows the music volume instead of the effects volume
+    // A background noise (an engine, a rotor) ducks under the rest: while a voice of any source that
+    // does not duck sounds, this source plays at `duck` of its volume (0..1; 1, the default: it never
+    // ducks). Down at once, so a shot's onset is heard clear; back up over `duckRelease` seconds of
+    // real time once the others fall silent.
+    float duck = 1.0f;
+    float duckRelease = 0.4f;
 
     ~AudioSource() override;
 

@@ -80,9 +80,26 @@ int AudioSystem::voiceCount() const {
 }
 
 float AudioSystem::VolumeOf(const Voice& voice) const {
-    if (voice.source->mute) return 0.0f;
-    const float gain = voice.source->music ? musicGain_ : effectsGain_;
-    return std::clamp(voice.source->volume * voice.volumeScale * gain, 0.0f, 1.0f);
+    const AudioSource& s = *voice.source;
+    if (s.mute) return 0.0f;
+    const float gain = s.music ? musicGain_ : effectsGain_;
+    float duck = 1.0f;
+    if (s.duck < 1.0f) {
+        const double back = s.duckRelease > 0.0f ? std::min(1.0, quietFor_ / s.duckRelease) : 1.0;
+        duck = s.duck + (1.0f - s.duck) * static_cast<float>(back);
+    }
+    return std::clamp(s.volume * voice.volumeScale * gain * duck, 0.0f, 1.0f);
+}
+
+void AudioSystem::UpdateDucking(double dt) {
+    bool others = false;
+    for (const Voice& v : voices_)
+        if (v.source && v.source->duck >= 1.0f && !PausedOf(v) && !v.source->mute &&
+            v.source->volume > 0.0f && (v.source->music ? musicGain_ : effectsGain_) > 0.0f) {
+            others = true;
+            break;
+        }
+    quietFor_ = others ? 0.0 : quietFor_ + dt;
 }
 
 void AudioSystem::SetGains(float music, float effects) {
@@ -156,8 +173,9 @@ void AudioSystem::BeginFrame(World& world) {
     }
 }
 
-void AudioSystem::Present(World&) {
+void AudioSystem::Present(World& world) {
     if (!backend_) return;
+    UpdateDucking(world.time().unscaledDeltaTime);
     for (Voice& v : voices_) {
         if (!v.source || v.handle < 0) continue;
         const float volume = VolumeOf(v);

@@ -16,7 +16,8 @@ class World;
 //
 // BeginFrame: voices advance by the frame's unscaled time (not while AudioListener::pause is on); those
 // past their clip's end stop, looping ones wrap. A sound started during a frame counts from the next.
-// Present: volume, mute and pause changes reach the output.
+// Present: volume, mute and pause changes reach the output; the sources that duck (AudioSource::duck)
+// go down under the others.
 //
 // The silent back end (the default) calls no audio library at all, so headless runs and tests need no
 // device; the play state is the same with every back end.
@@ -78,6 +79,10 @@ class AudioSystem : public System {
     std::vector<Voice> voices_;
     float musicGain_ = 1.0f;
     float effectsGain_ = 1.0f;
+    // Seconds of real time since the last voice of a source that does not duck fell silent (0 while
+    // one sounds): how far the ducking sources have come back up (AudioSource::duck).
+    double quietFor_ = 1e9;
+    void UpdateDucking(double dt);
 };
 
 }  // namespace platform

@@ -50,7 +50,9 @@ struct UiDraw {
     int fontSize = 24;  // pixels
     TextAlign align = TextAlign::left;
     VerticalAlign verticalAlign = VerticalAlign::top;
-    bool wrap = false;      // texts: break lines at the rectangle's width
+    bool wrap = false;  // texts: break lines at the rectangle's width
+    Color outline{0.0f, 0.0f, 0.0f,
+                  0.0f};    // texts: drawn one font pixel around the glyphs; transparent: none
     float rotation = 0.0f;  // images: degrees counter-clockwise about the rectangle's centre
 };
 

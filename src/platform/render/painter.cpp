@@ -278,6 +278,19 @@ void Painter::DrawText(const UiDraw& d) {
     if (d.verticalAlign == VerticalAlign::bottom) y += d.rect.h - r.height;
     const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(r.width),
                         static_cast<float>(r.height)};
+    if (d.outline.a > 0.0f) {
+        // The glyphs again in the outline's colour, one font pixel off on every side and corner: a
+        // ring that keeps the text apart from whatever lies behind it.
+        Tint(r.texture, d.outline);
+        const float p = static_cast<float>(texts_.FontPixel(d.fontSize));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                const SDL_FRect ring{dst.x + static_cast<float>(dx) * p, dst.y + static_cast<float>(dy) * p,
+                                     dst.w, dst.h};
+                SDL_RenderCopyF(renderer_, r.texture, nullptr, &ring);
+            }
+    }
     Tint(r.texture, d.color);
     SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
 }

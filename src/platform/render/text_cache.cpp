@@ -1,5 +1,7 @@
 #include "platform/render/text_cache.hpp"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -100,6 +102,11 @@ std::size_t TextCache::size() const {
     for (const auto& [key, bucket] : buckets_)
         n += bucket.size();
     return n;
+}
+
+int TextCache::FontPixel(int pixelSize) const {
+    if (pixelFont_) return pixelFont_->Scale(pixelSize);
+    return std::max(1, pixelSize / 16);
 }
 
 }  // namespace platform

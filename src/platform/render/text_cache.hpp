@@ -36,6 +36,9 @@ class TextCache {
     // aligned within the wrapped block by `align` (0 left, 1 centre, 2 right).
     const Rendered& Get(std::string_view text, int pixelSize, int wrapWidth, int align);
 
+    // The width in pixels of one of the font's own pixels at `pixelSize` (an outline's thickness).
+    int FontPixel(int pixelSize) const;
+
     // Once per drawn frame: ages the entries and drops the stale ones.
     void EndFrame();
     std::size_t size() const;

@@ -22,6 +22,7 @@ EVAC_DESCRIBE(Text) {
     c.field("verticalAlignment", &Text::verticalAlignment);
     c.field("wrap", &Text::wrap);
     c.field("shadowColor", &Text::shadowColor);
+    c.field("outlineColor", &Text::outlineColor);
     c.field("raycastTarget", &Text::raycastTarget);
 }
 

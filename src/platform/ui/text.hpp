@@ -18,6 +18,9 @@ class Text : public Component {
     bool wrap = false;                                     // break lines at the rectangle's width
     // Drawn under the text, offset down-right by a twelfth of the font size; transparent: none.
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    // Drawn one font pixel around the glyphs on every side, so the text reads over any backdrop;
+    // transparent: none.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
     bool raycastTarget = false;  // true: blocks pointers to what lies under it
 
     // The text as UTF-8, converted again only after a change.

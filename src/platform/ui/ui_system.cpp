@@ -238,6 +238,7 @@ void UiSystem::Walk(GameObject& object, const GameObject& root, const Canvas* ca
             d.align = text->alignment;
             d.verticalAlign = text->verticalAlignment;
             d.wrap = text->wrap;
+            d.outline = text->outlineColor * Color{1.0f, 1.0f, 1.0f, textTint.a};
             if (text->shadowColor.a > 0.0f) {
                 UiDraw shadow = d;
                 const float offset = std::max(1.0f, static_cast<float>(d.fontSize) / 12.0f);

@@ -120,6 +120,60 @@ TEST_F(AudioOutput, SoundStartedUnderTheListenerPauseWaitsSilently) {
     EXPECT_TRUE(out[0].paused);
 }
 
+// A source that ducks (a rotor) goes down to its share at once while any other voice sounds, music
+// or effect, and comes back up over its release once they are silent; muted voices and those at no
+// volume do not count.
+TEST_F(AudioOutput, ADuckingSourceGoesDownUnderTheOthersAndComesBackUp) {
+    source->clip = second;
+    source->loop = true;
+    source->volume = 0.8f;
+    source->duck = 0.25f;
+    source->duckRelease = 0.5f;
+    source->Play();
+    Run(2);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_FLOAT_EQ(out[0].volume, 0.8f) << "alone, it plays at its own volume";
+
+    auto* other = world.CreateObject("shots")->AddComponent<platform::AudioSource>();
+    other->playOnAwake = false;
+    other->PlayOneShot(half);
+    Run(1);
+    EXPECT_FLOAT_EQ(out[0].volume, 0.2f) << "down at once under a one-shot";
+    Run(28);  // the rest of the half second of the shot
+    EXPECT_FLOAT_EQ(out[0].volume, 0.2f);
+    Run(17);  // silent for about a quarter of a second: about half way back
+    EXPECT_GT(out[0].volume, 0.4f);
+    EXPECT_LT(out[0].volume, 0.65f);
+    Run(30);
+    EXPECT_FLOAT_EQ(out[0].volume, 0.8f) << "back up after its release";
+
+    struct Case {
+        const char* name;
+        bool mute;
+        float volume;
+        bool music;
+        float musicGain;
+        float expected;
+    };
+    for (const Case c :
+         {Case{"Music", false, 1.0f, true, 1.0f, 0.2f}, Case{"Muted", true, 1.0f, false, 1.0f, 0.8f},
+          Case{"AtNoVolume", false, 0.0f, false, 1.0f, 0.8f},
+          Case{"MusicTurnedDown", false, 1.0f, true, 0.0f, 0.8f}}) {
+        other->mute = c.mute;
+        other->volume = c.volume;
+        other->music = c.music;
+        AudioSystem::Of(world).SetGains(c.musicGain, 1.0f);
+        other->clip = second;
+        other->loop = true;
+        other->Play();
+        Run(2);
+        EXPECT_FLOAT_EQ(out[0].volume, c.expected) << c.name;
+        other->Stop();
+        AudioSystem::Of(world).SetGains(1.0f, 1.0f);
+        Run(40);
+    }
+}
+
 TEST_F(AudioOutput, SilentBackEndDropsTheOutputButKeepsThePlayState) {
     source->PlayOneShot(half);
     AudioSystem::Of(world).UseSilent();
