@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "support/shipped_levels.hpp"
 #include "ui/game_level.hpp"
 #include "ui/help_pages.hpp"
 #include "ui/level_of_difficulty_menu.hpp"
@@ -158,7 +159,7 @@ TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
 
 struct LoadingCase {
     int level;
-    const char* scene;
+    std::string scene;
 };
 class LoadingTest : public MenuWorld, public ::testing::WithParamInterface<LoadingCase> {};
 
@@ -178,10 +179,12 @@ TEST_P(LoadingTest, WaitsItsDelayThenAsksForTheLevelOrTheFinish) {
     }
 }
 
-// The shipped game has levels 0 to 11.
+// The shipped game's first and last levels, and past the last one the end (the count read from its data).
 INSTANTIATE_TEST_SUITE_P(Menus, LoadingTest,
-                         ::testing::Values(LoadingCase{0, "0"}, LoadingCase{11, "11"},
-                                           LoadingCase{12, "Finish"}));
+                         ::testing::Values(LoadingCase{0, "0"},
+                                           LoadingCase{test_support::ShippedLevelCount() - 1,
+                                                       std::to_string(test_support::ShippedLevelCount() - 1)},
+                                           LoadingCase{test_support::ShippedLevelCount(), "Finish"}));
 
 class LevelsTest : public MenuWorld {
   protected:
