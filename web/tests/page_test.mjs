@@ -166,9 +166,10 @@ test('a phone plays level 1 by touch alone to its first kill', async () => {
     const [away, back] = turn % 2 ? ['left', 'right'] : ['right', 'left'];
     await hold(away, 600);
     await hold(back, 60);
-    for (let burst = 0; burst < 2; burst++) {
-      await hold('fire', 500);
-      await page.waitForTimeout(50);
+    // Short taps: a zombie goes down under fire and is hit as it gets up between them.
+    for (let burst = 0; burst < 4; burst++) {
+      await hold('fire', 150);
+      await page.waitForTimeout(350);
     }
     kill = await seen(['zombie_killed']);
     death = await seen(['player_dead', 'level_failed']);
