@@ -374,19 +374,8 @@ void ZombieController::OnTriggerEnter(platform::Collider& other) {
     if (auto* bullet = o.GetComponent<ProjectileController>();
         bullet && bullet->currentShooter == Shooter::Player && IsClimbing()) {
         SetIsClimbing(false);
-        const ResourcesController& res = ResourcesController::Of(world());
-        int damage = 0;
-        switch (LevelState::Of(world()).weaponInHand) {
-            case WeaponType::rifle:
-                damage = res.playerDamageRifleAuto;
-                break;
-            case WeaponType::shotgun:
-                damage = res.playerDamageShotgun;
-                break;
-            case WeaponType::pistol:
-                damage = res.playerDamagePistol;
-                break;
-        }
+        const int damage =
+            ResourcesController::Of(world()).Weapon(LevelState::Of(world()).weaponInHand).damage;
         TakeDamage(damage, bullet->velocity, transform().position().xy());
         bullet->Destroy();
     }
