@@ -73,9 +73,10 @@ def button(name, caption, calls, pos, size=(360, 80), anchor=(0.5, 0.5), look="m
     return o
 
 
-def canvas(name, sort, children, cancel=None, first=None, shown=True, extra=None, id=None):
-    c = {"type": "Canvas", "sortOrder": sort, "referenceResolution": [1280, 720], "screenName": name,
-         "focusSprite": "menu_focus"}
+def canvas(name, sort, children, cancel=None, first=None, shown=True, extra=None, id=None, markers=True):
+    c = {"type": "Canvas", "sortOrder": sort, "referenceResolution": [1280, 720], "screenName": name}
+    if markers:
+        c["focusSprite"] = "menu_focus"
     if cancel:
         c["cancelButton"] = cancel
     if first:
@@ -231,6 +232,8 @@ def levels(count):
                            {"type": "Button", "onClick": [call(name, "StartLevel")],
                             "pressedColor": [0.75, 0.75, 0.75, 1]},
                            {"type": "GameLevel", "indexOfLevel": i, "levelName": str(i),
+                            "lockedLabel": "LevelsHint",
+                            "lockedText": f"Level {i + 1} opens when you win level {i}",
                             "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
                             "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
             "children": [{"name": name + " label",
@@ -238,7 +241,8 @@ def levels(count):
     level_list = canvas("LevelList", 0, [
         wash(),
         label("Heading", "Choose a mission", 44, (900, 70), (0, -70), anchor=(0.5, 1), color=KHAKI),
-        label("Under", "Win a level to open the next one", 24, (900, 40), (0, -124), anchor=(0.5, 1), color=DIM),
+        label("Under", "Win a level to open the next one", 24, (900, 40), (0, -124), anchor=(0.5, 1), color=DIM,
+              id="LevelsHint"),
         *buttons,
         button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
                size=(300, 72), look="menu_button_small", font=26),
@@ -425,9 +429,12 @@ def help_screen():
 
 # Every action the player may rebind: the game key behind it and its row on the controls screen. Crawling
 # and moving down a menu are one key.
-ACTIONS = [("left", "Run left"), ("right", "Run right"), ("space", "Jump"), ("down", "Crawl / menu down"),
-           ("lctrl", "Fire"), ("q", "Switch weapon"), ("p", "Pause"), ("up", "Menu up"),
-           ("enter", "Menu confirm"), ("escape", "Menu back")]
+# Every key the game reads has its row, so the screen lists every key that works (F11, fullscreen, is
+# the window's own and fixed: the line under the heading says so).
+ACTIONS = [("left", "Run left / menu left"), ("right", "Run right / menu right"), ("space", "Jump / menu press"),
+           ("down", "Crawl / menu down"), ("lctrl", "Fire"), ("q", "Switch weapon"),
+           ("tab", "Switch weapon / menu next"), ("p", "Pause"), ("escape", "Pause / menu back"),
+           ("up", "Menu up"), ("enter", "Menu press"), ("lshift", "With Tab: menu previous")]
 SLOTS = 4  # slots per action, as the game keeps them
 
 
@@ -476,17 +483,17 @@ def settings_screen():
                "showsStored": True}])
 
     slot_texts, rows = [], []
-    top, step = 214, 46
+    top, step = 214, 38
     for r, (key, caption) in enumerate(ACTIONS):
         y = top - r * step
-        rows.append(label(f"Action {r}", caption, 22, (300, 40), (-430, y), align=0))
+        rows.append(label(f"Action {r}", caption, 20, (320, 34), (-420, y), align=0))
         for s in range(SLOTS):
             name = f"Slot {r} {s}"
             # Gaps wide enough for the focus marker between two slots.
-            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-170 + s * 214, y), size=(184, 40),
+            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-170 + s * 214, y), size=(184, 34),
                        look="menu_slot", font=16)
             b["children"][0]["id"] = name + " text"
-            b["children"][0]["components"][0]["sizeDelta"] = [180, 36]
+            b["children"][0]["components"][0]["sizeDelta"] = [180, 30]
             b["children"][0]["components"][0]["anchoredPosition"] = [0, 2]
             slot_texts.append(name + " text")
             rows.append(b)
@@ -494,8 +501,8 @@ def settings_screen():
         wash(block=True),
         panel("menu_panel_controls", (1200, 688), children=[
             label("Heading", "Controls", 36, (800, 50), (0, 296), color=KHAKI),
-            label("Under", "Choose a slot, then press the key, pad button or stick direction for it", 20,
-                  (1100, 30), (0, 256), color=DIM),
+            label("Under", "Choose a slot, then press the key, pad button or stick direction for it. "
+                  "F11 (fullscreen) is fixed.", 20, (1150, 30), (0, 256), color=DIM),
             *rows,
             button("ResetBindingsButton", "Reset to defaults", [call("Controls", "ResetDefaults")], (-170, -284),
                    size=(380, 72), font=28),
@@ -511,9 +518,13 @@ def settings_screen():
         panel("menu_panel_wide", (800, 320), children=[
             label("Question", "Press a key, a pad button or a stick direction for", 28, (720, 50), (0, 80)),
             label("Action", "", 40, (720, 60), (0, 10), color=KHAKI, id="BindPromptAction"),
-            label("Hint", "Escape cancels", 22, (720, 40), (0, -80), color=DIM),
+            label("Hint", "Escape cancels", 22, (720, 40), (0, -60), color=DIM),
+            # Its own way out for a mouse or a finger; while it waits the keys are heard, not navigated,
+            # so the screen draws no focus markers (nothing to mark).
+            button("BindCancelButton", "Cancel", [call("Controls", "Cancel")], (0, -116), size=(240, 64),
+                   look="menu_button_small", font=24),
         ]),
-    ], shown=False)
+    ], shown=False, markers=False)
     menu = {"type": "SettingsMenu", "settingsCanvas": "Settings", "controlsCanvas": "Controls",
             "musicValue": "MusicValue", "effectsValue": "EffectsValue", "fullscreenValue": "FullscreenValue",
             "vsyncValue": "VSyncValue", "volumeStep": 10, "onText": "On", "offText": "Off", "percentSign": "%"}

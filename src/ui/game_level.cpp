@@ -20,6 +20,8 @@ EVAC_DESCRIBE(GameLevel) {
     c.field("levelName", &GameLevel::levelName);
     c.field("levelOnSprite", &GameLevel::levelOnSprite);
     c.field("levelOffSprite", &GameLevel::levelOffSprite);
+    c.field("lockedLabel", &GameLevel::lockedLabel);
+    c.field("lockedText", &GameLevel::lockedText);
     c.op("CheckIfLevelIsOpen", &GameLevel::CheckIfLevelIsOpen);
     c.op("StartLevel", &GameLevel::StartLevel);
 }
@@ -42,7 +44,11 @@ void GameLevel::ChangeColor(platform::Color color) {
 }
 
 void GameLevel::StartLevel() {
-    if (!levelIsOpen) return;
+    if (!levelIsOpen) {
+        // Still no sound and no level; only the note of what opens it.
+        if (platform::Text* label = lockedLabel.get()) label->text = lockedText;
+        return;
+    }
     menus::Click(world());
     GameManager::Of(world()).level = indexOfLevel;
     if (auto* levels = menus::FindOrReport<LevelsController>(*this, "LevelsController")) levels->SetUpLevel();

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "ui/game_level.hpp"
 #include "ui/help_pages.hpp"
 #include "ui/level_of_difficulty_menu.hpp"
@@ -140,6 +141,22 @@ TEST_F(MenuWorld, HelpTurnsItsPagesOneAtATime) {
     pages->Next();
     EXPECT_EQ(pages->page(), 0);
     EXPECT_TRUE(pages->pages[0]->activeInHierarchy());
+}
+
+// A locked level says what opens it, and nothing else happens: no briefing, no level chosen.
+TEST_F(MenuWorld, ALockedLevelSaysWhatOpensIt) {
+    store.SetInt("max_level", 1);
+    Start("MainMenu");
+    Run(0.05);
+    world.LoadScene("Levels");
+    Run(0.1);
+    ASSERT_TRUE(platform::UiSystem::Of(world).Click(*Object("Level4Button")));
+    Run(0.05);
+    const GameLevel* locked = Object("Level4Button")->GetComponent<GameLevel>();
+    ASSERT_NE(locked->lockedLabel.get(), nullptr);
+    EXPECT_EQ(locked->lockedLabel->utf8(), "Level 4 opens when you win level 3");
+    EXPECT_FALSE(Object("Briefing")->GetComponent<platform::Canvas>()->shown());
+    EXPECT_EQ(GameManager::Of(world).level, 0);
 }
 
 TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "menu_world.hpp"
@@ -144,7 +146,7 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     controls().Choose(kJumpRow * kSlots + 2);
     Run(0.05);
     EXPECT_TRUE(Shown("BindPrompt"));
-    EXPECT_EQ(TextOf("Action"), "Jump");
+    EXPECT_EQ(TextOf("Action"), "Jump / menu press");
     input().HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_G));
     Run(1.0 / 60.0);
     EXPECT_FALSE(input().GetKey(Key::space)) << "the press that is heard drives nothing";
@@ -208,6 +210,31 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     againInput.HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_G));
     again.Step(1.0f / 60.0f);
     EXPECT_TRUE(againInput.GetKey(Key::space));
+}
+
+// Every key the game reads has its row on the controls screen (Tab and Escape among them); the prompt
+// has a Cancel of its own, for a mouse or a finger, and shows no focus markers while it waits.
+TEST_F(SettingsWorld, EveryKeyHasItsRowAndThePromptHasItsOwnCancel) {
+    Start("Settings");
+    Run(0.1);
+    Find<SettingsMenu>()->OpenControls();
+    Run(0.1);
+    for (int k = 0; k < platform::kKeyCount; ++k) {
+        const std::string name(platform::KeyName(static_cast<Key>(k)));
+        EXPECT_NE(std::find(controls().actions.begin(), controls().actions.end(), name),
+                  controls().actions.end())
+            << name << " has no row";
+    }
+    controls().Choose(kJumpRow * kSlots);
+    Run(0.05);
+    ASSERT_TRUE(Shown("BindPrompt"));
+    EXPECT_EQ(Object("BindPrompt")->GetComponent<platform::Canvas>()->focusSprite, nullptr);
+    ASSERT_TRUE(platform::UiSystem::Of(world).Click(*Object("BindCancelButton")));
+    Run(0.05);
+    EXPECT_EQ(controls().waitingFor(), -1);
+    EXPECT_FALSE(Shown("BindPrompt"));
+    EXPECT_FALSE(input().listening());
+    EXPECT_TRUE(Shown("Controls"));
 }
 
 TEST_F(SettingsWorld, EscapeOrTheTimeoutLeaveTheSlotAsItWas) {
