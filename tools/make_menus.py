@@ -206,7 +206,7 @@ def story():
     return scene([menu, screen])
 
 
-def levels(count):
+def levels():
     ctrl = {"name": "LevelsController", "id": "levels",
             "components": [{"type": "LevelsController", "missionCanvas": "Briefing", "levelCanvas": "LevelList",
                             "shotgunGray": "brief_shotgun_gray", "rifleGray": "brief_rifle_gray",
@@ -214,30 +214,25 @@ def levels(count):
                             "killZombieCount": "KillCount", "collectExamplesCount": "SampleCount",
                             "rifleDropCount": "RifleDrops", "shotgunDropCount": "ShotgunDrops"},
                            {"type": "BaseMenu"}]}
-    # Rows of four, the rows centred on the screen; past eight levels rows of six, so that the list stays
-    # two rows high between the heading and the back button (the buttons keep their size: four screen
-    # pixels to an art pixel, like every menu picture).
-    spacing, row_height, per_row = (220, 230, 4) if count <= 8 else (200, 210, 6)
-    rows = (count + per_row - 1) // per_row
-    buttons = []
-    for i in range(count):
-        row, column = divmod(i, per_row)
-        in_row = min(per_row, count - row * per_row)
-        x = -spacing * (in_row - 1) / 2 + column * spacing
-        y = (10 if rows == 1 else -25) + row_height * (rows - 1) / 2 - row * row_height
-        name = f"Level{i + 1}Button"
-        buttons.append({
-            "name": name, "id": name,
-            "components": [rect((180, 188), (x, y)), image("level_open", raycast=True),
-                           {"type": "Button", "onClick": [call(name, "StartLevel")],
-                            "pressedColor": [0.75, 0.75, 0.75, 1]},
-                           {"type": "GameLevel", "indexOfLevel": i, "levelName": str(i),
-                            "lockedLabel": "LevelsHint",
-                            "lockedText": f"Level {i + 1} opens when you win level {i}",
-                            "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
-                            "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
-            "children": [{"name": name + " label",
-                          "components": [rect((180, 44), (0, 18), anchor=(0.5, 0)), text("", 28)]}]})
+    # One button, level 1's: LevelListLayout copies it for every other level the game manager holds when
+    # the list opens, in rows of four centred on the screen; past eight levels rows of six, so that the
+    # list stays two rows high between the heading and the back button (the buttons keep their size:
+    # four screen pixels to an art pixel, like every menu picture), and shrunk past two such rows.
+    name = "Level1Button"
+    buttons = [{
+        "name": name, "id": name,
+        "components": [rect((180, 188), (0, 10)), image("level_open", raycast=True),
+                       {"type": "Button", "onClick": [call(name, "StartLevel")],
+                        "pressedColor": [0.75, 0.75, 0.75, 1]},
+                       {"type": "GameLevel", "indexOfLevel": 0, "levelName": "0", "lockedLabel": "LevelsHint",
+                        "lockedText": "Level {level} opens when you win level {previous}",
+                        "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
+                        "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
+        "children": [{"name": name + " label",
+                      "components": [rect((180, 44), (0, 18), anchor=(0.5, 0)), text("", 28)]}]}]
+    layout = {"type": "LevelListLayout", "button": name, "perRow": 4, "spacing": 220, "rowHeight": 230,
+              "wideFrom": 9, "widePerRow": 6, "wideSpacing": 200, "wideRowHeight": 210, "oneRowY": 10,
+              "rowsY": -25, "maxHeight": 440}
     level_list = canvas("LevelList", 0, [
         wash(),
         label("Heading", "Choose a mission", 44, (900, 70), (0, -70), anchor=(0.5, 1), color=KHAKI),
@@ -247,7 +242,7 @@ def levels(count):
         button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
                size=(300, 72), look="menu_button_small", font=26),
     ], cancel="LevelsBackButton", first="Level1Button",
-        extra=[{"type": "LevelListFocus", "levels": [f"Level{i + 1}Button" for i in range(count)]}])
+        extra=[{"type": "LevelListFocus", "levels": [name]}, layout])
 
     def drops(name, sprite, weapon, count_id):
         # The count's parent holds the weapon picture as its first image: the briefing greys it.
@@ -583,23 +578,12 @@ def backdrop():
             ]}}
 
 
-def level_count(data):
-    """How many levels the game has: the game manager's LevelCount (the last level's index) plus one."""
-    with open(os.path.join(data, "templates", "Persistent.json")) as f:
-        persistent = json.load(f)
-    for child in persistent["object"]["children"]:
-        for component in child.get("components", []):
-            if component.get("type") == "GameManager":
-                return component["levelCount"] + 1
-    raise SystemExit("make_menus: no GameManager in data/templates/Persistent.json")
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
     files = {
         os.path.join("scenes", "MainMenu.json"): main_menu(),
         os.path.join("scenes", "Story.json"): story(),
-        os.path.join("scenes", "Levels.json"): levels(level_count(data)),
+        os.path.join("scenes", "Levels.json"): levels(),
         os.path.join("scenes", "Loading.json"): loading(),
         os.path.join("scenes", "Finish.json"): finish(),
         os.path.join("scenes", "help.json"): help_screen(),

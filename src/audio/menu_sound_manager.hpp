@@ -1,5 +1,5 @@
 #pragma once
-#include "audio/music_watch.hpp"
+#include "game/music_watch.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/one_per_world.hpp"
 #include "platform/core/ref.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "audio/menu_sound_manager.hpp"
-#include "audio/sound_manager.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/ui/text.hpp"

@@ -1,7 +1,7 @@
 #include "camera/camera_effect.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"

@@ -1,7 +1,7 @@
 #include "combat/environment_damage_controller.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/render/sprite.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"

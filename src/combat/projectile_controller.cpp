@@ -1,7 +1,6 @@
 #include "combat/projectile_controller.hpp"
 #include "game/level_state.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "combat/dead_end_controller.hpp"
 #include "combat/explosives_controller.hpp"
@@ -9,6 +8,7 @@
 #include "game/entity.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/collider.hpp"

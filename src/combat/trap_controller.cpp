@@ -1,7 +1,7 @@
 #include "combat/trap_controller.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "game/resources_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/capsule_collider_2d.hpp"

@@ -14,7 +14,9 @@ class GameManager : public platform::Component {
   public:
     enum class LevelsOfDifficulty : int { easy = 0, medium = 1, hard = 2 };
 
-    int levelCount = 0;  // index of the last playable level
+    // The index of the last level, one less than the missions in missionList: the level list shows a
+    // button for each level up to it and --level accepts up to it. Adding a level raises it by one.
+    int levelCount = 0;
     std::vector<const Mission*> missionList;
     LevelsOfDifficulty currentLevelOfDifficulty = LevelsOfDifficulty::easy;
     GameStates currentGameState = GameStates::Idle;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include "audio/sound_manager.hpp"
+#include "game/sound_manager.hpp"
 
 #include "game/game_manager.hpp"
 #include "game/mission.hpp"

@@ -4,7 +4,6 @@
 #include "platform/core/describe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ResourcesController) {
     c.order(-100);
@@ -60,11 +59,14 @@ T Pick(const std::vector<T>& list, platform::Random& random, const char* what) {
     }
     return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
+// What an empty list gives. Made before the game starts, not on the first pick in the middle of a level,
+// where registering its destructor would be an allocation in play.
+const std::u16string kNone;
+
 // The same for texts, by reference: a comment picked mid-level is copied only into the label that
 // shows it, whose storage is kept.
 const std::u16string& PickText(const std::vector<std::u16string>& list, platform::Random& random,
                                const char* what) {
-    static const std::u16string kNone;
     if (list.empty()) {
         platform::Log::Error(std::string("ResourcesController: ") + what + " is empty");
         return kNone;

@@ -1,11 +1,11 @@
 #include "level/helicopter_controller.hpp"
 #include "game/level_state.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 #include "ads/advert_controller.hpp"
-#include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
+#include "game/sound_manager.hpp"
 #include "ui/lose_canvas_menu.hpp"
 #include "ui/win_canvas_menu.hpp"
 

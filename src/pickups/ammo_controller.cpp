@@ -1,11 +1,11 @@
 #include "pickups/ammo_controller.hpp"
 #include "game/level_state.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "game/level_ends.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "pickups/loot_pool.hpp"
 #include "pickups/plane_pass.hpp"
 #include "platform/core/describe.hpp"

@@ -2,7 +2,7 @@
 #include "game/level_state.hpp"
 
 #include <string>
-#include "audio/sound_manager.hpp"
+#include "game/sound_manager.hpp"
 
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "audio/character_sound_manager.hpp"
-#include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/describe.hpp"

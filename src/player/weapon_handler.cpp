@@ -3,11 +3,11 @@
 
 #include "platform/core/world.hpp"
 
-#include "audio/sound_manager.hpp"
 #include "camera/camera_effect.hpp"
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"

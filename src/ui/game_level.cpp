@@ -43,10 +43,28 @@ void GameLevel::ChangeColor(platform::Color color) {
     if (auto* image = GetComponent<platform::Image>()) image->color = color;
 }
 
+std::u16string GameLevel::LockedNote() const {
+    // One text for every button (the list copies one at run time): "{level}" is this one's number,
+    // "{previous}" the one to win first.
+    std::u16string out;
+    for (std::size_t i = 0; i < lockedText.size(); ++i) {
+        if (lockedText.compare(i, 7, u"{level}") == 0) {
+            platform::AppendDecimal(out, indexOfLevel + 1);
+            i += 6;
+        } else if (lockedText.compare(i, 10, u"{previous}") == 0) {
+            platform::AppendDecimal(out, indexOfLevel);
+            i += 9;
+        } else {
+            out.push_back(lockedText[i]);
+        }
+    }
+    return out;
+}
+
 void GameLevel::StartLevel() {
     if (!levelIsOpen) {
         // Still no sound and no level; only the note of what opens it.
-        if (platform::Text* label = lockedLabel.get()) label->text = lockedText;
+        if (platform::Text* label = lockedLabel.get()) label->text = LockedNote();
         return;
     }
     menus::Click(world());

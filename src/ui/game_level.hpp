@@ -24,8 +24,11 @@ class GameLevel : public platform::Component {
     const platform::Sprite* levelOnSprite = nullptr;
     const platform::Sprite* levelOffSprite = nullptr;
     // Pressed while locked, the button puts `lockedText` in `lockedLabel` (both designer): how to open it.
+    // "{level}" in it stands for this level's number, "{previous}" for the one before.
     platform::Ref<platform::Text> lockedLabel;
     std::u16string lockedText;
+
+    std::u16string LockedNote() const;
 
     void CheckIfLevelIsOpen();
     void ChangeColor(platform::Color color);

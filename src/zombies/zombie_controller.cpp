@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "audio/sound_manager.hpp"
 #include "combat/pool_object.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
 #include "game/resources_controller.hpp"
 #include "game/scene_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/describe.hpp"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "audio/character_sound_manager.hpp"
-#include "audio/sound_manager.hpp"
 #include "combat/bullet_pool.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/resources_controller.hpp"
+#include "game/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/transform.hpp"
 #include "player/weapon_handler.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "audio/sound_manager.hpp"
+#include "game/sound_manager.hpp"
 
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"

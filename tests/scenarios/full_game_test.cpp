@@ -22,6 +22,7 @@
 #include "platform/input/pointer.hpp"
 #include "platform/ui/pointer_target.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "support/shipped_levels.hpp"
 #include "zombies/base_zombie_controller.hpp"
 
 namespace {
@@ -84,9 +85,9 @@ class MenuPlayer : public platform::Input::Feeder {
     double shownFor_ = 0.0;
 };
 
-constexpr int kLevels = 12;                           // scenes "0" to "11"
-constexpr double kLongestLevel = 300.0;               // seconds of real time to win one level
-constexpr double kLongestRun = kLongestLevel + 60.0;  // and the menus around it
+const int kLevels = test_support::ShippedLevelCount();  // scenes "0" to the last, read from the data
+constexpr double kLongestLevel = 300.0;                 // seconds of real time to win one level
+constexpr double kLongestRun = kLongestLevel + 60.0;    // and the menus around it
 // The built-in player wins every level on Normal on this seed, each started from the menus; a change to
 // a level or to the player may call for another (EVAC_FULL_GAME_SEED tries one).
 constexpr std::uint64_t kSeed = 87;

@@ -20,6 +20,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/store/settings_store.hpp"
+#include "support/shipped_levels.hpp"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_P(ShippedLevelGeometry, NothingWalkedOrClimbedOnLiesInsideDrawnSolidGround)
     EXPECT_TRUE(faults.empty()) << "level scene " << GetParam() << ":" << Describe(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelGeometry, ::testing::Range(0, 12),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelGeometry, ::testing::Range(0, test_support::ShippedLevelCount()),
                          [](const auto& info) { return "Scene" + std::to_string(info.param); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
+#include "support/shipped_levels.hpp"
 #include "zombies/zombie_controller.hpp"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_P(SpawnFairness, ZombiesStartOutOfSightAndNoneReachesAnIdleSoldierEarly) {
 
 std::vector<Case> AllLevels() {
     std::vector<Case> out;
-    for (int level = 0; level < 12; ++level)
+    for (int level = 0; level < test_support::ShippedLevelCount(); ++level)
         for (int difficulty = 0; difficulty < 3; ++difficulty)
             out.push_back({level, difficulty});
     return out;

@@ -2,6 +2,7 @@
 
 #include "game/game_manager.hpp"
 #include "menu_world.hpp"
+#include "support/shipped_levels.hpp"
 #include "ui/base_menu.hpp"
 #include "ui/level_of_difficulty_menu.hpp"
 
@@ -38,13 +39,14 @@ TEST_P(MenuInGameTest, LeavesTheLevelTheWayItSays) {
     }
 }
 
-// The shipped game's last level is 11.
+// Past the shipped game's last level (read from its data) the levels button leads to the end.
 INSTANTIATE_TEST_SUITE_P(Menus, MenuInGameTest,
                          ::testing::Values(WayOut{"Replay", &MenuInGame::Replay, 2, "Loading", false, 2},
                                            WayOut{"Exit", &MenuInGame::Exit, 2, "MainMenu", true, 0},
                                            WayOut{"GoLevels", &MenuInGame::GoLevels, 2, "Levels", true, 2},
-                                           WayOut{"GoLevelsPastTheLast", &MenuInGame::GoLevels, 12, "Loading",
-                                                  true, 12}),
+                                           WayOut{"GoLevelsPastTheLast", &MenuInGame::GoLevels,
+                                                  test_support::ShippedLevelCount(), "Loading", true,
+                                                  test_support::ShippedLevelCount()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuWorld, ADifficultyChosenOnTheFailureScreenReplaysTheLevel) {

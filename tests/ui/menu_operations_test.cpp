@@ -9,6 +9,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "support/shipped_levels.hpp"
 #include "ui/game_level.hpp"
 #include "ui/help_pages.hpp"
 #include "ui/level_of_difficulty_menu.hpp"
@@ -150,13 +151,26 @@ TEST_F(MenuWorld, ALockedLevelSaysWhatOpensIt) {
     Run(0.05);
     world.LoadScene("Levels");
     Run(0.1);
-    ASSERT_TRUE(platform::UiSystem::Of(world).Click(*Object("Level4Button")));
-    Run(0.05);
-    const GameLevel* locked = Object("Level4Button")->GetComponent<GameLevel>();
-    ASSERT_NE(locked->lockedLabel.get(), nullptr);
-    EXPECT_EQ(locked->lockedLabel->utf8(), "Level 4 opens when you win level 3");
-    EXPECT_FALSE(Object("Briefing")->GetComponent<platform::Canvas>()->shown());
-    EXPECT_EQ(GameManager::Of(world).level, 0);
+    // Level 4 and the last level are copies of level 1's button made when the list opens: each says its own.
+    const int last = test_support::ShippedLevelCount();
+    const struct {
+        int number;
+        std::string note;
+    } cases[] = {
+        {4, "Level 4 opens when you win level 3"},
+        {last, "Level " + std::to_string(last) + " opens when you win level " + std::to_string(last - 1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        platform::GameObject* button = Object("Level" + std::to_string(c.number) + "Button");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(platform::UiSystem::Of(world).Click(*button));
+        Run(0.05);
+        const GameLevel* locked = button->GetComponent<GameLevel>();
+        ASSERT_NE(locked->lockedLabel.get(), nullptr);
+        EXPECT_EQ(locked->lockedLabel->utf8(), c.note);
+        EXPECT_FALSE(Object("Briefing")->GetComponent<platform::Canvas>()->shown());
+        EXPECT_EQ(GameManager::Of(world).level, 0);
+    }
 }
 
 TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
@@ -175,7 +189,7 @@ TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {
 
 struct LoadingCase {
     int level;
-    const char* scene;
+    std::string scene;
 };
 class LoadingTest : public MenuWorld, public ::testing::WithParamInterface<LoadingCase> {};
 
@@ -195,10 +209,12 @@ TEST_P(LoadingTest, WaitsItsDelayThenAsksForTheLevelOrTheFinish) {
     }
 }
 
-// The shipped game has levels 0 to 11.
+// The shipped game's first and last levels, and past the last one the end (the count read from its data).
 INSTANTIATE_TEST_SUITE_P(Menus, LoadingTest,
-                         ::testing::Values(LoadingCase{0, "0"}, LoadingCase{11, "11"},
-                                           LoadingCase{12, "Finish"}));
+                         ::testing::Values(LoadingCase{0, "0"},
+                                           LoadingCase{test_support::ShippedLevelCount() - 1,
+                                                       std::to_string(test_support::ShippedLevelCount() - 1)},
+                                           LoadingCase{test_support::ShippedLevelCount(), "Finish"}));
 
 class LevelsTest : public MenuWorld {
   protected:

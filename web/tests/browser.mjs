@@ -84,7 +84,10 @@ export async function waitForEvent(page, test, timeoutMs) {
   const deadline = Date.now() + timeoutMs;
   let seen = 0;
   for (;;) {
-    const lines = await page.evaluate((from) => window.evac ? window.evac.lines.slice(from) : [], seen);
+    // The status and the lines in one look: a game that ends between two looks has printed all it will.
+    const { lines, status } = await page.evaluate((from) => window.evac
+      ? { lines: window.evac.lines.slice(from), status: window.evac.exitStatus }
+      : { lines: [], status: null }, seen);
     seen += lines.length;
     for (const line of lines) {
       let event;
@@ -95,7 +98,6 @@ export async function waitForEvent(page, test, timeoutMs) {
       }
       if (test(event)) return event;
     }
-    const status = await page.evaluate(() => window.evac && window.evac.exitStatus);
     if (status !== null && status !== undefined) throw new Error(`the game ended (status ${status}) before the event`);
     if (Date.now() > deadline) throw new Error(`no such event within ${timeoutMs} ms`);
     await new Promise((r) => setTimeout(r, 100));

@@ -104,6 +104,29 @@ test('a picture taken in the page is the native game\'s, pixel for pixel', async
   await context.close();
 });
 
+// Where the game's picture is in the page, in CSS pixels: what is not the black of the bars around it.
+async function pictureOf(page) {
+  // The page's own button stands in the bars: out of the picture while it is taken.
+  await page.evaluate(() => (document.getElementById('fullscreen').style.visibility = 'hidden'));
+  const shot = decodePng(await page.screenshot());
+  await page.evaluate(() => (document.getElementById('fullscreen').style.visibility = ''));
+  const scale = await page.evaluate(() => window.devicePixelRatio);
+  let left = shot.width, right = -1, top = shot.height, bottom = -1;
+  for (let y = 0; y < shot.height; y++) {
+    for (let x = 0; x < shot.width; x++) {
+      const i = (y * shot.width + x) * 4;
+      if (shot.rgba[i] > 8 || shot.rgba[i + 1] > 8 || shot.rgba[i + 2] > 8) {
+        if (x < left) left = x;
+        if (x > right) right = x;
+        if (y < top) top = y;
+        if (y > bottom) bottom = y;
+      }
+    }
+  }
+  assert.ok(right > left && bottom > top, 'no picture in the page');
+  return { x: left / scale, y: top / scale, width: (right + 1 - left) / scale, height: (bottom + 1 - top) / scale };
+}
+
 // The on-screen controls, as shares of the game's 16:9 picture in the window (the game's own layout).
 const CONTROLS = {
   left: [0.07, 0.872],
@@ -116,11 +139,11 @@ test('a phone plays level 1 by touch alone to its first kill', async () => {
   const context = await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   const { page, problems } = await open(context, server.url + '?scene=0&trace=-');
   await waitForEvent(page, (e) => e.event === 'level_started', 30000);
-  const width = Math.min(viewport.width, (viewport.height * 16) / 9);
-  const height = (width * 9) / 16;
+  await page.waitForTimeout(500);
+  const picture = await pictureOf(page);
   const point = (name, id) => ({
-    x: (viewport.width - width) / 2 + CONTROLS[name][0] * width,
-    y: (viewport.height - height) / 2 + CONTROLS[name][1] * height,
+    x: picture.x + CONTROLS[name][0] * picture.width,
+    y: picture.y + CONTROLS[name][1] * picture.height,
     id,
   });
   const cdp = await context.newCDPSession(page);
@@ -143,9 +166,10 @@ test('a phone plays level 1 by touch alone to its first kill', async () => {
     const [away, back] = turn % 2 ? ['left', 'right'] : ['right', 'left'];
     await hold(away, 600);
     await hold(back, 60);
-    for (let burst = 0; burst < 2; burst++) {
-      await hold('fire', 500);
-      await page.waitForTimeout(50);
+    // Short taps: a zombie goes down under fire and is hit as it gets up between them.
+    for (let burst = 0; burst < 4; burst++) {
+      await hold('fire', 150);
+      await page.waitForTimeout(350);
     }
     kill = await seen(['zombie_killed']);
     death = await seen(['player_dead', 'level_failed']);

@@ -51,6 +51,9 @@ class Transform {
     // Room for `n` children, for a point that objects are hung on and taken off again (a muzzle's flames).
     void ReserveChildren(std::size_t n) { children_.reserve(n); }
     int GetSiblingIndex() const;
+    // Moves the object to place `index` among its parent's children (clamped to the last place); the
+    // order is the order of drawing and of stepping through buttons.
+    void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& ancestor) const;
 
     // Changes whenever this transform or one above it changes (also on a reparent); lets physics see

@@ -1,4 +1,4 @@
-#include "audio/music_watch.hpp"
+#include "game/music_watch.hpp"
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 #include "platform/core/one_per_world.hpp"
 
-#include "audio/music_watch.hpp"
+#include "game/music_watch.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 

@@ -1,4 +1,4 @@
-#include "audio/sound_manager.hpp"
+#include "game/sound_manager.hpp"
 
 #include "game/resources_controller.hpp"
 #include "platform/audio/audio_clip.hpp"
