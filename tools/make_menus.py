@@ -454,21 +454,27 @@ def settings_screen():
         return b
 
     def toggle(name, value_id, operation, y, target="settings"):
-        b = button(name + "Button", "", [call(target, operation)], (200, y), size=(240, 64),
+        b = button(name + "Button", "", [call(target, operation)], (200, y), size=(240, 56),
                    look="menu_button_small", font=28)
         b["children"][0]["id"] = value_id
         return [b]
 
+    # Six rows 60 px apart between the heading and the two buttons at the bottom of the panel.
+    ys = [180 - 60 * i for i in range(6)]
     settings = canvas("Settings", 40, [
         wash(block=True),
         panel("menu_panel_settings", (920, 600), children=[
             label("Heading", "Settings", 40, (800, 60), (0, 244), color=KHAKI),
-            *row("Music", "Music volume", 170, arrows("Music", "MusicValue", "MusicDown", "MusicUp", 170)),
-            *row("Effects", "Effects volume", 100, arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", 100)),
+            *row("Music", "Music volume", ys[0], arrows("Music", "MusicValue", "MusicDown", "MusicUp", ys[0])),
+            *row("Effects", "Effects volume", ys[1],
+                 arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", ys[1])),
             # The music switch kept in the progress ("MusicOn"): off silences the music at any volume.
-            *row("MusicSwitch", "Music", 30, toggle("MusicSwitch", "MusicSwitchValue", "Toggle", 30, target="Settings")),
-            *row("Fullscreen", "Fullscreen", -40, toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", -40)),
-            *row("VSync", "Vertical sync", -110, toggle("VSync", "VSyncValue", "ToggleVSync", -110)),
+            *row("MusicSwitch", "Music", ys[2],
+                 toggle("MusicSwitch", "MusicSwitchValue", "Toggle", ys[2], target="Settings")),
+            *row("Fullscreen", "Fullscreen", ys[3], toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", ys[3])),
+            *row("VSync", "Vertical sync", ys[4], toggle("VSync", "VSyncValue", "ToggleVSync", ys[4])),
+            # Whole: the art enlarged by whole numbers, bars round it; Sharp: filling the window's 16:9 area.
+            *row("Picture", "Picture", ys[5], toggle("Picture", "PictureValue", "TogglePicture", ys[5])),
             button("ControlsButton", "Controls", [call("settings", "OpenControls")], (-150, -216), size=(320, 76)),
             button("SettingsBackButton", "Back", [call("settings", "Close")], (190, -216), size=(240, 72),
                    look="menu_button_small", font=26),
@@ -522,7 +528,8 @@ def settings_screen():
     ], shown=False, markers=False)
     menu = {"type": "SettingsMenu", "settingsCanvas": "Settings", "controlsCanvas": "Controls",
             "musicValue": "MusicValue", "effectsValue": "EffectsValue", "fullscreenValue": "FullscreenValue",
-            "vsyncValue": "VSyncValue", "volumeStep": 10, "onText": "On", "offText": "Off", "percentSign": "%"}
+            "vsyncValue": "VSyncValue", "pictureValue": "PictureValue", "wholeText": "Whole", "sharpText": "Sharp",
+            "volumeStep": 10, "onText": "On", "offText": "Off", "percentSign": "%"}
     return {"version": 1,
             "comment": "Written by tools/make_menus.py: the settings and controls screens, one per run.",
             "object": {"name": "SettingsScreen", "id": "settings", "components": [menu],

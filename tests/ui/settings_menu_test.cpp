@@ -125,6 +125,29 @@ TEST_F(SettingsWorld, EveryOperationChangesItsPreferenceAndTheTextShowingIt) {
     EXPECT_EQ(platform::Preferences(dir.path() / "preferences.json").effectsVolume(), 10) << "kept on disk";
 }
 
+// The picture's fill is one more row, reached and switched by keys alone (down past the other rows,
+// Return), and kept on disk; the game window reads the preference every frame.
+TEST_F(SettingsWorld, ThePictureRowSwitchesWholeAndSharpByKeys) {
+    std::string script;
+    double t = 0.3;
+    for (int i = 0; i < 5; ++i, t += 0.2)
+        script += std::to_string(t) + " down down\n" + std::to_string(t + 0.05) + " up down\n";
+    script += std::to_string(t) + " down enter\n" + std::to_string(t + 0.05) + " up enter\n";
+    Start("Settings", script);
+    Run(0.1);
+    EXPECT_EQ(TextOf("PictureButton label"), "Whole");
+    EXPECT_FALSE(prefs->sharpFill());
+    Run(t - 0.1);
+    EXPECT_EQ(platform::UiSystem::Of(world).focused(), Object("PictureButton")) << "the last row";
+    Run(0.3);
+    EXPECT_TRUE(prefs->sharpFill());
+    EXPECT_EQ(TextOf("PictureButton label"), "Sharp");
+    EXPECT_TRUE(platform::Preferences(dir.path() / "preferences.json").sharpFill()) << "kept on disk";
+    Find<SettingsMenu>()->TogglePicture();
+    EXPECT_FALSE(prefs->sharpFill());
+    EXPECT_EQ(TextOf("PictureButton label"), "Whole");
+}
+
 TEST_F(SettingsWorld, TheControlsScreenShowsEverySlotByItsName) {
     Start("Settings");
     Run(0.1);
