@@ -3,11 +3,12 @@
 repository's copy: a hand edit of a generated file, or a generator changed without being run, fails here.
 Prints one line per file that differs or is missing and exits 1 when there is one.
 
-  tools/check_generated.py [--only NAME ...]     NAME: menus, sprites, sounds, icons
+  tools/check_generated.py [--only NAME ...]     NAME: menus, sprites, tilesets, sounds, icons
   tools/check_generated.py --self-test           also plants a change in a copy of one generated file
 
 Generated: the menu scenes and their templates (tools/make_menus.py), the pixel art and its index
-(tools/make_sprites/make_sprites.py), the sounds (tools/make_sounds.py), the icons (tools/make_icons.py).
+(tools/make_sprites/make_sprites.py), the Tiled tilesets, object types and project
+(tools/make_sprites/make_tilesets.py), the sounds (tools/make_sounds.py), the icons (tools/make_icons.py).
 Everything else under data/ is written by hand (data/README.md says which is which).
 """
 import filecmp
@@ -20,12 +21,15 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 
-# name -> (command given the output folder, where its output goes inside that folder, folders it needs)
+# name -> (command given the output folder, folders it writes into, repository folders it reads, copied
+# into the output folder first: compared too, they are the repository's own)
 GENERATORS = {
-    "menus": (lambda out: ["tools/make_menus.py", os.path.join(out, "data")], ["data/scenes", "data/templates"]),
-    "sprites": (lambda out: ["tools/make_sprites/make_sprites.py", os.path.join(out, "data")], ["data/sprites"]),
-    "sounds": (lambda out: ["tools/make_sounds.py", os.path.join(out, "data", "sounds")], ["data/sounds"]),
-    "icons": (lambda out: ["tools/make_icons.py", out], ["data", "packaging/icons"]),
+    "menus": (lambda out: ["tools/make_menus.py", os.path.join(out, "data")], ["data/scenes", "data/templates"], []),
+    "sprites": (lambda out: ["tools/make_sprites/make_sprites.py", os.path.join(out, "data")], ["data/sprites"], []),
+    "tilesets": (lambda out: ["tools/make_sprites/make_tilesets.py", os.path.join(out, "data")], ["data/maps/tiles"],
+                 ["data/maps/legends", "data/templates", "data/sprites"]),
+    "sounds": (lambda out: ["tools/make_sounds.py", os.path.join(out, "data", "sounds")], ["data/sounds"], []),
+    "icons": (lambda out: ["tools/make_icons.py", out], ["data", "packaging/icons"], []),
 }
 
 
@@ -45,15 +49,18 @@ def differences(out, shipped_root):
 
 def run(names, shipped_root):
     faults = []
-    with tempfile.TemporaryDirectory(prefix="evac-generated-") as out:
-        for name in names:
-            command, folders = GENERATORS[name]
+    for name in names:
+        # A folder of its own for each: what one writes never hides what another wrote.
+        with tempfile.TemporaryDirectory(prefix="evac-generated-") as out:
+            command, folders, inputs = GENERATORS[name]
+            for f in inputs:
+                shutil.copytree(os.path.join(ROOT, f), os.path.join(out, f))
             for f in folders:
                 os.makedirs(os.path.join(out, f), exist_ok=True)
             done = subprocess.run([sys.executable] + command(out), cwd=ROOT, capture_output=True, text=True)
             if done.returncode != 0:
                 faults.append(f"{name}: the generator failed: {done.stderr.strip().splitlines()[-1:]}")
-        faults += differences(out, shipped_root)
+            faults += differences(out, shipped_root)
     return faults
 
 
