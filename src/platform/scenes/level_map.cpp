@@ -105,7 +105,7 @@ class Expander {
             if (!e)
                 throw DataError(tiled_->label, "", "",
                                 "layer '" + use.layer + "', tile (" + std::to_string(use.x) + ", " +
-                                    std::to_string(use.y) + "), property 'kind': '" +
+                                    std::to_string(use.y) + "), field 'kind': '" +
                                     QuoteText(tiled_->kinds[k], 60) + "' is no kind of tile in the legend '" +
                                     tiled_->theme + "'" + OwnLegend());
             symbols.push_back(e->symbol);

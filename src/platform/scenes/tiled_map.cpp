@@ -130,8 +130,9 @@ class Reader {
                 const std::string name = p.is_object() && p.contains("name") && p["name"].is_string()
                                              ? p["name"].get<std::string>()
                                              : "";
-                const std::string field = "property '" + QuoteText(name, 60) + "'";
-                if (!p.is_object() || !p.contains("value")) Fail(field, "expected a name and a value");
+                const std::string field = QuoteText(name, 60);
+                if (!p.is_object() || !p.contains("value"))
+                    Fail(field, "expected a map property's name and value");
                 const json& v = p["value"];
                 if (name == "cell" || name == "originX" || name == "originY") {
                     if (!v.is_number() || !std::isfinite(v.get<double>()) ||
@@ -151,13 +152,14 @@ class Reader {
                     map_.theme = v.get<std::string>();
                     themed = true;
                 } else {
-                    Fail(field, "unknown map property (cell, originX, originY, theme)");
+                    Fail(field, "unknown map property (the game reads cell, originX, originY and theme)");
                 }
             }
         }
         if (!themed)
-            Fail("property 'theme'",
-                 "missing: the map's properties name its theme, the shared legend (city, outskirts, lab)");
+            Fail("theme",
+                 "the map property is missing: it names the map's theme, the shared legend (city, outskirts, "
+                 "lab)");
     }
 
     void ReadTileset(const json& t) {
@@ -321,10 +323,10 @@ class Reader {
         t.y = Number(o, "y", where0);
         t.width = Number(o, "width", where0);
         t.height = Number(o, "height", where0);
-        const std::string where = t.Where();
         for (const char* k : {"class", "type"})
             if (o.contains(k) && o[k].is_string() && !o[k].get<std::string>().empty())
                 t.kind = o[k].get<std::string>();
+        const std::string where = t.Where();
         if (t.kind.empty())
             FailAt(
                 where, "class",
@@ -395,8 +397,11 @@ class Reader {
 }  // namespace
 
 std::string TiledObject::Where() const {
-    return "layer '" + QuoteText(layer, 60) + "', object '" + QuoteText(name, 60) + "' (id " +
-           std::to_string(id) + ") at (" + Num(x) + ", " + Num(y) + ")";
+    // An object left unnamed in Tiled is known by its class and id.
+    const std::string who = name.empty() ? "object of class '" + QuoteText(kind, 60) + "'"
+                                         : "object '" + QuoteText(name, 60) + "'";
+    return "layer '" + QuoteText(layer, 60) + "', " + who + " (id " + std::to_string(id) + ") at (" + Num(x) +
+           ", " + Num(y) + ")";
 }
 
 TiledMap ReadTiledMap(const std::string& text, const std::string& label, const TiledFileReader& readFile) {
