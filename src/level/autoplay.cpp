@@ -65,7 +65,9 @@ void Autoplay::Report() {
                             {"y", me.y},
                             {"zombies", eyes_.zombiesSeen()},
                             {"nearest_x", nearest.x},
-                            {"nearest_y", nearest.y}});
+                            {"nearest_y", nearest.y},
+                            {"goal_x", behaviours_.goal().x},
+                            {"goal_y", behaviours_.goal().y}});
 }
 
 void Autoplay::Decide() {

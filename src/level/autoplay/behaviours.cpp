@@ -32,11 +32,13 @@ void AutoplayBehaviours::LeftStep(const AutoplayLevelMap& map, platform::Vec3 me
 }
 
 void AutoplayBehaviours::Decide(AutoplayFrame& f) {
+    goal_ = f.me;
     PickTargets(f);
     if (BreakOut(f) || BackOff(f) || KeepFromBlasts(f) || FetchWhenHurt(f) || HoldFire(f) || Shoot(f)) return;
     f.keys.Hold(platform::Key::lctrl, false);
     if (ToBelow(f) || HoldGround(f)) return;
     const platform::Vec3 goal = Goal(f);
+    goal_ = goal;
     if (Barricade(f, goal)) return;
     // A goal off his floor is reached by a planned route where he has seen one.
     const bool routed = doing_ == kSample || doing_ == kHelicopter || doing_ == kDrop;
@@ -46,6 +48,8 @@ void AutoplayBehaviours::Decide(AutoplayFrame& f) {
         if (step == AutoplayPlanner::Step::steered) return;
         if (step == AutoplayPlanner::Step::none) to = goal;
     }
+    // A goal over a pit is touched on the way across it, not stood under.
+    if (float x = 0.0f; f.map.OverHazard(to, f.me, &x)) to = {x, f.me.y, f.me.z};
     const float dx = to.x - f.me.x;
     if (std::fabs(dx) >= 0.25f && f.route.JumpAhead(f.keys, f.tune, f.map, f.me, dx > 0.0f ? 1 : -1)) return;
     f.route.WalkTo(f.keys, f.tune, f.me, to, f.dt);

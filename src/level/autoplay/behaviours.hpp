@@ -51,6 +51,8 @@ class AutoplayBehaviours {
     void Reset();
     void Decide(AutoplayFrame& f);
     const char* doing() const { return doing_; }
+    // Where the frame's goal was (his own feet when he stood and fought), for the trace.
+    platform::Vec3 goal() const { return goal_; }
     void set_doing(const char* doing) { doing_ = doing; }
     // The soldier left the step he was getting off.
     void LeftStep(const AutoplayLevelMap& map, platform::Vec3 me);
@@ -79,6 +81,7 @@ class AutoplayBehaviours {
     void Face(AutoplayFrame& f, bool right, bool fire);
 
     const char* doing_ = "";      // the frame's decision, for the trace
+    platform::Vec3 goal_;
     float waitedFor_ = 0.0f;      // seconds spent waiting for zombies on another floor
     float movingOnFor_ = 0.0f;    // seconds left of walking on after such a wait
     float unseenFor_ = 0.0f;      // seconds without a zombie in view

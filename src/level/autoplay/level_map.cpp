@@ -67,6 +67,21 @@ bool AutoplayLevelMap::InPit(platform::Vec3 p, float floorY) const {
     return false;
 }
 
+bool AutoplayLevelMap::OverHazard(platform::Vec3 p, platform::Vec3 me, float* to) const {
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        const float above = p.y - h.floorY;
+        if (!o || !o->activeInHierarchy() || above < -0.4f || above > 1.6f) continue;
+        const float centre = o->transform().position().x;
+        if (std::fabs(p.x - centre) >= h.halfWidth + 0.3f) continue;
+        const float dir = centre > me.x ? 1.0f : -1.0f;
+        const bool onItsFloor = me.y < h.floorY + 0.4f;
+        *to = onItsFloor ? centre + dir * (h.halfWidth + 0.6f) : centre - dir * (h.halfWidth + 1.0f);
+        return true;
+    }
+    return false;
+}
+
 const AutoplayLevelMap::Step* AutoplayLevelMap::StepUnder(platform::Vec3 me) const {
     for (const Step& step : steps_)
         if (me.x >= step.left - 0.45f && me.x <= step.right + 0.45f && std::fabs(me.y - step.top) < 0.3f)

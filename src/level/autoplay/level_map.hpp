@@ -31,6 +31,10 @@ class AutoplayLevelMap {
     bool HazardAhead(platform::Vec3 me, int dir, float reach) const;
     // p lies down in a gap of the floor at height floorY.
     bool InPit(platform::Vec3 p, float floorY) const;
+    // p (a goal) hangs over something to jump, within a jump of its floor: true, with *to the x to make
+    // for from `me`: on its floor, beyond it (p is touched on the jump over); from higher up, short of it
+    // on his side (down first, and jumped from there: a fall from a roof carries him too little way).
+    bool OverHazard(platform::Vec3 p, platform::Vec3 me, float* to) const;
     // The step the soldier stands on, if any.
     const Step* StepUnder(platform::Vec3 me) const;
 
