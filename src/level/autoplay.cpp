@@ -19,6 +19,8 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("patience", &Autoplay::patience);
     c.field("jumpLead", &Autoplay::jumpLead);
     c.field("jumpLeadWide", &Autoplay::jumpLeadWide);
+    c.field("edgeLead", &Autoplay::edgeLead);
+    c.field("dropRoom", &Autoplay::dropRoom);
     c.field("jumpSpan", &Autoplay::jumpSpan);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);

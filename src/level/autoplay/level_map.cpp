@@ -82,6 +82,29 @@ bool AutoplayLevelMap::OverHazard(platform::Vec3 p, platform::Vec3 me, float* to
     return false;
 }
 
+bool AutoplayLevelMap::PitPastEdge(platform::Vec3 me, int dir, float lead, float* near, float* far) const {
+    const Step* step = StepUnder(me);
+    if (!step || dir == 0) return false;
+    const float d = static_cast<float>(dir);
+    const float edge = dir > 0 ? step->right : step->left;
+    const float toEdge = (edge - me.x) * d;
+    // From as near its end as he still stands on (half his width past it), to be carried farthest.
+    if (toEdge < -0.15f || toEdge > lead) return false;
+    // How far past the edge a walk off it carries him, at most (a fall of a roof's height).
+    constexpr float kCarry = 4.0f;
+    for (const Hazard& h : hazards_) {
+        const platform::GameObject* o = h.object.get();
+        if (!o || !o->activeInHierarchy() || step->top - h.floorY < 1.6f) continue;
+        const float centre = o->transform().position().x;
+        const float nearEdge = (centre - d * h.halfWidth - edge) * d;
+        if (nearEdge < -2.0f * h.halfWidth || nearEdge > kCarry) continue;
+        *near = nearEdge;
+        *far = nearEdge + 2.0f * h.halfWidth;
+        return true;
+    }
+    return false;
+}
+
 const AutoplayLevelMap::Step* AutoplayLevelMap::StepUnder(platform::Vec3 me) const {
     for (const Step& step : steps_)
         if (me.x >= step.left - 0.45f && me.x <= step.right + 0.45f && std::fabs(me.y - step.top) < 0.3f)

@@ -23,8 +23,10 @@ bool AutoplayRoute::Crossing(AutoplayControls& keys, platform::Vec3 me, float dt
         return false;
     }
     keys.Hold(platform::Key::lctrl, false);
-    keys.Hold(platform::Key::right, crossing_ > 0);
-    keys.Hold(platform::Key::left, crossing_ < 0);
+    // Stepping off short of a pit: off his feet, he lets go and falls straight.
+    const bool letGo = dropShort_ && settled_ == 0;
+    keys.Hold(platform::Key::right, crossing_ > 0 && !letGo);
+    keys.Hold(platform::Key::left, crossing_ < 0 && !letGo);
     return true;
 }
 
@@ -60,6 +62,19 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
     if (dir == 0) return false;
     // On his feet: no change of height for a few frames (the top of a jump lasts one).
     const bool standing = settled_ >= 3;
+    // Off a roof's end with a pit below where a walk off it comes down: he steps off and drops straight,
+    // short of it, to jump it from its floor; one that begins right under the end is jumped from the roof.
+    if (float near = 0.0f, far = 0.0f; standing && map.PitPastEdge(me, dir, tune.edgeLead, &near, &far)) {
+        const float edge = me.x + static_cast<float>(dir) * tune.edgeLead;
+        crossing_ = dir;
+        crossingFor_ = 0.0f;
+        dropShort_ = near >= tune.dropRoom;
+        crossUntil_ = dropShort_ ? edge : edge + static_cast<float>(dir) * far;
+        if (!dropShort_) keys.Tap(platform::Key::space);
+        keys.Hold(platform::Key::right, dir > 0);
+        keys.Hold(platform::Key::left, dir < 0);
+        return true;
+    }
     for (const AutoplayLevelMap::Hazard& h : map.hazards()) {
         const platform::GameObject* o = h.object.get();
         // On its floor, or above it on a step or in the air and coming down towards it.
@@ -79,6 +94,7 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
         }
         if (ahead > lead) continue;
         crossing_ = dir;
+        dropShort_ = false;
         crossingFor_ = 0.0f;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
         keys.Tap(platform::Key::space);
