@@ -21,6 +21,8 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("jumpLeadWide", &Autoplay::jumpLeadWide);
     c.field("edgeLead", &Autoplay::edgeLead);
     c.field("dropRoom", &Autoplay::dropRoom);
+    c.field("edgeRoom", &Autoplay::edgeRoom);
+    c.field("keepAwaySeconds", &Autoplay::keepAwaySeconds);
     c.field("jumpSpan", &Autoplay::jumpSpan);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);

@@ -79,6 +79,18 @@ bool AutoplayPlanner::Plan(const AutoplaySoldier& soldier, platform::Vec3 goal) 
     return false;
 }
 
+int AutoplayPlanner::OffSide(const Move& leg) const {
+    // The side of the take-off column with nothing under it to stand on.
+    const int below = leg.from.row + 1;
+    const auto holds = [&](int column) {
+        constexpr std::uint8_t kHolds = LevelGrid::solid | LevelGrid::oneWay | LevelGrid::breakable;
+        return grid_.Inside(below, column) && (grid_.At(below, column).kinds & kHolds) != 0;
+    };
+    const bool left = !holds(leg.from.column - 1), right = !holds(leg.from.column + 1);
+    if (left != right) return left ? -1 : 1;
+    return leg.to.column >= leg.from.column ? 1 : -1;
+}
+
 std::size_t AutoplayPlanner::NextFlight() const {
     std::size_t i = leg_;
     while (i + 1 < route_.size() &&
@@ -138,7 +150,11 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const Autop
     if (!flight || leg.to.row >= leg.from.row) {
         // Along his floor, across a gap or down: walked by sight (which keeps a margin at gaps that the
         // plan does not), towards where the leg ends.
-        *walkTo = {Centre(leg.to.column), me.y, me.z};
+        // A drop is walked off the edge it leaves by (its landing may lie back under that floor).
+        const float x = leg.kind == Move::Kind::drop
+                            ? Centre(leg.from.column) + static_cast<float>(OffSide(leg)) * grid_.cell() * 2.0f
+                            : Centre(leg.to.column);
+        *walkTo = {x, me.y, me.z};
         if (std::fabs(walkTo->x - me.x) < 0.3f) route_.clear();  // there: plan again from here
         return Step::walk;
     }

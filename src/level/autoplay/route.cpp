@@ -8,6 +8,11 @@
 #include "level/autoplay/level_map.hpp"
 #include "platform/core/game_object.hpp"
 
+namespace {
+constexpr float kLiftCheck = 0.15f;  // seconds into a jump by which he is well off his feet...
+constexpr float kLifted = 0.35f;     // ...by this many metres
+}  // namespace
+
 void AutoplayRoute::Observe(platform::Vec3 me) {
     settled_ = std::fabs(me.y - lastY_) < 0.002f ? settled_ + 1 : 0;
 }
@@ -21,6 +26,15 @@ bool AutoplayRoute::Crossing(AutoplayControls& keys, platform::Vec3 me, float dt
     if ((past && settled_ >= 3) || crossingFor_ > 2.0f) {
         crossing_ = 0;
         return false;
+    }
+    // A jump that did not lift him (he stood on something the game does not jump him from, a crate): he
+    // stops short instead of walking on into what he meant to clear.
+    crossPeak_ = std::max(crossPeak_, me.y);
+    if (!dropShort_ && crossingFor_ > kLiftCheck && crossPeak_ - crossFromY_ < kLifted) {
+        crossing_ = 0;
+        keys.Hold(platform::Key::right, false);
+        keys.Hold(platform::Key::left, false);
+        return true;
     }
     keys.Hold(platform::Key::lctrl, false);
     // Stepping off short of a pit: off his feet, he lets go and falls straight.
@@ -68,6 +82,7 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
         const float edge = me.x + static_cast<float>(dir) * tune.edgeLead;
         crossing_ = dir;
         crossingFor_ = 0.0f;
+        crossFromY_ = crossPeak_ = me.y;
         dropShort_ = near >= tune.dropRoom;
         crossUntil_ = dropShort_ ? edge : edge + static_cast<float>(dir) * far;
         if (!dropShort_) keys.Tap(platform::Key::space);
@@ -96,6 +111,7 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
         crossing_ = dir;
         dropShort_ = false;
         crossingFor_ = 0.0f;
+        crossFromY_ = crossPeak_ = me.y;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
         keys.Tap(platform::Key::space);
         keys.Hold(platform::Key::right, dir > 0);

@@ -46,4 +46,6 @@ class AutoplayRoute {
     float crossUntil_ = 0.0f;   // x past which the crossing ends
     float crossingFor_ = 0.0f;  // seconds since the crossing began
     bool dropShort_ = false;    // the crossing is a step off a roof's end, to fall straight
+    float crossFromY_ = 0.0f;   // his feet's height when the crossing began
+    float crossPeak_ = 0.0f;    // the highest they have been since
 };
