@@ -1,12 +1,12 @@
 #include "combat/shell_controller.hpp"
 
-#include "combat/pool_object.hpp"
+#include "combat/pooled.hpp"
 #include "game/scene_controller.hpp"
+#include "game/soldier.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ShellController) {
     c.base<ShotEffectController>();
@@ -24,24 +24,14 @@ void ShellController::OnCreate() {
 void ShellController::OnActivate() {
     Invoke("DestroyMe", time);
     if (animator) animator->SetTrigger(shotID);
-    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
-    const bool facingRight = !soldier || soldier->transform().localScale().x > 0.0f;
+    const Soldier* soldier = SceneController::Of(world()).soldier();
+    const bool facingRight = !soldier || soldier->soldierTransform().localScale().x > 0.0f;
     const float x = facingRight ? -deviation : deviation;
     if (rigidBody) rigidBody->AddForce(platform::Vec2{x, 1.0f} * speed, platform::ForceMode2D::Force);
 }
 
 void ShellController::DestroyMe() {
-    SceneController& level = SceneController::Of(world());
-    PoolObject* pool = nullptr;
-    switch (shellType) {
-        case ShellType::shotgun:
-            pool = level.playerShellShotgunPool.get();
-            break;
-        case ShellType::rifle:
-            pool = level.playerShellPistolPool.get();
-            break;
-    }
-    if (pool) pool->TakeBack(&gameObject());
+    Pooled::Return(gameObject());
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
     if (rigidBody) rigidBody->setVelocity({0.0f, 0.0f});

@@ -25,11 +25,11 @@ EVAC_DESCRIBE(WeaponSystem) {
 }
 
 namespace {
-MyPlayerController* Soldier(platform::World& world) {
+MyPlayerController* TheSoldier(platform::World& world) {
     return SceneController::Of(world).playerController.get();
 }
 ChangePlayer* Change(platform::World& world) {
-    MyPlayerController* p = Soldier(world);
+    MyPlayerController* p = TheSoldier(world);
     return p ? p->GetComponent<ChangePlayer>() : nullptr;
 }
 const PlayerType* TypeOf(platform::World& world, WeaponType w) {
@@ -76,7 +76,7 @@ void WeaponSystem::InitBullets() {
     const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     const Mission* mission = missions ? missions->currentMission : nullptr;
     ammoPistolInReserve = mission ? mission->initPistolBulletInReserve : 0;
-    if (MyPlayerController* p = Soldier(world())) {
+    if (MyPlayerController* p = TheSoldier(world())) {
         p->weaponInHand.bulletsInReserve = ammoPistolInReserve;
         p->weaponInHand.bulletsInCartridge = 0;
         p->weaponInHand.isReloading = false;
@@ -94,7 +94,7 @@ void WeaponSystem::InitBullets() {
 }
 
 void WeaponSystem::SetPreviousWeapon(WeaponType /*weapon*/) {
-    MyPlayerController* p = Soldier(world());
+    MyPlayerController* p = TheSoldier(world());
     if (!p) return;
     StoredReserve(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInReserve;
     StoredCartridge(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInCartridge;
@@ -121,7 +121,7 @@ void WeaponSystem::SwitchWeapon() {
 }
 
 void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
-    MyPlayerController* p = Soldier(world());
+    MyPlayerController* p = TheSoldier(world());
     const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
@@ -137,7 +137,7 @@ void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
 }
 
 void WeaponSystem::AddPlayerType(WeaponType weapon, int ammoCount) {
-    MyPlayerController* p = Soldier(world());
+    MyPlayerController* p = TheSoldier(world());
     const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
@@ -169,32 +169,11 @@ void WeaponSystem::DeletePlayerType(WeaponType weapon, int /*ammoCount*/) {
 
 void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
     if (!image) return;
-    const ResourcesController& res = ResourcesController::Of(image->world());
-    switch (LevelState::Of(image->world()).weaponInHand) {
-        case WeaponType::pistol:
-            image->sprite = res.ammoPistol;
-            break;
-        case WeaponType::shotgun:
-            image->sprite = res.ammoShotgun;
-            break;
-        case WeaponType::rifle:
-            image->sprite = res.ammoRifle;
-            break;
-    }
+    platform::World& w = image->world();
+    image->sprite = ResourcesController::Of(w).Weapon(LevelState::Of(w).weaponInHand).ammoPicture;
 }
 
 void WeaponSystem::SetImageAmmoUI(platform::SpriteRenderer* sprite, WeaponType weapon) {
     if (!sprite) return;
-    const ResourcesController& res = ResourcesController::Of(sprite->world());
-    switch (weapon) {
-        case WeaponType::pistol:
-            sprite->sprite = res.ammoPistol;
-            break;
-        case WeaponType::shotgun:
-            sprite->sprite = res.ammoShotgun;
-            break;
-        case WeaponType::rifle:
-            sprite->sprite = res.ammoRifle;
-            break;
-    }
+    sprite->sprite = ResourcesController::Of(sprite->world()).Weapon(weapon).ammoPicture;
 }
