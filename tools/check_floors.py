@@ -17,7 +17,12 @@ import sys
 FLOORS = [
     ["platform"],  # the engine
     ["game", "audio", "camera"],  # game state (managers, missions, the world's level state) and its services
-    ["player", "zombies", "combat", "pickups", "prototypes"],  # actors
+    # The actors, lowest first: what hits and what is left lying (projectiles, explosives, blood, pools,
+    # hazards); the soldier; what comes at him or is there for him; the prototype shooting enemies.
+    ["combat"],
+    ["player"],
+    ["zombies", "pickups"],
+    ["prototypes"],
     ["level", "ui", "ads"],  # the level's flow, the built-in player, screens
 ]
 

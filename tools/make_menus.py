@@ -73,9 +73,10 @@ def button(name, caption, calls, pos, size=(360, 80), anchor=(0.5, 0.5), look="m
     return o
 
 
-def canvas(name, sort, children, cancel=None, first=None, shown=True, extra=None, id=None):
-    c = {"type": "Canvas", "sortOrder": sort, "referenceResolution": [1280, 720], "screenName": name,
-         "focusSprite": "menu_focus"}
+def canvas(name, sort, children, cancel=None, first=None, shown=True, extra=None, id=None, markers=True):
+    c = {"type": "Canvas", "sortOrder": sort, "referenceResolution": [1280, 720], "screenName": name}
+    if markers:
+        c["focusSprite"] = "menu_focus"
     if cancel:
         c["cancelButton"] = cancel
     if first:
@@ -223,7 +224,8 @@ def levels():
         "components": [rect((180, 188), (0, 10)), image("level_open", raycast=True),
                        {"type": "Button", "onClick": [call(name, "StartLevel")],
                         "pressedColor": [0.75, 0.75, 0.75, 1]},
-                       {"type": "GameLevel", "indexOfLevel": 0, "levelName": "0",
+                       {"type": "GameLevel", "indexOfLevel": 0, "levelName": "0", "lockedLabel": "LevelsHint",
+                        "lockedText": "Level {level} opens when you win level {previous}",
                         "levelOnColor": [1, 1, 1, 1], "levelOffColor": [0.85, 0.85, 0.85, 1],
                         "levelOnSprite": "level_open", "levelOffSprite": "level_locked"}],
         "children": [{"name": name + " label",
@@ -234,7 +236,8 @@ def levels():
     level_list = canvas("LevelList", 0, [
         wash(),
         label("Heading", "Choose a mission", 44, (900, 70), (0, -70), anchor=(0.5, 1), color=KHAKI),
-        label("Under", "Win a level to open the next one", 24, (900, 40), (0, -124), anchor=(0.5, 1), color=DIM),
+        label("Under", "Win a level to open the next one", 24, (900, 40), (0, -124), anchor=(0.5, 1), color=DIM,
+              id="LevelsHint"),
         *buttons,
         button("LevelsBackButton", "Main menu", [call("levels", "ExitMainMenu")], (0, 70), anchor=(0.5, 0),
                size=(300, 72), look="menu_button_small", font=26),
@@ -421,9 +424,12 @@ def help_screen():
 
 # Every action the player may rebind: the game key behind it and its row on the controls screen. Crawling
 # and moving down a menu are one key.
-ACTIONS = [("left", "Run left"), ("right", "Run right"), ("space", "Jump"), ("down", "Crawl / menu down"),
-           ("lctrl", "Fire"), ("q", "Switch weapon"), ("p", "Pause"), ("up", "Menu up"),
-           ("enter", "Menu confirm"), ("escape", "Menu back")]
+# Every key the game reads has its row, so the screen lists every key that works (F11, fullscreen, is
+# the window's own and fixed: the line under the heading says so).
+ACTIONS = [("left", "Run left / menu left"), ("right", "Run right / menu right"), ("space", "Jump / menu press"),
+           ("down", "Crawl / menu down"), ("lctrl", "Fire"), ("q", "Switch weapon"),
+           ("tab", "Switch weapon / menu next"), ("p", "Pause"), ("escape", "Pause / menu back"),
+           ("up", "Menu up"), ("enter", "Menu press"), ("lshift", "With Tab: menu previous")]
 SLOTS = 4  # slots per action, as the game keeps them
 
 
@@ -448,21 +454,27 @@ def settings_screen():
         return b
 
     def toggle(name, value_id, operation, y, target="settings"):
-        b = button(name + "Button", "", [call(target, operation)], (200, y), size=(240, 64),
+        b = button(name + "Button", "", [call(target, operation)], (200, y), size=(240, 56),
                    look="menu_button_small", font=28)
         b["children"][0]["id"] = value_id
         return [b]
 
+    # Six rows 60 px apart between the heading and the two buttons at the bottom of the panel.
+    ys = [180 - 60 * i for i in range(6)]
     settings = canvas("Settings", 40, [
         wash(block=True),
         panel("menu_panel_settings", (920, 600), children=[
             label("Heading", "Settings", 40, (800, 60), (0, 244), color=KHAKI),
-            *row("Music", "Music volume", 170, arrows("Music", "MusicValue", "MusicDown", "MusicUp", 170)),
-            *row("Effects", "Effects volume", 100, arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", 100)),
+            *row("Music", "Music volume", ys[0], arrows("Music", "MusicValue", "MusicDown", "MusicUp", ys[0])),
+            *row("Effects", "Effects volume", ys[1],
+                 arrows("Effects", "EffectsValue", "EffectsDown", "EffectsUp", ys[1])),
             # The music switch kept in the progress ("MusicOn"): off silences the music at any volume.
-            *row("MusicSwitch", "Music", 30, toggle("MusicSwitch", "MusicSwitchValue", "Toggle", 30, target="Settings")),
-            *row("Fullscreen", "Fullscreen", -40, toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", -40)),
-            *row("VSync", "Vertical sync", -110, toggle("VSync", "VSyncValue", "ToggleVSync", -110)),
+            *row("MusicSwitch", "Music", ys[2],
+                 toggle("MusicSwitch", "MusicSwitchValue", "Toggle", ys[2], target="Settings")),
+            *row("Fullscreen", "Fullscreen", ys[3], toggle("Fullscreen", "FullscreenValue", "ToggleFullscreen", ys[3])),
+            *row("VSync", "Vertical sync", ys[4], toggle("VSync", "VSyncValue", "ToggleVSync", ys[4])),
+            # Whole: the art enlarged by whole numbers, bars round it; Sharp: filling the window's 16:9 area.
+            *row("Picture", "Picture", ys[5], toggle("Picture", "PictureValue", "TogglePicture", ys[5])),
             button("ControlsButton", "Controls", [call("settings", "OpenControls")], (-150, -216), size=(320, 76)),
             button("SettingsBackButton", "Back", [call("settings", "Close")], (190, -216), size=(240, 72),
                    look="menu_button_small", font=26),
@@ -472,17 +484,17 @@ def settings_screen():
                "showsStored": True}])
 
     slot_texts, rows = [], []
-    top, step = 214, 46
+    top, step = 214, 38
     for r, (key, caption) in enumerate(ACTIONS):
         y = top - r * step
-        rows.append(label(f"Action {r}", caption, 22, (300, 40), (-430, y), align=0))
+        rows.append(label(f"Action {r}", caption, 20, (320, 34), (-420, y), align=0))
         for s in range(SLOTS):
             name = f"Slot {r} {s}"
             # Gaps wide enough for the focus marker between two slots.
-            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-170 + s * 214, y), size=(184, 40),
+            b = button(name, "", [call("Controls", "Choose", r * SLOTS + s)], (-170 + s * 214, y), size=(184, 34),
                        look="menu_slot", font=16)
             b["children"][0]["id"] = name + " text"
-            b["children"][0]["components"][0]["sizeDelta"] = [180, 36]
+            b["children"][0]["components"][0]["sizeDelta"] = [180, 30]
             b["children"][0]["components"][0]["anchoredPosition"] = [0, 2]
             slot_texts.append(name + " text")
             rows.append(b)
@@ -490,8 +502,8 @@ def settings_screen():
         wash(block=True),
         panel("menu_panel_controls", (1200, 688), children=[
             label("Heading", "Controls", 36, (800, 50), (0, 296), color=KHAKI),
-            label("Under", "Choose a slot, then press the key, pad button or stick direction for it", 20,
-                  (1100, 30), (0, 256), color=DIM),
+            label("Under", "Choose a slot, then press the key, pad button or stick direction for it. "
+                  "F11 (fullscreen) is fixed.", 20, (1150, 30), (0, 256), color=DIM),
             *rows,
             button("ResetBindingsButton", "Reset to defaults", [call("Controls", "ResetDefaults")], (-170, -284),
                    size=(380, 72), font=28),
@@ -507,12 +519,17 @@ def settings_screen():
         panel("menu_panel_wide", (800, 320), children=[
             label("Question", "Press a key, a pad button or a stick direction for", 28, (720, 50), (0, 80)),
             label("Action", "", 40, (720, 60), (0, 10), color=KHAKI, id="BindPromptAction"),
-            label("Hint", "Escape cancels", 22, (720, 40), (0, -80), color=DIM),
+            label("Hint", "Escape cancels", 22, (720, 40), (0, -60), color=DIM),
+            # Its own way out for a mouse or a finger; while it waits the keys are heard, not navigated,
+            # so the screen draws no focus markers (nothing to mark).
+            button("BindCancelButton", "Cancel", [call("Controls", "Cancel")], (0, -116), size=(240, 64),
+                   look="menu_button_small", font=24),
         ]),
-    ], shown=False)
+    ], shown=False, markers=False)
     menu = {"type": "SettingsMenu", "settingsCanvas": "Settings", "controlsCanvas": "Controls",
             "musicValue": "MusicValue", "effectsValue": "EffectsValue", "fullscreenValue": "FullscreenValue",
-            "vsyncValue": "VSyncValue", "volumeStep": 10, "onText": "On", "offText": "Off", "percentSign": "%"}
+            "vsyncValue": "VSyncValue", "pictureValue": "PictureValue", "wholeText": "Whole", "sharpText": "Sharp",
+            "volumeStep": 10, "onText": "On", "offText": "Off", "percentSign": "%"}
     return {"version": 1,
             "comment": "Written by tools/make_menus.py: the settings and controls screens, one per run.",
             "object": {"name": "SettingsScreen", "id": "settings", "components": [menu],

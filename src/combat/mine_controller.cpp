@@ -1,16 +1,16 @@
 #include "combat/mine_controller.hpp"
 
+#include "game/soldier.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(MineController) {
     c.base<BaseExplosives>();
 }
 
 void MineController::OnTriggerEnter(platform::Collider& other) {
-    if (worked || !other.gameObject().GetComponent<MyPlayerController>()) return;
+    if (worked || !other.gameObject().GetComponent<Soldier>()) return;
     worked = true;
     BlowUp();
 }

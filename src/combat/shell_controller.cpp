@@ -2,11 +2,11 @@
 
 #include "combat/pool_object.hpp"
 #include "game/scene_controller.hpp"
+#include "game/soldier.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(ShellController) {
     c.base<ShotEffectController>();
@@ -24,8 +24,8 @@ void ShellController::OnCreate() {
 void ShellController::OnActivate() {
     Invoke("DestroyMe", time);
     if (animator) animator->SetTrigger(shotID);
-    MyPlayerController* soldier = SceneController::Of(world()).playerController.get();
-    const bool facingRight = !soldier || soldier->transform().localScale().x > 0.0f;
+    const Soldier* soldier = SceneController::Of(world()).soldier();
+    const bool facingRight = !soldier || soldier->soldierTransform().localScale().x > 0.0f;
     const float x = facingRight ? -deviation : deviation;
     if (rigidBody) rigidBody->AddForce(platform::Vec2{x, 1.0f} * speed, platform::ForceMode2D::Force);
 }

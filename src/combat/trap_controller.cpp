@@ -1,11 +1,11 @@
 #include "combat/trap_controller.hpp"
 
 #include "game/resources_controller.hpp"
+#include "game/soldier.hpp"
 #include "game/sound_manager.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/capsule_collider_2d.hpp"
-#include "player/my_player_controller.hpp"
 
 EVAC_DESCRIBE(TrapController) {
     using T = TrapController;
@@ -15,7 +15,7 @@ EVAC_DESCRIBE(TrapController) {
 }
 
 void TrapController::OnTriggerEnter(platform::Collider& other) {
-    if (worked || !other.gameObject().GetComponent<MyPlayerController>()) return;
+    if (worked || !other.gameObject().GetComponent<Soldier>()) return;
     SoundManager::Of(world()).PlayOneShot(ResourcesController::Of(world()).blockHit);
     Invoke("BlowUp", timeToBreak);
     worked = true;

@@ -348,6 +348,26 @@ GeneratedLevel GenerateLevel(const std::filesystem::path& dataDir, std::uint64_t
 
     // The theme's level lends everything but its drawing; the level plays the mission picked.
     json& map = (*scene)["map"];
+    if (map.contains("tiled") && map["tiled"].is_string()) {
+        // A level drawn in Tiled keeps its frame in the map's properties: the drawing made here takes it.
+        const std::string tmjLabel = "data/maps/" + map["tiled"].get<std::string>() + ".tmj";
+        const auto tmj =
+            platform::ReadJsonFile(dataDir / "maps" / (map["tiled"].get<std::string>() + ".tmj"), tmjLabel);
+        if (!tmj || !tmj->is_object())
+            throw platform::DataError(kFile, "", "themes.scene",
+                                      "refers to " + sceneLabel + ", whose map " + tmjLabel + " is missing");
+        json origin = json::array({0, 0});
+        if (tmj->contains("properties") && (*tmj)["properties"].is_array())
+            for (const json& p : (*tmj)["properties"]) {
+                if (!p.is_object() || !p.contains("value") || !p["value"].is_number()) continue;
+                const std::string name = p.value("name", "");
+                if (name == "cell") map["cell"] = p["value"];
+                if (name == "originX") origin[0] = p["value"];
+                if (name == "originY") origin[1] = p["value"];
+            }
+        map["origin"] = origin;
+        map.erase("tiled");
+    }
     map.erase("file");
     map["rows"] = level.rows;
     map["legends"] = json::array({legend});

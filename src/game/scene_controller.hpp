@@ -19,6 +19,7 @@ class EnemySpawnController;
 class MissionsManager;
 class MyPlayerController;
 class PoolObject;
+class Soldier;
 class WeaponSystem;
 
 // The per-level singleton: registry of the level's pools, managers and soldier, the level set-up, the
@@ -47,6 +48,8 @@ class SceneController : public platform::Component {
     platform::Ref<BulletPool> playerBulletPool;     // found at start
     platform::Ref<EnemyPool> enemyPool;
     platform::Ref<MyPlayerController> playerController;  // found at start
+    // The soldier found at start, as the pieces beneath the actors know him; null without one.
+    const Soldier* soldier() const;
     int score = 0;
     platform::Ref<platform::Image> healthUI;     // found at start: the image tagged "Health" (optional)
     platform::Ref<platform::Canvas> canvasUI;    // found at start: the canvas tagged "CanvasUI"

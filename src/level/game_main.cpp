@@ -22,6 +22,9 @@
 #include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/scene_build.hpp"
+#include "platform/scenes/scene_dump.hpp"
+#include "platform/scenes/scene_loader.hpp"
 #include "player/my_player_controller.hpp"
 
 namespace game {
@@ -84,6 +87,21 @@ platform::GameHooks MakeGameHooks() {
         if (options.generate) {
             try {
                 std::printf("%s\n", GenerateLevel(dataDir, *options.generate).scene.dump(1).c_str());
+                return 0;
+            } catch (const platform::DataError& e) {
+                std::fprintf(stderr, "evac: %s\n", e.what());
+                return 2;
+            }
+        }
+        if (!options.dumpScene.empty()) {
+            try {
+                platform::World world(dataDir, 1);
+                InstallLevelMakers(world);
+                const nlohmann::json map = platform::SceneMapObjects(world, options.dumpScene);
+                const platform::SceneBuild build = platform::LoadSceneFile(world, options.dumpScene);
+                for (const auto& description : map)
+                    std::printf("%s\n", description.dump().c_str());
+                std::printf("%s", platform::DescribeSceneBuild(build).c_str());
                 return 0;
             } catch (const platform::DataError& e) {
                 std::fprintf(stderr, "evac: %s\n", e.what());

@@ -73,6 +73,10 @@ class Places {
         const auto doc = made ? std::optional<json>(*made) : ReadJson(dataDir / "scenes" / (scene + ".json"));
         if (!doc || !doc->is_object() || !doc->contains("map") || !(*doc)["map"].is_object()) return;
         const json& description = (*doc)["map"];
+        if (description.contains("tiled") && description["tiled"].is_string()) {
+            ReadTiled(dataDir, description["tiled"].get<std::string>());
+            return;
+        }
         if (description.contains("cell") && description["cell"].is_number())
             cell_ = description["cell"].get<float>();
         if (description.contains("origin") && description["origin"].is_array() &&
@@ -110,6 +114,26 @@ class Places {
         }
     }
 
+    // A Tiled map's size and frame (its faults are the load's to name).
+    void ReadTiled(const fs::path& dataDir, const std::string& name) {
+        const auto doc = ReadJson(dataDir / "maps" / (name + ".tmj"));
+        if (!doc || !doc->is_object() || !doc->contains("height") || !(*doc)["height"].is_number_integer())
+            return;
+        label_ = "data/maps/" + name + ".tmj";
+        tiled_ = drawn_ = true;
+        rows_ = (*doc)["height"].get<int>();
+        cell_ = 1.0f;
+        if (doc->contains("properties") && (*doc)["properties"].is_array())
+            for (const json& p : (*doc)["properties"]) {
+                if (!p.is_object() || !p.contains("value") || !p["value"].is_number() || !p.contains("name"))
+                    continue;
+                const float v = p["value"].get<float>();
+                if (p["name"] == "cell") cell_ = v;
+                if (p["name"] == "originX") origin_.x = v;
+                if (p["name"] == "originY") origin_.y = v;
+            }
+    }
+
     bool drawn() const { return drawn_; }
     float cell() const { return cell_; }
     platform::Vec2 origin() const { return origin_; }
@@ -125,6 +149,9 @@ class Places {
         }
         const int up = static_cast<int>(std::floor((point.y - origin_.y) / cell_ + 1e-3f));
         const int across = static_cast<int>(std::floor((point.x - origin_.x) / cell_ + 1e-3f));
+        // Tiled counts tiles from 0, the top-left one (0, 0).
+        if (tiled_)
+            return label_ + ": tile (" + std::to_string(across) + ", " + std::to_string(rows_ - up - 1) + ")";
         return label_ + ": row " + std::to_string(rows_ - up) + ", column " + std::to_string(across + 1);
     }
 
@@ -132,6 +159,7 @@ class Places {
     std::string sceneLabel_;
     std::string label_;
     bool drawn_ = false;
+    bool tiled_ = false;
     int rows_ = 0;
     float cell_ = 0.0f;
     platform::Vec2 origin_;

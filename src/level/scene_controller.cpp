@@ -115,6 +115,10 @@ void SceneController::OnFrame() {
     drops->CheckHealthState(player);
 }
 
+const Soldier* SceneController::soldier() const {
+    return playerController.get();
+}
+
 void SceneController::onStartLevel() {
     platform::World& w = world();
     w.time().timeScale = 1.0f;

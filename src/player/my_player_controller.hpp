@@ -1,4 +1,5 @@
 #pragma once
+#include "game/soldier.hpp"
 #include "game/weapon_type.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/ref.hpp"
@@ -23,14 +24,10 @@ class CharacterSoundManager;
 //
 // Controls (MyPlayerUIController) hand over, every frame: SetVelocityX(-1|0|1), SetIsFiring(held),
 // SetIsCrawl(held); Jump/Idle go through OnStateChange. Weapon switch: WeaponSystem::SwitchWeapon().
-class MyPlayerController : public MyCharacterController {
+class MyPlayerController : public MyCharacterController, public Soldier {
   public:
     using WeaponType = ::WeaponType;
     using OnDeadHandler = platform::Event<>;
-
-    // The weapon in hand, class-wide: bullets read it at impact, the tuning registry picks shot sounds and
-    // damage by it. Outlives scene loads; WeaponSystem::InitBullets puts the pistol back at level start.
-    // Where the soldier last stood (start, each jump from the ground, each landing). Outlives scenes.
 
     OnDeadHandler OnDead;       // handlers run in subscription order; the soldier's own Dead() is first
     int playerOnTheGround = 0;  // physics layer on the ground (designer)
@@ -60,6 +57,7 @@ class MyPlayerController : public MyCharacterController {
 
     // --- lifecycle ---
     void OnStart() override;
+    const platform::Transform& soldierTransform() const override { return transform(); }
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(platform::Collider& other) override;

@@ -25,11 +25,11 @@ EVAC_DESCRIBE(WeaponSystem) {
 }
 
 namespace {
-MyPlayerController* Soldier(platform::World& world) {
+MyPlayerController* TheSoldier(platform::World& world) {
     return SceneController::Of(world).playerController.get();
 }
 ChangePlayer* Change(platform::World& world) {
-    MyPlayerController* p = Soldier(world);
+    MyPlayerController* p = TheSoldier(world);
     return p ? p->GetComponent<ChangePlayer>() : nullptr;
 }
 const PlayerType* TypeOf(platform::World& world, WeaponType w) {
@@ -76,7 +76,7 @@ void WeaponSystem::InitBullets() {
     const MissionsManager* missions = SceneController::Of(world()).missionManager.get();
     const Mission* mission = missions ? missions->currentMission : nullptr;
     ammoPistolInReserve = mission ? mission->initPistolBulletInReserve : 0;
-    if (MyPlayerController* p = Soldier(world())) {
+    if (MyPlayerController* p = TheSoldier(world())) {
         p->weaponInHand.bulletsInReserve = ammoPistolInReserve;
         p->weaponInHand.bulletsInCartridge = 0;
         p->weaponInHand.isReloading = false;
@@ -94,7 +94,7 @@ void WeaponSystem::InitBullets() {
 }
 
 void WeaponSystem::SetPreviousWeapon(WeaponType /*weapon*/) {
-    MyPlayerController* p = Soldier(world());
+    MyPlayerController* p = TheSoldier(world());
     if (!p) return;
     StoredReserve(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInReserve;
     StoredCartridge(LevelState::Of(world()).weaponInHand) = p->weaponInHand.bulletsInCartridge;
@@ -121,7 +121,7 @@ void WeaponSystem::SwitchWeapon() {
 }
 
 void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
-    MyPlayerController* p = Soldier(world());
+    MyPlayerController* p = TheSoldier(world());
     const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);
@@ -137,7 +137,7 @@ void WeaponSystem::ChangeWeaponStuff(WeaponType weapon) {
 }
 
 void WeaponSystem::AddPlayerType(WeaponType weapon, int ammoCount) {
-    MyPlayerController* p = Soldier(world());
+    MyPlayerController* p = TheSoldier(world());
     const PlayerType* type = TypeOf(world(), weapon);
     if (!p || !type) return;
     SetPreviousWeapon(weapon);

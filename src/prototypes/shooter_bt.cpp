@@ -16,6 +16,11 @@ EVAC_DESCRIBE(ShooterBT) {
     c.field("reloadTime", &ShooterBT::reloadTime);
 }
 
+void ShooterBT::OnStart() {
+    enemy = GetComponent<MyEnemyController>();
+    EnemyBehavior::OnStart();
+}
+
 void ShooterBT::LoadBehavior() {
     MyEnemyController* e = enemy.get();
     if (!e) {

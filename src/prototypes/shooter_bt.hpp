@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/core/ref.hpp"
 #include "zombies/enemy_behavior.hpp"
+
+class MyEnemyController;
 
 // The shooting enemy's working tree, two roots ticked side by side:
 //   1. death: once health is gone, OnDead() and the whole tree stops;
@@ -18,8 +21,11 @@ class ShooterBT : public EnemyBehavior {
     // Hit since he last saw the soldier.
     bool alerted() const { return alerted_; }
     void LoadBehavior() override;
+    // enemy := the MyEnemyController of this object, then the tree.
+    void OnStart() override;
 
   private:
+    platform::Ref<MyEnemyController> enemy;
     bool alerted_ = false;
     int lastHealth_ = 0;  // health at the previous look, to notice a hit
 };

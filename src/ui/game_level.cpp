@@ -20,6 +20,8 @@ EVAC_DESCRIBE(GameLevel) {
     c.field("levelName", &GameLevel::levelName);
     c.field("levelOnSprite", &GameLevel::levelOnSprite);
     c.field("levelOffSprite", &GameLevel::levelOffSprite);
+    c.field("lockedLabel", &GameLevel::lockedLabel);
+    c.field("lockedText", &GameLevel::lockedText);
     c.op("CheckIfLevelIsOpen", &GameLevel::CheckIfLevelIsOpen);
     c.op("StartLevel", &GameLevel::StartLevel);
 }
@@ -41,8 +43,30 @@ void GameLevel::ChangeColor(platform::Color color) {
     if (auto* image = GetComponent<platform::Image>()) image->color = color;
 }
 
+std::u16string GameLevel::LockedNote() const {
+    // One text for every button (the list copies one at run time): "{level}" is this one's number,
+    // "{previous}" the one to win first.
+    std::u16string out;
+    for (std::size_t i = 0; i < lockedText.size(); ++i) {
+        if (lockedText.compare(i, 7, u"{level}") == 0) {
+            platform::AppendDecimal(out, indexOfLevel + 1);
+            i += 6;
+        } else if (lockedText.compare(i, 10, u"{previous}") == 0) {
+            platform::AppendDecimal(out, indexOfLevel);
+            i += 9;
+        } else {
+            out.push_back(lockedText[i]);
+        }
+    }
+    return out;
+}
+
 void GameLevel::StartLevel() {
-    if (!levelIsOpen) return;
+    if (!levelIsOpen) {
+        // Still no sound and no level; only the note of what opens it.
+        if (platform::Text* label = lockedLabel.get()) label->text = LockedNote();
+        return;
+    }
     menus::Click(world());
     GameManager::Of(world()).level = indexOfLevel;
     if (auto* levels = menus::FindOrReport<LevelsController>(*this, "LevelsController")) levels->SetUpLevel();

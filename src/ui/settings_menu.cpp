@@ -18,11 +18,14 @@ EVAC_DESCRIBE(SettingsMenu) {
     c.field("effectsValue", &SettingsMenu::effectsValue);
     c.field("fullscreenValue", &SettingsMenu::fullscreenValue);
     c.field("vsyncValue", &SettingsMenu::vsyncValue);
+    c.field("pictureValue", &SettingsMenu::pictureValue);
     c.field("controlsCanvas", &SettingsMenu::controlsCanvas);
     c.field("volumeStep", &SettingsMenu::volumeStep);
     c.field("onText", &SettingsMenu::onText);
     c.field("offText", &SettingsMenu::offText);
     c.field("percentSign", &SettingsMenu::percentSign);
+    c.field("wholeText", &SettingsMenu::wholeText);
+    c.field("sharpText", &SettingsMenu::sharpText);
     c.op("Open", &SettingsMenu::Open);
     c.op("Close", &SettingsMenu::Close);
     c.op("MusicDown", &SettingsMenu::MusicDown);
@@ -31,6 +34,7 @@ EVAC_DESCRIBE(SettingsMenu) {
     c.op("EffectsUp", &SettingsMenu::EffectsUp);
     c.op("ToggleFullscreen", &SettingsMenu::ToggleFullscreen);
     c.op("ToggleVSync", &SettingsMenu::ToggleVSync);
+    c.op("TogglePicture", &SettingsMenu::TogglePicture);
     c.op("OpenControls", &SettingsMenu::OpenControls);
 }
 
@@ -69,6 +73,7 @@ void SettingsMenu::Refresh() {
     SetText(effectsValue, percent(prefs.effectsVolume()));
     SetText(fullscreenValue, prefs.fullscreen() ? onText : offText);
     SetText(vsyncValue, prefs.vsync() ? onText : offText);
+    SetText(pictureValue, prefs.sharpFill() ? sharpText : wholeText);
 }
 
 void SettingsMenu::MusicDown() {
@@ -109,6 +114,13 @@ void SettingsMenu::ToggleFullscreen() {
 void SettingsMenu::ToggleVSync() {
     auto& prefs = platform::Preferences::Of(world());
     prefs.SetVSync(!prefs.vsync());
+    Refresh();
+    menus::Click(world());
+}
+
+void SettingsMenu::TogglePicture() {
+    auto& prefs = platform::Preferences::Of(world());
+    prefs.SetSharpFill(!prefs.sharpFill());
     Refresh();
     menus::Click(world());
 }

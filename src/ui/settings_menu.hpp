@@ -10,7 +10,8 @@ class Canvas;
 class Text;
 }  // namespace platform
 
-// The settings screen: music and effects volume, fullscreen, vertical sync, and the way to the controls.
+// The settings screen: music and effects volume, fullscreen, vertical sync, the picture's fill, and the
+// way to the controls.
 // One screen for the whole run, on the persistent objects, so the main menu and the pause menu open the
 // same one (see OpenSettings). Every change is kept in the preferences at once.
 class SettingsMenu : public platform::Component {
@@ -28,11 +29,16 @@ class SettingsMenu : public platform::Component {
     platform::Ref<platform::Text> effectsValue;
     platform::Ref<platform::Text> fullscreenValue;
     platform::Ref<platform::Text> vsyncValue;
+    platform::Ref<platform::Text> pictureValue;
     platform::Ref<platform::Canvas> controlsCanvas;
     int volumeStep = 10;  // percent per press
     std::u16string onText = u"On";
     std::u16string offText = u"Off";
     std::u16string percentSign = u"%";
+    // The picture's fill (Preferences::sharpFill) as the player reads it: whole-number enlargement only,
+    // or filling the window's 16:9 area.
+    std::u16string wholeText = u"Whole";
+    std::u16string sharpText = u"Sharp";
 
     // Shows the screen over whatever is shown. `backScene`: the scene Close loads (a screen of its
     // own, like the Settings scene); empty: Close only hides it, back to the menu under it.
@@ -45,6 +51,7 @@ class SettingsMenu : public platform::Component {
     void EffectsUp();
     void ToggleFullscreen();
     void ToggleVSync();
+    void TogglePicture();
     // Hides this screen and shows the controls (rebinding) screen.
     void OpenControls();
     // The values as the player reads them.

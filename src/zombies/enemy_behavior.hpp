@@ -6,8 +6,6 @@
 #include "platform/core/ref.hpp"
 #include "zombies/behaviour_tree/parallel.hpp"
 
-class MyEnemyController;
-
 // Owner of an enemy's behaviour tree: builds it once in its start hook (LoadBehavior) and ticks it once
 // per frame. The tree's top node is a Parallel, made empty at construction so that other components may
 // hold it from their creation hook on.
@@ -23,10 +21,7 @@ class EnemyBehavior : public platform::Component {
     // Builds the tree into aiRoot; the base builds nothing.
     virtual void LoadBehavior() {}
 
-    // enemy := the MyEnemyController of this object (none on zombies), then LoadBehavior().
+    // Builds the tree (LoadBehavior).
     void OnStart() override;
     void OnFrame() override;
-
-  protected:
-    platform::Ref<MyEnemyController> enemy;  // the prototype shooting enemy on this object, if any
 };

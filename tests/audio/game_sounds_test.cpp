@@ -9,8 +9,8 @@
 #include "game/sound_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/transform.hpp"
-#include "player/weapon_handler.hpp"
 #include "support/audio_recorder.hpp"
+#include "zombies/zombie_body_events.hpp"
 #include "zombies/zombie_level.hpp"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(GameSounds, AZombiesScreamAndBiteAreHeardThroughTheSoundManager) {
     EXPECT_TRUE(levelEffects().isPlaying());
     EXPECT_FALSE(z->audioSource && z->audioSource->isPlaying()) << "not on the zombie's own source";
 
-    auto* handler = z->transform().GetChild(0)->gameObject().GetComponent<WeaponHandler>();
+    auto* handler = z->transform().GetChild(0)->gameObject().GetComponent<ZombieBodyEvents>();
     ASSERT_NE(handler, nullptr);
     z->transform().setPosition(at);
     handler->CheckAttackState();

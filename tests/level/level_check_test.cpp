@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include "support/data_overlay.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace {
@@ -22,27 +23,8 @@ namespace fs = std::filesystem;
 const fs::path kData = EVAC_SOURCE_DATA_DIR;
 const fs::path kLevels = fs::path(EVAC_TEST_DATA_DIR) / "levels";
 
-// The shipped data with the files of `overlays` put over it, in order. The shipped files are linked in
-// (hard links: the game refuses a link that leads out of its data folder), an overlay's copied over them.
 void Overlay(const TempDataDir& dir, std::initializer_list<fs::path> overlays) {
-    for (const auto& file : fs::recursive_directory_iterator(kData)) {
-        const fs::path to = dir.path() / fs::relative(file.path(), kData);
-        if (file.is_directory()) {
-            fs::create_directories(to);
-        } else if (file.is_regular_file() && !fs::exists(to)) {
-            std::error_code ec;
-            fs::create_hard_link(file.path(), to, ec);
-            if (ec) fs::copy_file(file.path(), to);
-        }
-    }
-    for (const fs::path& overlay : overlays)
-        for (const auto& file : fs::recursive_directory_iterator(overlay)) {
-            if (!file.is_regular_file()) continue;
-            const fs::path to = dir.path() / fs::relative(file.path(), overlay);
-            fs::create_directories(to.parent_path());
-            fs::remove(to);
-            fs::copy_file(file.path(), to);
-        }
+    OverlayShippedData(dir, overlays);
 }
 
 int LevelsInTheGame() {

@@ -6,8 +6,8 @@
 #include "platform/audio/audio_clip.hpp"
 #include "player/change_player.hpp"
 #include "player/player_type.hpp"
-#include "player/weapon_handler.hpp"
 #include "soldier_fixture.hpp"
+#include "zombies/zombie_body_events.hpp"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(Weapons, ALevelStartPutsThePistolBackInHand) {
 
 // A zombie's bite hands the soldier the direction of the blow: towards him from the zombie.
 TEST_F(Weapons, ABiteFromTheLeftOrientsTheBloodRightwards) {
-    auto* handler = world.CreateObject("zombie body")->AddComponent<WeaponHandler>();
+    auto* handler = world.CreateObject("zombie body")->AddComponent<ZombieBodyEvents>();
     handler->distanceToAttack = 1.0f;
     handler->transform().setPosition({-0.5f, 0.0f, 0.0f});
     LevelState::Of(world).soldierPosition = object->transform().position();

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "support/shipped_levels.hpp"
 #include "ui/game_level.hpp"
 #include "ui/help_pages.hpp"
@@ -141,6 +142,35 @@ TEST_F(MenuWorld, HelpTurnsItsPagesOneAtATime) {
     pages->Next();
     EXPECT_EQ(pages->page(), 0);
     EXPECT_TRUE(pages->pages[0]->activeInHierarchy());
+}
+
+// A locked level says what opens it, and nothing else happens: no briefing, no level chosen.
+TEST_F(MenuWorld, ALockedLevelSaysWhatOpensIt) {
+    store.SetInt("max_level", 1);
+    Start("MainMenu");
+    Run(0.05);
+    world.LoadScene("Levels");
+    Run(0.1);
+    // Level 4 and the last level are copies of level 1's button made when the list opens: each says its own.
+    const int last = test_support::ShippedLevelCount();
+    const struct {
+        int number;
+        std::string note;
+    } cases[] = {
+        {4, "Level 4 opens when you win level 3"},
+        {last, "Level " + std::to_string(last) + " opens when you win level " + std::to_string(last - 1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        platform::GameObject* button = Object("Level" + std::to_string(c.number) + "Button");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(platform::UiSystem::Of(world).Click(*button));
+        Run(0.05);
+        const GameLevel* locked = button->GetComponent<GameLevel>();
+        ASSERT_NE(locked->lockedLabel.get(), nullptr);
+        EXPECT_EQ(locked->lockedLabel->utf8(), c.note);
+        EXPECT_FALSE(Object("Briefing")->GetComponent<platform::Canvas>()->shown());
+        EXPECT_EQ(GameManager::Of(world).level, 0);
+    }
 }
 
 TEST_F(MenuWorld, AMainMenuOutsideTheMainMenuSceneLeavesContinueAlone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "menu_world.hpp"
@@ -123,6 +125,29 @@ TEST_F(SettingsWorld, EveryOperationChangesItsPreferenceAndTheTextShowingIt) {
     EXPECT_EQ(platform::Preferences(dir.path() / "preferences.json").effectsVolume(), 10) << "kept on disk";
 }
 
+// The picture's fill is one more row, reached and switched by keys alone (down past the other rows,
+// Return), and kept on disk; the game window reads the preference every frame.
+TEST_F(SettingsWorld, ThePictureRowSwitchesWholeAndSharpByKeys) {
+    std::string script;
+    double t = 0.3;
+    for (int i = 0; i < 5; ++i, t += 0.2)
+        script += std::to_string(t) + " down down\n" + std::to_string(t + 0.05) + " up down\n";
+    script += std::to_string(t) + " down enter\n" + std::to_string(t + 0.05) + " up enter\n";
+    Start("Settings", script);
+    Run(0.1);
+    EXPECT_EQ(TextOf("PictureButton label"), "Whole");
+    EXPECT_FALSE(prefs->sharpFill());
+    Run(t - 0.1);
+    EXPECT_EQ(platform::UiSystem::Of(world).focused(), Object("PictureButton")) << "the last row";
+    Run(0.3);
+    EXPECT_TRUE(prefs->sharpFill());
+    EXPECT_EQ(TextOf("PictureButton label"), "Sharp");
+    EXPECT_TRUE(platform::Preferences(dir.path() / "preferences.json").sharpFill()) << "kept on disk";
+    Find<SettingsMenu>()->TogglePicture();
+    EXPECT_FALSE(prefs->sharpFill());
+    EXPECT_EQ(TextOf("PictureButton label"), "Whole");
+}
+
 TEST_F(SettingsWorld, TheControlsScreenShowsEverySlotByItsName) {
     Start("Settings");
     Run(0.1);
@@ -144,7 +169,7 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     controls().Choose(kJumpRow * kSlots + 2);
     Run(0.05);
     EXPECT_TRUE(Shown("BindPrompt"));
-    EXPECT_EQ(TextOf("Action"), "Jump");
+    EXPECT_EQ(TextOf("Action"), "Jump / menu press");
     input().HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_G));
     Run(1.0 / 60.0);
     EXPECT_FALSE(input().GetKey(Key::space)) << "the press that is heard drives nothing";
@@ -208,6 +233,31 @@ TEST_F(SettingsWorld, ChoosingASlotBindsTheNextKeyPadButtonOrStickDirectionAndSu
     againInput.HandleSdlEvent(ScanEvent(true, SDL_SCANCODE_G));
     again.Step(1.0f / 60.0f);
     EXPECT_TRUE(againInput.GetKey(Key::space));
+}
+
+// Every key the game reads has its row on the controls screen (Tab and Escape among them); the prompt
+// has a Cancel of its own, for a mouse or a finger, and shows no focus markers while it waits.
+TEST_F(SettingsWorld, EveryKeyHasItsRowAndThePromptHasItsOwnCancel) {
+    Start("Settings");
+    Run(0.1);
+    Find<SettingsMenu>()->OpenControls();
+    Run(0.1);
+    for (int k = 0; k < platform::kKeyCount; ++k) {
+        const std::string name(platform::KeyName(static_cast<Key>(k)));
+        EXPECT_NE(std::find(controls().actions.begin(), controls().actions.end(), name),
+                  controls().actions.end())
+            << name << " has no row";
+    }
+    controls().Choose(kJumpRow * kSlots);
+    Run(0.05);
+    ASSERT_TRUE(Shown("BindPrompt"));
+    EXPECT_EQ(Object("BindPrompt")->GetComponent<platform::Canvas>()->focusSprite, nullptr);
+    ASSERT_TRUE(platform::UiSystem::Of(world).Click(*Object("BindCancelButton")));
+    Run(0.05);
+    EXPECT_EQ(controls().waitingFor(), -1);
+    EXPECT_FALSE(Shown("BindPrompt"));
+    EXPECT_FALSE(input().listening());
+    EXPECT_TRUE(Shown("Controls"));
 }
 
 TEST_F(SettingsWorld, EscapeOrTheTimeoutLeaveTheSlotAsItWas) {

@@ -1,6 +1,6 @@
 #include "game/resources_controller.hpp"
-#include "player/weapon_handler.hpp"
 #include "zombie_level.hpp"
+#include "zombies/zombie_body_events.hpp"
 
 namespace {
 
@@ -17,8 +17,8 @@ class ZombieBite : public ZombieLevel {
         if (z) z->JumpOnTheGround();
         return z;
     }
-    static WeaponHandler* Handler(ZombieController& z) {
-        return z.transform().GetChild(0)->gameObject().GetComponent<WeaponHandler>();
+    static ZombieBodyEvents* Handler(ZombieController& z) {
+        return z.transform().GetChild(0)->gameObject().GetComponent<ZombieBodyEvents>();
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(ZombieBite, TheBiteEventTakesEnemyDamageWithinReach) {
     for (const Case c : {Case{0.5f, true}, Case{0.99f, true}, Case{1.1f, false}}) {
         ZombieController* z = BesideHim(0.0f);
         ASSERT_NE(z, nullptr);
-        WeaponHandler* handler = Handler(*z);
+        ZombieBodyEvents* handler = Handler(*z);
         ASSERT_NE(handler, nullptr);
         const platform::Vec3 at = soldier().transform().position();
         z->transform().setPosition({at.x + handler->distanceToAttack * c.reachFraction, at.y, 0.0f});

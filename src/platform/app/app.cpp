@@ -96,7 +96,7 @@ int App::Run() {
 
 std::optional<int> App::Start() {
     // A command that prints and exits (the game's, below) needs no display.
-    const bool command = !options_.checkLevel.empty() || options_.generate;
+    const bool command = !options_.checkLevel.empty() || options_.generate || !options_.dumpScene.empty();
     if (!command && !options_.headless && options_.screenshot.empty() && !DisplayAvailable())
         return Fail("no display found, so no window can be opened; --headless runs without one");
     const std::string dataDir = FindDataDir(options_.dataDir);

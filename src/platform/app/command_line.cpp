@@ -114,7 +114,8 @@ void Check(const CLI::App& app, const RawNumbers& raw, CommandLine& o) {
                                       {"--screenshot", &o.screenshot},
                                       {"--store", &o.store},
                                       {"--data", &o.dataDir},
-                                      {"--check-level", &o.checkLevel}}) {
+                                      {"--check-level", &o.checkLevel},
+                                      {"--dump-scene", &o.dumpScene}}) {
         if (given(name) && value->empty()) throw Refused{std::string(name) + " needs a name, not ''"};
     }
     if (!o.record.empty() && o.record == o.input)
@@ -159,9 +160,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--check-level", o.checkLevel,
                        "check that level scene NAME can be won, print the routes, exit 2 on a fault")
             ->type_name("NAME");
-    app.add_option("--generate", raw.generate, "print the scene of the level made from SEED, then exit")
-        ->type_name("SEED")
-        ->excludes(check);
+    auto* generate =
+        app.add_option("--generate", raw.generate, "print the scene of the level made from SEED, then exit")
+            ->type_name("SEED")
+            ->excludes(check);
+    app.add_option("--dump-scene", o.dumpScene,
+                   "print the objects scene NAME builds (its map's object descriptions, then one line an "
+                   "object), exit 2 on a fault")
+        ->type_name("NAME")
+        ->excludes(check)
+        ->excludes(generate);
+    app.add_flag("--watch", o.watch,
+                 "reload the level when its scene, map, tilesets or mission change on disk (in a window)");
     try {
         app.parse(argc, argv);
         Check(app, raw, o);

@@ -33,6 +33,8 @@ struct CommandLine {
     // Commands that print and exit instead of playing: the level scene to check, the seed of the level to
     // make.
     std::string checkLevel;
+    std::string dumpScene;  // --dump-scene NAME: print the built scene's objects and exit
+    bool watch = false;     // --watch: reload the level when its files change on disk
     std::optional<std::uint64_t> generate;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/scenes/data_error.hpp"
 #include "platform/scenes/scene_build.hpp"
+#include "platform/scenes/tiled_map.hpp"
 
 namespace platform {
 
@@ -34,7 +35,8 @@ struct Entry {
     std::vector<json> objects;  // object descriptions, placeholders still in
     Merge merge = Merge::none;
     Anchor anchor = Anchor::center;
-    std::string name;  // the blocks' base name
+    std::string name;   // the blocks' base name
+    std::string tiled;  // what a Tiled map calls it: a tile's "kind" or an object's class
 };
 
 // A block of cells one legend entry makes into one object (one cell, a run, or a rectangle).
@@ -42,30 +44,146 @@ struct Block {
     std::size_t row0, col0, row1, col1;  // inclusive; row0 is the top row
 };
 
+// What one legend entry makes one object (or one set of objects) of: a block of the drawing or an object
+// of a Tiled map.
+struct Piece {
+    std::size_t row, col;       // the top-left cell, for names
+    float w, h;                 // world units
+    float x, y;                 // the anchor
+    const TiledObject* object;  // null for a block of the drawing
+};
+
 class Expander {
   public:
     Expander(const LevelMap& map, const json& description, const std::string& sceneLabel,
              const std::vector<SharedLegend>& shared)
-        : map_(map), description_(description), scene_(sceneLabel), shared_(shared) {}
+        : map_(&map), description_(description), scene_(sceneLabel), shared_(shared) {}
+    Expander(const TiledMap& tiled, const json& description, const std::string& sceneLabel,
+             const std::vector<SharedLegend>& shared, std::vector<std::string>* origins)
+        : map_(&drawn_),
+          description_(description),
+          scene_(sceneLabel),
+          shared_(shared),
+          tiled_(&tiled),
+          origins_(origins) {
+        drawn_.label = tiled.label;
+    }
 
     json Run() {
-        ReadGeometry();
         ReadLegend();
         IndexLegend();
+        if (tiled_) DrawTiles();
+        ReadGeometry();
         CheckDrawing();
         json out = json::array();
-        used_.assign(map_.rows.size(), std::vector<bool>(width_, false));
+        used_.assign(map_->rows.size(), std::vector<bool>(width_, false));
+        if (tiled_) SortObjects();
         // Each character's cells in drawing order, found in one pass: the work grows with the drawing,
         // not with the drawing times the legend.
-        for (std::size_t r = 0; r < map_.rows.size(); ++r)
-            for (std::size_t c = 0; c < map_.rows[r].size(); ++c)
-                cells_[static_cast<unsigned char>(map_.rows[r][c]) & 0x7f].push_back({r, c});
+        for (std::size_t r = 0; r < map_->rows.size(); ++r)
+            for (std::size_t c = 0; c < map_->rows[r].size(); ++c)
+                cells_[static_cast<unsigned char>(map_->rows[r][c]) & 0x7f].push_back({r, c});
         for (const Entry& e : entries_)
             Place(e, out);
         return out;
     }
 
   private:
+    const Entry* ByTiledName(const std::string& name) const {
+        for (const Entry& e : entries_)
+            if (e.tiled == name) return &e;
+        return nullptr;
+    }
+
+    // The tiles' kinds become the legend's characters, so that the drawing is expanded (merged, named)
+    // exactly as one of characters.
+    void DrawTiles() {
+        std::vector<char> symbols;
+        for (std::size_t k = 0; k < tiled_->kinds.size(); ++k) {
+            const Entry* e = ByTiledName(tiled_->kinds[k]);
+            const TiledMap::Use& use = tiled_->firstUse[k];
+            if (!e)
+                throw DataError(tiled_->label, "", "",
+                                "layer '" + use.layer + "', tile (" + std::to_string(use.x) + ", " +
+                                    std::to_string(use.y) + "), field 'kind': '" +
+                                    QuoteText(tiled_->kinds[k], 60) + "' is no kind of tile in the legend '" +
+                                    tiled_->theme + "'" + OwnLegend());
+            symbols.push_back(e->symbol);
+        }
+        const auto w = static_cast<std::size_t>(tiled_->width);
+        drawn_.rows.assign(static_cast<std::size_t>(tiled_->height), std::string(w, ' '));
+        for (std::size_t i = 0; i < tiled_->cells.size(); ++i)
+            if (tiled_->cells[i] >= 0)
+                drawn_.rows[i / w][i % w] = symbols[static_cast<std::size_t>(tiled_->cells[i])];
+    }
+
+    std::string OwnLegend() const {
+        return description_.contains("legend") ? " or the scene's own legend (" + scene_ + ")" : "";
+    }
+
+    // Objects of a Tiled map, by entry, in the order a drawing of characters would give them (top row
+    // first, left to right), so that a converted map makes the same scene in the same order.
+    void SortObjects() {
+        for (const TiledObject& o : tiled_->objects) {
+            const Entry* e = ByTiledName(o.kind);
+            if (!e)
+                throw DataError(tiled_->label, "", "",
+                                o.Where() + ", field 'class': '" + QuoteText(o.kind, 60) +
+                                    "' is no class of object in the legend '" + tiled_->theme + "'" +
+                                    OwnLegend());
+            objectsOf_[static_cast<std::size_t>(e - entries_.data())].push_back(&o);
+        }
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            auto& list = objectsOf_[i];
+            std::vector<std::pair<std::pair<std::size_t, std::size_t>, const TiledObject*>> keyed;
+            for (const TiledObject* o : list)
+                keyed.push_back({CellOf(*o, entries_[i].anchor), o});
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t k = 0; k < list.size(); ++k)
+                list[k] = keyed[k].second;
+        }
+    }
+
+    // The anchor of a Tiled object in map pixels: a point is its own; a box's is at its bottom middle, its
+    // middle or its top middle, as the entry anchors.
+    static std::pair<double, double> AnchorOf(const TiledObject& o, Anchor anchor) {
+        if (o.point) return {o.x, o.y};
+        const double x = o.x + o.width * 0.5;
+        return {x, anchor == Anchor::bottom ? o.y + o.height
+                   : anchor == Anchor::top  ? o.y
+                                            : o.y + o.height * 0.5};
+    }
+
+    // (row, column) of the cell whose anchor the object's is.
+    std::pair<std::size_t, std::size_t> CellOf(const TiledObject& o, Anchor anchor) const {
+        const auto [px, py] = AnchorOf(o, anchor);
+        const double across = (o.point ? px : o.x) / tiled_->tileWidth;
+        const double down = (o.point ? py : o.y) / tiled_->tileHeight;
+        double row =
+            o.point && anchor == Anchor::bottom ? std::ceil(down - 1e-6) - 1.0 : std::floor(down + 1e-6);
+        if (o.point && anchor == Anchor::center) row = std::floor(down);
+        const double col = std::floor(o.point ? across : across + 1e-6);
+        const auto clamp = [](double v, int n) {
+            return static_cast<std::size_t>(std::clamp(v, 0.0, static_cast<double>(n - 1)));
+        };
+        return {clamp(row, tiled_->height), clamp(col, tiled_->width)};
+    }
+
+    Piece PieceOf(const TiledObject& o, const Entry& e) const {
+        const auto [px, py] = AnchorOf(o, e.anchor);
+        const auto [row, col] = CellOf(o, e.anchor);
+        const double tw = tiled_->tileWidth, th = tiled_->tileHeight, cell = tiled_->cell;
+        Piece p{row, col, cell_, cell_, 0.0f, 0.0f, &o};
+        if (!o.point) {
+            p.w = static_cast<float>(o.width / tw * cell);
+            p.h = static_cast<float>(o.height / th * cell);
+        }
+        p.x = originX_ + static_cast<float>(px / tw * cell);
+        p.y = originY_ + static_cast<float>((tiled_->height * th - py) / th * cell);
+        return p;
+    }
+
     // Faults of the map's geometry and of the scene's own legend name the scene's "map"; those of a
     // shared legend name its file.
     [[noreturn]] void LegendFault(const std::string& field, const std::string& message) const {
@@ -82,6 +200,18 @@ class Expander {
     }
 
     void ReadGeometry() {
+        if (tiled_) {
+            for (auto& [key, value] : description_.items())
+                if (key != "tiled" && key != "legend" && key != "comment")
+                    LegendFault(
+                        key,
+                        "not a key of a map drawn in Tiled (its map properties give cell, origin and theme)");
+            cell_ = tiled_->cell;
+            originX_ = tiled_->originX;
+            originY_ = tiled_->originY;
+            width_ = static_cast<std::size_t>(tiled_->width);
+            return;
+        }
         for (auto& [key, value] : description_.items())
             if (key != "file" && key != "rows" && key != "cell" && key != "origin" && key != "legend" &&
                 key != "legends" && key != "comment")
@@ -96,7 +226,7 @@ class Expander {
             originY_ = Number(o[1], "origin");
         }
         width_ = 0;
-        for (const auto& r : map_.rows)
+        for (const auto& r : map_->rows)
             width_ = std::max(width_, r.size());
     }
 
@@ -168,6 +298,10 @@ class Expander {
                     e.anchor = Anchor::top;
                 else
                     LegendFault(f, "expected \"center\", \"bottom\" or \"top\"");
+            } else if (k == "tiled") {
+                if (!v.is_string() || v.get<std::string>().empty())
+                    LegendFault(f, "expected a kind's or a class's name");
+                e.tiled = v.get<std::string>();
             } else if (k == "name") {
                 if (!v.is_string() || v.get<std::string>().empty()) LegendFault(f, "expected a name");
                 e.name = v.get<std::string>();
@@ -191,23 +325,23 @@ class Expander {
     }
 
     void CheckDrawing() const {
-        for (std::size_t r = 0; r < map_.rows.size(); ++r)
-            for (std::size_t c = 0; c < map_.rows[r].size(); ++c) {
-                const char ch = map_.rows[r][c];
+        for (std::size_t r = 0; r < map_->rows.size(); ++r)
+            for (std::size_t c = 0; c < map_->rows[r].size(); ++c) {
+                const char ch = map_->rows[r][c];
                 if (ch == ' ' || ch == '.') continue;
                 if (!Find(ch))
-                    throw DataError(map_.label, "", "",
+                    throw DataError(map_->label, "", "",
                                     Where(r, c) + ": " + Quoted(ch) + " is not in the legend of " + scene_);
             }
     }
 
-    char At(std::size_t r, std::size_t c) const { return c < map_.rows[r].size() ? map_.rows[r][c] : ' '; }
+    char At(std::size_t r, std::size_t c) const { return c < map_->rows[r].size() ? map_->rows[r][c] : ' '; }
 
     bool Free(std::size_t r, std::size_t c, char ch) const { return At(r, c) == ch && !used_[r][c]; }
 
     std::vector<Block> Blocks(const Entry& e) {
         std::vector<Block> blocks;
-        const std::size_t rows = map_.rows.size();
+        const std::size_t rows = map_->rows.size();
         for (const auto& [r, c] : cells_[static_cast<unsigned char>(e.symbol) & 0x7f]) {
             if (!Free(r, c, e.symbol)) continue;
             Block b{r, c, r, c};
@@ -235,7 +369,7 @@ class Expander {
     }
 
     // "@width", "@height", optionally followed by one of +N, -N, *N (world units).
-    json Substitute(const json& v, float w, float h, const Block& b) const {
+    json Substitute(const json& v, float w, float h, const Piece& b) const {
         if (v.is_string()) {
             const std::string s = v.get<std::string>();
             if (s.empty() || s[0] != '@') return v;
@@ -256,9 +390,8 @@ class Expander {
             char* end = nullptr;
             const double n = std::strtod(operand.c_str(), &end);
             if ((op != '+' && op != '-' && op != '*') || operand.empty() || *end != '\0' || !std::isfinite(n))
-                throw DataError(map_.label, "", "",
-                                Where(b.row0, b.col0) + ": " + Quoted(At(b.row0, b.col0)) + ": \"" + s +
-                                    "\" is not @width or @height with +N, -N or *N");
+                throw DataError(map_->label, "", "",
+                                PieceWhere(b) + ": \"" + s + "\" is not @width or @height with +N, -N or *N");
             const double r = op == '+' ? base + n : op == '-' ? base - n : base * n;
             return static_cast<float>(r);
         }
@@ -271,21 +404,20 @@ class Expander {
         return v;
     }
 
+    // "row 3, column 7" of a drawing; "tile (6, 2)" of a Tiled map, as Tiled counts them.
+    std::string CellWhere(std::size_t row, std::size_t col) const {
+        if (tiled_) return "tile (" + std::to_string(col) + ", " + std::to_string(row) + ")";
+        return Where(row, col);
+    }
+    std::string PieceWhere(const Piece& p) const {
+        if (p.object) return p.object->Where();
+        return CellWhere(p.row, p.col) + ": " + Quoted(At(p.row, p.col));
+    }
+
     void Place(const Entry& e, json& out) {
-        const std::vector<Block> blocks = Blocks(e);
-        const std::size_t rows = map_.rows.size();
-        // Refused before a single object is made of it.
-        if (out.size() + blocks.size() * e.objects.size() > kBuildObjectLimit) {
-            const std::size_t room =
-                (kBuildObjectLimit - std::min(out.size(), kBuildObjectLimit)) / e.objects.size();
-            const Block& past = blocks[std::min(room, blocks.size() - 1)];
-            throw DataError(map_.label, "", "",
-                            Where(past.row0, past.col0) + ": " + Quoted(e.symbol) +
-                                ": the drawing makes more than " + std::to_string(kBuildObjectLimit) +
-                                " objects");
-        }
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            const Block& b = blocks[i];
+        const std::size_t rows = map_->rows.size();
+        std::vector<Piece> pieces;
+        for (const Block& b : Blocks(e)) {
             const float w = static_cast<float>(b.col1 - b.col0 + 1) * cell_;
             const float h = static_cast<float>(b.row1 - b.row0 + 1) * cell_;
             const float x = originX_ + static_cast<float>(b.col0) * cell_ + w * 0.5f;
@@ -293,8 +425,24 @@ class Expander {
             const float y = e.anchor == Anchor::bottom ? bottom
                             : e.anchor == Anchor::top  ? bottom + h
                                                        : bottom + h * 0.5f;
+            pieces.push_back({b.row0, b.col0, w, h, x, y, nullptr});
+        }
+        if (tiled_)
+            for (const TiledObject* o : objectsOf_[static_cast<std::size_t>(&e - entries_.data())])
+                pieces.push_back(PieceOf(*o, e));
+        // Refused before a single object is made of it.
+        if (out.size() + pieces.size() * e.objects.size() > kBuildObjectLimit) {
+            const std::size_t room =
+                (kBuildObjectLimit - std::min(out.size(), kBuildObjectLimit)) / e.objects.size();
+            const Piece& past = pieces[std::min(room, pieces.size() - 1)];
+            throw DataError(map_->label, "", "",
+                            PieceWhere(past) + ": the drawing makes more than " +
+                                std::to_string(kBuildObjectLimit) + " objects");
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& b = pieces[i];
             for (std::size_t k = 0; k < e.objects.size(); ++k) {
-                json o = Substitute(e.objects[k], w, h, b);
+                json o = Substitute(e.objects[k], b.w, b.h, b);
                 float dx = 0.0f, dy = 0.0f, dz = 0.0f;
                 if (o.contains("position")) {
                     const json& p = o["position"];
@@ -305,7 +453,7 @@ class Expander {
                     dy = Number(p[1], "legend." + std::string(1, e.symbol) + ".position");
                     if (p.size() == 3) dz = Number(p[2], "legend." + std::string(1, e.symbol) + ".position");
                 }
-                o["position"] = json::array({x + dx, y + dy, dz});
+                o["position"] = json::array({b.x + dx, b.y + dy, dz});
                 std::string name =
                     !e.name.empty()                                       ? e.name
                     : o.contains("name") && o["name"].is_string()         ? o["name"].get<std::string>()
@@ -313,20 +461,34 @@ class Expander {
                                                                           : "Map " + Quoted(e.symbol);
                 if (e.objects.size() > 1 && e.name.empty() && !o.contains("name"))
                     name += " " + std::to_string(k + 1);
-                // Several blocks of one character are told apart by where they are drawn.
-                if (blocks.size() > 1)
-                    name += " (" + std::to_string(b.row0 + 1) + ":" + std::to_string(b.col0 + 1) + ")";
+                // Several blocks of one character are told apart by where they are drawn; an object
+                // named in Tiled keeps its name.
+                if (b.object && !b.object->name.empty())
+                    name = b.object->name;
+                else if (pieces.size() > 1)
+                    name += " (" + std::to_string(b.row + 1) + ":" + std::to_string(b.col + 1) + ")";
                 o["name"] = name;
-                if (o.contains("id") && blocks.size() > 1)
-                    throw DataError(map_.label, "", "",
-                                    Where(blocks[1].row0, blocks[1].col0) + ": " + Quoted(e.symbol) +
-                                        " carries an id, so it may be drawn only once");
+                if (o.contains("id") && pieces.size() > 1)
+                    throw DataError(map_->label, "", "",
+                                    PieceWhere(pieces[1]) + " carries an id, so it may be drawn only once");
+                if (b.object && !b.object->overrides.empty()) {
+                    if (!o.contains("template"))
+                        throw DataError(
+                            map_->label, "", "",
+                            PieceWhere(b) + ": its class makes no template copy, so it takes no properties");
+                    json& overrides = o["override"];
+                    for (auto& [component, fields] : b.object->overrides.items())
+                        for (auto& [field, value] : fields.items())
+                            overrides[component][field] = value;
+                }
+                if (origins_) origins_->push_back(b.object ? b.object->Where() : std::string());
                 out.push_back(std::move(o));
             }
         }
     }
 
-    const LevelMap& map_;
+    const LevelMap* map_;
+    LevelMap drawn_;  // a Tiled map's tiles as characters
     const json& description_;
     std::string scene_;
     float cell_ = 1.0f;
@@ -338,6 +500,9 @@ class Expander {
     std::array<int, 128> bySymbol_{};                                          // index into entries_, or -1
     std::array<std::vector<std::pair<std::size_t, std::size_t>>, 128> cells_;  // (row, column) of each
     std::vector<std::vector<bool>> used_;
+    const TiledMap* tiled_ = nullptr;
+    std::vector<std::string>* origins_ = nullptr;
+    std::array<std::vector<const TiledObject*>, 128> objectsOf_;  // by entry
 };
 
 }  // namespace
@@ -388,6 +553,11 @@ LevelMap ReadLevelMap(const std::string& text, const std::string& label) {
 json ExpandLevelMap(const LevelMap& map, const json& description, const std::string& sceneLabel,
                     const std::vector<SharedLegend>& shared) {
     return Expander(map, description, sceneLabel, shared).Run();
+}
+
+json ExpandTiledMap(const TiledMap& map, const json& description, const std::string& sceneLabel,
+                    const std::vector<SharedLegend>& shared, std::vector<std::string>* origins) {
+    return Expander(map, description, sceneLabel, shared, origins).Run();
 }
 
 }  // namespace platform

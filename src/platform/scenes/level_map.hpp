@@ -6,6 +6,8 @@
 
 namespace platform {
 
+struct TiledMap;
+
 // A level drawn as rows of characters. The legend (in the scene file) says what each character makes;
 // expansion turns the drawing into ordinary object descriptions, which the scene loader then builds as if
 // they had been written out by hand.
@@ -33,5 +35,14 @@ struct SharedLegend {
 // The entries of `shared` come first, in order; the scene's own "legend" replaces their characters.
 nlohmann::json ExpandLevelMap(const LevelMap& map, const nlohmann::json& description,
                               const std::string& sceneLabel, const std::vector<SharedLegend>& shared = {});
+
+// Expands a level drawn in Tiled the same way: each tile's kind and each object's class is the legend
+// entry whose "tiled" names it, so that a map converted from a drawing of characters makes the same objects
+// in the same order. `description` is the scene's "map" object ("tiled", and the scene's own "legend");
+// cell, origin and theme come from the map. `origins`, when given, receives for each object made the place
+// of the Tiled object it comes from (empty for tiles), so that a fault in its properties names it.
+nlohmann::json ExpandTiledMap(const TiledMap& map, const nlohmann::json& description,
+                              const std::string& sceneLabel, const std::vector<SharedLegend>& shared,
+                              std::vector<std::string>* origins = nullptr);
 
 }  // namespace platform
