@@ -82,6 +82,7 @@ platform::GameHooks MakeGameHooks() {
         const Autoplay* p = player->get();
         return p && p->finished();
     };
+    hooks.watchKeepsTag = "Player";
     hooks.command = [](const platform::CommandLine& options,
                        const std::string& dataDir) -> std::optional<int> {
         if (options.generate) {

@@ -1,6 +1,7 @@
 #include "platform/app/app.hpp"
 
 #include "platform/app/run_files.hpp"
+#include "platform/app/scene_watch.hpp"
 #include "platform/app/shared_data.hpp"
 #include "platform/app/standard_systems.hpp"
 
@@ -180,6 +181,10 @@ std::optional<int> App::Start() {
     if (hooks_.checkLaunch)
         if (auto refused = hooks_.checkLaunch(world, options_)) return Fail(*refused);
     if (options_.autoplay && hooks_.installAutoplay) hooks_.installAutoplay(world);
+    if (options_.watch) {
+        watch_ = std::make_unique<SceneWatch>(world.dataDir(), world.sceneName());
+        watchedScene_ = world.sceneName();
+    }
 
     RenderSystem& render = RenderSystem::Of(world);
     if (options_.windowWidth > 0) render.setOutputSize(options_.windowWidth, options_.windowHeight);
@@ -296,9 +301,11 @@ std::optional<int> App::StartFixedFrames() {
 bool App::FixedFrame() {
     World& world = *world_;
     if (frames_ >= frameLimit_ || world.quitRequested()) return false;
+    WatchFiles(static_cast<double>(frames_) * kFixedFrame);
     world.Step(kFixedFrame);
     ++frames_;
-    if (world.lastLoadError()) {
+    // Watching, a refused load is shown on screen and the game plays on.
+    if (world.lastLoadError() && !watch_) {
         status_ = Fail(world.lastLoadError()->what());
         return false;
     }
@@ -377,11 +384,29 @@ bool App::WindowFrame() {
     const double delta = std::min(elapsed, kLongestFrame);
     state.last = now;
     if (measure_ && frames_ > 0) measure_(world, elapsed);
+    WatchFiles(static_cast<double>(now) / state.ticksPerSecond);
     // A refused scene was logged by the world; the player stays in the scene that works. The world
     // steps its physics in fixed steps whatever the frame time is.
     world.Step(static_cast<float>(delta));
     ++frames_;
     return !(options_.autoplay && hooks_.finished && hooks_.finished(world));
+}
+
+void App::WatchFiles(double now) {
+    if (!watch_) return;
+    World& world = *world_;
+    // The player may have gone on to another scene: its files are the ones to watch then.
+    if (world.sceneName() != watchedScene_) {
+        watch_ = std::make_unique<SceneWatch>(world.dataDir(), world.sceneName());
+        watchedScene_ = world.sceneName();
+    }
+    if (!watch_->Changed(now)) return;
+    if (auto error = ReloadWatchedScene(world, world.sceneName(), hooks_.watchKeepsTag)) {
+        Log::Error(std::string("--watch: ") + error->what());
+    } else {
+        Log::Info("--watch: reloaded " + world.sceneName());
+        if (world.trace().enabled()) world.trace().Emit("scene_reloaded", {{"scene", world.sceneName()}});
+    }
 }
 
 void App::WaitForNextFrame() {

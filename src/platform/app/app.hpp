@@ -34,11 +34,15 @@ struct GameHooks {
     // A command of the game's that prints and exits instead of playing (--check-level, --generate): its
     // exit status, or nothing to play on. Called once the data folder is known, before any world.
     std::function<std::optional<int>(const CommandLine&, const std::string& dataDir)> command;
+    // --watch: the tag of the object (the soldier) that a reload puts back where it was, with the camera.
+    std::string watchKeepsTag;
 };
 
 // The run, window or headless: the command line, the world, the trace. It goes in three steps, so that a
 // browser, which wants one call a frame, drives the same run as the native loop (RunFrameLoop, in
 // platform/app/frame_loop.hpp): Start, then Frame until it says the run is over, then Finish.
+class SceneWatch;
+
 class App {
   public:
     App(CommandLine options, GameHooks hooks);
@@ -99,6 +103,10 @@ class App {
     bool over_ = false;
     int status_ = -1;  // an exit status once a frame failed
     std::unique_ptr<WindowState> window_;
+    // --watch: the running scene's files; a change reloads the scene before the next frame.
+    std::unique_ptr<SceneWatch> watch_;
+    std::string watchedScene_;
+    void WatchFiles(double now);
 };
 
 // Finds the data folder: --data, else $EVAC_DATA_DIR, else the installed ../share/evac/data beside the
