@@ -160,8 +160,7 @@ def class_properties(data, entry):
     return props
 
 
-def main():
-    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data")
+def write(data):
     tiles_dir = os.path.join(data, "maps", "tiles")
     os.makedirs(tiles_dir, exist_ok=True)
     classes = {}
@@ -209,6 +208,10 @@ def main():
     with open(os.path.join(data, "evac.tiled-project"), "w") as f:
         json.dump(project, f, indent=1)
         f.write("\n")
+
+
+def main():
+    write(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data"))
 
 
 if __name__ == "__main__":
