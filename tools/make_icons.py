@@ -4,9 +4,10 @@ writes it in the usual hicolor sizes, plus the copy the game's window shows.
 
 Python 3 standard library only; the output is the same on every run.
 
-    python3 tools/make_icons.py
+    python3 tools/make_icons.py [ROOT]
 
-Writes packaging/icons/hicolor/SIZExSIZE/apps/evac.png and data/icon.png.
+Writes ROOT/packaging/icons/hicolor/SIZExSIZE/apps/evac.png and ROOT/data/icon.png (ROOT: the repository
+beside this tool).
 """
 import os
 import sys
@@ -70,7 +71,8 @@ def scaled(pic, size):
 
 
 def main():
-    root = os.path.join(HERE, "..")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
+    os.makedirs(os.path.join(root, "data"), exist_ok=True)
     icon = base_icon()
     for size in SIZES:
         folder = os.path.join(root, "packaging", "icons", "hicolor", f"{size}x{size}", "apps")

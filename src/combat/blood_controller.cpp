@@ -1,7 +1,6 @@
 #include "combat/blood_controller.hpp"
 
-#include "combat/pool_object.hpp"
-#include "game/scene_controller.hpp"
+#include "combat/pooled.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
@@ -23,22 +22,6 @@ void BloodController::OnActivate() {
 }
 
 void BloodController::Destroy() {
-    SceneController& level = SceneController::Of(world());
-    PoolObject* pool = nullptr;
-    switch (effectType) {
-        case BloodType::type1:
-            pool = level.bloodPool1.get();
-            break;
-        case BloodType::type2:
-            pool = level.bloodPool2.get();
-            break;
-        case BloodType::explode1:
-            pool = level.explodePool1.get();
-            break;
-        case BloodType::explode2:
-            pool = level.explodePool2.get();
-            break;
-    }
-    if (pool) pool->TakeBack(&gameObject());
+    Pooled::Return(gameObject());
     gameObject().SetActive(false);
 }

@@ -21,7 +21,6 @@ class BloodController : public platform::Component {
 
     void OnCreate() override;
     void OnActivate() override;
-    // Back to the pool of `effectType` (deactivating the item); an item of any other type is only
-    // deactivated.
+    // Back to the pool that made it (Pooled), deactivated; an item no pool made is only deactivated.
     void Destroy();
 };

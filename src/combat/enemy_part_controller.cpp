@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "combat/pool_object.hpp"
-#include "game/scene_controller.hpp"
+#include "combat/pooled.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -87,22 +86,7 @@ void EnemyPartController::ResumeParts() {
 }
 
 void EnemyPartController::DestroyMe() {
-    SceneController& level = SceneController::Of(world());
-    PoolObject* pool = nullptr;
-    switch (effectType) {
-        case PartType::enemy:
-            pool = level.enemyPartsPool.get();
-            break;
-        case PartType::block:
-            pool = level.blockPartsPool.get();
-            break;
-        case PartType::fire:
-            pool = level.firePilePartsPool.get();
-            break;
-        case PartType::trap:
-            break;
-    }
-    if (pool) pool->TakeBack(&gameObject());
+    Pooled::Return(gameObject());
     ResumeParts();
     gameObject().SetActive(false);
 }

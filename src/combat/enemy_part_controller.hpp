@@ -18,7 +18,7 @@ class EnemyPartController : public platform::Component {
   public:
     enum class PartType : int { enemy = 0, block = 1, fire = 2, trap = 3 };
 
-    PartType effectType = PartType::enemy;  // which pool the group returns to
+    PartType effectType = PartType::enemy;  // what the group is (it returns to the pool that made it)
 
     // Room for a group's pieces as the level is made: a group that wakes for the first time mid-level
     // (a trap's pieces) collects them without taking storage.

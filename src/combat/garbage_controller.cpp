@@ -1,7 +1,6 @@
 #include "combat/garbage_controller.hpp"
 
-#include "combat/pool_object.hpp"
-#include "game/scene_controller.hpp"
+#include "combat/pooled.hpp"
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -55,7 +54,7 @@ void GarbageController::DestroyMe() {
         Invoke("DestroyMe", 2.0f);
         return;
     }
-    if (PoolObject* pool = SceneController::Of(world()).garbagePool.get()) pool->TakeBack(&gameObject());
+    Pooled::Return(gameObject());
     metHelicopter_ = false;
     gameObject().SetActive(false);
 }

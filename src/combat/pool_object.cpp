@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/pooled.hpp"
 #include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/trace.hpp"
 #include "platform/core/world.hpp"
@@ -21,7 +23,9 @@ platform::GameObject* PoolObject::MakeCopy() {
     // copies a scene asks for never changes what a seeded run draws.
     platform::GameObject* copy =
         world().InstantiateDormant(objectPrefab, transform().position(), &transform());
-    if (copy) ++made_;
+    if (!copy) return nullptr;
+    ++made_;
+    copy->AddComponent<Pooled>()->pool = this;
     return copy;
 }
 

@@ -30,16 +30,7 @@ EVAC_DESCRIBE(ProjectileController) {
 namespace {
 
 int DamageOfWeaponInHand(platform::World& world) {
-    const ResourcesController& resources = ResourcesController::Of(world);
-    switch (LevelState::Of(world).weaponInHand) {
-        case WeaponType::rifle:
-            return resources.playerDamageRifleAuto;
-        case WeaponType::shotgun:
-            return resources.playerDamageShotgun;
-        case WeaponType::pistol:
-            break;
-    }
-    return resources.playerDamagePistol;
+    return ResourcesController::Of(world).Weapon(LevelState::Of(world).weaponInHand).damage;
 }
 
 // The level's effect sounds go out through the in-level sound manager.

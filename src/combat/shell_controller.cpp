@@ -1,6 +1,6 @@
 #include "combat/shell_controller.hpp"
 
-#include "combat/pool_object.hpp"
+#include "combat/pooled.hpp"
 #include "game/scene_controller.hpp"
 #include "game/soldier.hpp"
 #include "platform/animation/animator.hpp"
@@ -31,17 +31,7 @@ void ShellController::OnActivate() {
 }
 
 void ShellController::DestroyMe() {
-    SceneController& level = SceneController::Of(world());
-    PoolObject* pool = nullptr;
-    switch (shellType) {
-        case ShellType::shotgun:
-            pool = level.playerShellShotgunPool.get();
-            break;
-        case ShellType::rifle:
-            pool = level.playerShellPistolPool.get();
-            break;
-    }
-    if (pool) pool->TakeBack(&gameObject());
+    Pooled::Return(gameObject());
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
     if (rigidBody) rigidBody->setVelocity({0.0f, 0.0f});

@@ -22,6 +22,6 @@ class ShellController : public ShotEffectController {
     // Schedules DestroyMe, fires "Shot", pushes (x, 1) * speed once with x = -deviation while the soldier
     // faces right (horizontal scale above 0) and +deviation otherwise.
     void OnActivate() override;
-    // Back to the pool of `shellType`, detached, inactive and at rest.
+    // Back to the pool that made it (Pooled), detached, inactive and at rest.
     void DestroyMe() override;
 };

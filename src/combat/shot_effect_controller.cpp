@@ -1,7 +1,6 @@
 #include "combat/shot_effect_controller.hpp"
 
-#include "combat/pool_object.hpp"
-#include "game/scene_controller.hpp"
+#include "combat/pooled.hpp"
 #include "platform/animation/animation_clip.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/describe.hpp"
@@ -27,7 +26,7 @@ void ShotEffectController::OnActivate() {
 }
 
 void ShotEffectController::DestroyMe() {
-    if (PoolObject* pool = SceneController::Of(world()).playerFlamePool.get()) pool->TakeBack(&gameObject());
+    Pooled::Return(gameObject());
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
 }

@@ -7,7 +7,7 @@ class Animator;
 class AnimationClip;
 }  // namespace platform
 
-// The pooled muzzle flame: shows for the length of its clip, then returns to the level's flame pool.
+// The pooled muzzle flame: shows for the length of its clip, then returns to the pool that made it.
 // A subclass may replace each of the three steps.
 class ShotEffectController : public platform::Component {
   public:
@@ -21,6 +21,6 @@ class ShotEffectController : public platform::Component {
     void OnCreate() override;
     // Schedules DestroyMe, keeps only the sign of the horizontal scale, fires "Shot".
     void OnActivate() override;
-    // Back to the flame pool, detached from the weapon it followed, inactive.
+    // Back to the pool that made it, detached from the weapon it followed, inactive.
     virtual void DestroyMe();
 };

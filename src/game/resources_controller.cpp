@@ -81,15 +81,20 @@ void ResourcesController::OnCreate() {
         world().KeepAcrossLoads(&gameObject());
 }
 
-ResourcesController::Clip ResourcesController::GetShotSound() const {
-    switch (LevelState::Of(world()).weaponInHand) {
+ResourcesController::WeaponRow ResourcesController::Weapon(WeaponType weapon) const {
+    switch (weapon) {
         case WeaponType::rifle:
-            return shotRifle;
+            return {playerDamageRifleAuto, ammoRifle, shotRifle};
         case WeaponType::shotgun:
-            return shotShotgun;
-        default:
-            return shotPistol;
+            return {playerDamageShotgun, ammoShotgun, shotShotgun};
+        case WeaponType::pistol:
+            break;
     }
+    return {playerDamagePistol, ammoPistol, shotPistol};
+}
+
+ResourcesController::Clip ResourcesController::GetShotSound() const {
+    return Weapon(LevelState::Of(world()).weaponInHand).shot;
 }
 
 ResourcesController::Clip ResourcesController::GetEnemyDeathSound() {

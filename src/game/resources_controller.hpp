@@ -4,6 +4,7 @@
 #include "platform/core/one_per_world.hpp"
 
 #include "game/entity_type.hpp"
+#include "game/weapon_type.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/core/component.hpp"
 #include "platform/render/sprite.hpp"
@@ -59,6 +60,16 @@ class ResourcesController : public platform::Component {
         return platform::OnePerWorld<ResourcesController>::In(world).registered();
     }
 
+    // What belongs to one weapon: the damage of its bullets, the picture of its ammunition, the sound of
+    // its shot. Every weapon-dependent lookup reads this row.
+    struct WeaponRow {
+        int damage = 0;
+        const platform::Sprite* ammoPicture = nullptr;
+        Clip shot = nullptr;
+    };
+    // The row of a weapon (an unknown value reads as the pistol).
+    WeaponRow Weapon(WeaponType weapon) const;
+    // The shot sound of the weapon in hand.
     Clip GetShotSound() const;
     // Random picks; an empty list gives no clip (null) or the empty text, with an error line.
     Clip GetEnemyDeathSound();

@@ -19,6 +19,10 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("patience", &Autoplay::patience);
     c.field("jumpLead", &Autoplay::jumpLead);
     c.field("jumpLeadWide", &Autoplay::jumpLeadWide);
+    c.field("edgeLead", &Autoplay::edgeLead);
+    c.field("dropRoom", &Autoplay::dropRoom);
+    c.field("edgeRoom", &Autoplay::edgeRoom);
+    c.field("keepAwaySeconds", &Autoplay::keepAwaySeconds);
     c.field("jumpSpan", &Autoplay::jumpSpan);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
@@ -65,7 +69,9 @@ void Autoplay::Report() {
                             {"y", me.y},
                             {"zombies", eyes_.zombiesSeen()},
                             {"nearest_x", nearest.x},
-                            {"nearest_y", nearest.y}});
+                            {"nearest_y", nearest.y},
+                            {"goal_x", behaviours_.goal().x},
+                            {"goal_y", behaviours_.goal().y}});
 }
 
 void Autoplay::Decide() {

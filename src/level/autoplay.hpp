@@ -26,6 +26,10 @@ class Autoplay : public platform::Component {
     float standOff = 7.0f;         // metres short of the helicopter to wait for the last kills
     float patience = 4.0f;         // seconds to wait for zombies on another floor to come down
     float jumpLead = 0.9f;         // metres before a narrow hazard's near edge to take off...
+    float edgeLead = 0.25f;        // metres before a roof's end to jump off it over a pit below...
+    float dropRoom = 1.2f;         // ...unless the pit begins this far past the end: then he drops short
+    float keepAwaySeconds = 1.0f;  // seconds he keeps the way he chose to keep away from zombies, dry
+    float edgeRoom = 0.4f;         // metres to a pit's edge within which he turns only after a step back
     float jumpLeadWide = 0.45f;    // ...and before a wide one (a pit, a trap's slab)...
     float jumpSpan = 2.3f;         // ...the lead plus the width jumped staying within this, in metres
     float hazardHalfWidth = 0.4f;  // metres: half the width jumped over for a mine or a fire

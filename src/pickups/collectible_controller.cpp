@@ -79,21 +79,8 @@ void CollectibleController::OnLateFrame() {
 }
 
 void CollectibleController::CheckWeaponType() {
-    const ResourcesController& res = ResourcesController::Of(world());
-    const platform::Sprite* picture = nullptr;
-    switch (LevelState::Of(world()).spawnWeaponType) {
-        case WeaponType::pistol:
-            picture = res.ammoPistol;
-            break;
-        case WeaponType::shotgun:
-            picture = res.ammoShotgun;
-            break;
-        case WeaponType::rifle:
-            picture = res.ammoRifle;
-            break;
-        default:
-            return;
-    }
+    const platform::Sprite* picture =
+        ResourcesController::Of(world()).Weapon(LevelState::Of(world()).spawnWeaponType).ammoPicture;
     weaponKind = LevelState::Of(world()).spawnWeaponType;
     if (platform::SpriteRenderer* r = render.get()) r->sprite = picture;
 }

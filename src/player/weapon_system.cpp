@@ -169,32 +169,11 @@ void WeaponSystem::DeletePlayerType(WeaponType weapon, int /*ammoCount*/) {
 
 void WeaponSystem::SetImageAmmoUI(platform::Image* image) {
     if (!image) return;
-    const ResourcesController& res = ResourcesController::Of(image->world());
-    switch (LevelState::Of(image->world()).weaponInHand) {
-        case WeaponType::pistol:
-            image->sprite = res.ammoPistol;
-            break;
-        case WeaponType::shotgun:
-            image->sprite = res.ammoShotgun;
-            break;
-        case WeaponType::rifle:
-            image->sprite = res.ammoRifle;
-            break;
-    }
+    platform::World& w = image->world();
+    image->sprite = ResourcesController::Of(w).Weapon(LevelState::Of(w).weaponInHand).ammoPicture;
 }
 
 void WeaponSystem::SetImageAmmoUI(platform::SpriteRenderer* sprite, WeaponType weapon) {
     if (!sprite) return;
-    const ResourcesController& res = ResourcesController::Of(sprite->world());
-    switch (weapon) {
-        case WeaponType::pistol:
-            sprite->sprite = res.ammoPistol;
-            break;
-        case WeaponType::shotgun:
-            sprite->sprite = res.ammoShotgun;
-            break;
-        case WeaponType::rifle:
-            sprite->sprite = res.ammoRifle;
-            break;
-    }
+    sprite->sprite = ResourcesController::Of(sprite->world()).Weapon(weapon).ammoPicture;
 }

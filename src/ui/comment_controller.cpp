@@ -2,6 +2,7 @@
 
 #include "platform/core/describe.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 
@@ -22,5 +23,6 @@ void CommentController::DestroyMe() {
 }
 
 void CommentController::SaySomething() {
-    StartRoutine("Comment");
+    // The routine it was to start was never written: the same line a call by that name would log.
+    platform::Log::Error("unknown operation 'Comment' on CommentController");
 }

@@ -20,7 +20,7 @@ class CommentController : public platform::Component {
     DestroyHandler destroyHandler;  // never raised here; kept for subscribers
 
     void DestroyMe();
-    // Starts the routine "Comment", which this class does not have: an error line and nothing else.
+    // Was to start a routine "Comment" that this class never had: an error line and nothing else.
     void SaySomething();
 
     void OnActivate() override;

@@ -8,6 +8,7 @@
 EVAC_DESCRIBE(DesktopHabits) {
     c.field("pauseMenuClass", &DesktopHabits::pauseMenuClass);
     c.field("pauseOperation", &DesktopHabits::pauseOperation);
+    c.field("resumeOperation", &DesktopHabits::resumeOperation);
 }
 
 void DesktopHabits::OnCreate() {
@@ -19,8 +20,14 @@ void DesktopHabits::OnFrame() {
     platform::World& w = world();
     const platform::Input& input = platform::Input::Of(w);
     const bool escape = input.GetKeyDown(platform::Key::escape) && !platform::UiSystem::Of(w).escapeTaken();
-    if (!input.GetKeyDown(platform::Key::p) && !escape && !input.focusLost()) return;
-    if (w.time().timeScale == 0.0f) return;  // already paused
+    const bool key = input.GetKeyDown(platform::Key::p);
+    if (!key && !escape && !input.focusLost()) return;
     platform::Component* menu = menus::FindNamed(w, pauseMenuClass);
-    if (menu && menu->isActiveAndEnabled()) menu->CallOperation(pauseOperation);
+    if (!menu || !menu->isActiveAndEnabled()) return;
+    // Already paused: the pause key is a switch (Escape is the menu's own Continue already).
+    if (w.time().timeScale == 0.0f) {
+        if (key) menu->CallOperation(resumeOperation);
+        return;
+    }
+    menu->CallOperation(pauseOperation);
 }

@@ -2,14 +2,18 @@
 
 #include "game/scene_controller.hpp"
 #include "platform/core/describe.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_system.hpp"
 
 EVAC_DESCRIBE(PopUpMenu) {
     c.base<MenuInGame>();
     c.field("popUpMenuCanvas", &PopUpMenu::popUpMenuCanvas);
     c.op("Pause", &PopUpMenu::Pause);
     c.op("Continue", &PopUpMenu::Continue);
+    c.op("ResumeFromKey", &PopUpMenu::ResumeFromKey);
 }
 
 void PopUpMenu::Pause() {
@@ -25,4 +29,12 @@ void PopUpMenu::Continue() {
     world().time().timeScale = 1.0f;
     if (platform::Canvas* canvas = popUpMenuCanvas.get()) canvas->Show(false);
     if (world().trace().enabled()) world().trace().Emit("pause", {{"paused", false}});
+}
+
+void PopUpMenu::ResumeFromKey() {
+    const platform::Canvas* canvas = popUpMenuCanvas.get();
+    if (!canvas || !canvas->shown()) return;
+    const platform::GameObject* focus = platform::UiSystem::Of(world()).focused();
+    if (!focus || !focus->transform().IsChildOf(canvas->gameObject().transform())) return;
+    Continue();
 }

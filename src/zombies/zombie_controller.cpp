@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "combat/pool_object.hpp"
+#include "combat/blood_on_hit.hpp"
 #include "combat/projectile_controller.hpp"
 #include "game/mission.hpp"
 #include "game/missions_manager.hpp"
@@ -322,14 +322,7 @@ void ZombieController::TakeDamage(int damage, Vec2 velocity, Vec2 pos) {
     } else if (auto* anim = bodyAnimator.get()) {
         anim->SetTrigger(animationSettings.hitId);
     }
-    SceneController& level = SceneController::Of(world());
-    PoolObject* bloodPool = health >= 1 ? level.bloodPool1.get() : level.bloodPool2.get();
-    if (bloodPool) {
-        if (platform::GameObject* effect = bloodPool->getPoolItem()) {
-            effect->transform().setPosition(Vec3(pos));
-            effect->transform().setLocalScale({velocity.x < 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
-        }
-    }
+    SpillBlood(world(), health, velocity, pos);
     PlaySound(ResourcesController::Of(world()).GetEnemyDeathSound());
 }
 
@@ -381,19 +374,8 @@ void ZombieController::OnTriggerEnter(platform::Collider& other) {
     if (auto* bullet = o.GetComponent<ProjectileController>();
         bullet && bullet->currentShooter == Shooter::Player && IsClimbing()) {
         SetIsClimbing(false);
-        const ResourcesController& res = ResourcesController::Of(world());
-        int damage = 0;
-        switch (LevelState::Of(world()).weaponInHand) {
-            case WeaponType::rifle:
-                damage = res.playerDamageRifleAuto;
-                break;
-            case WeaponType::shotgun:
-                damage = res.playerDamageShotgun;
-                break;
-            case WeaponType::pistol:
-                damage = res.playerDamagePistol;
-                break;
-        }
+        const int damage =
+            ResourcesController::Of(world()).Weapon(LevelState::Of(world()).weaponInHand).damage;
         TakeDamage(damage, bullet->velocity, transform().position().xy());
         bullet->Destroy();
     }

@@ -17,6 +17,7 @@
 #include "platform/scenes/template_library.hpp"
 #include "platform/store/settings_store.hpp"
 #include "support/audio_recorder.hpp"
+#include "support/frames.hpp"
 
 namespace {
 
@@ -34,10 +35,7 @@ class SoundManagers : public ::testing::Test {
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         Frame();
     }
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
     SoundManager& sound() { return SoundManager::Of(world); }
     MenuSoundManager& menu() { return MenuSoundManager::Of(world); }
     platform::AudioSource& levelMusic() { return *sound().musicSource; }

@@ -242,11 +242,16 @@ TEST_F(TrapTest, ZombiesDoNotSetItOffAndASecondStepDoesNotDelayIt) {
 class PartGroupTest : public DestructiblesTest,
                       public ::testing::WithParamInterface<std::pair<EnemyPartController::PartType, int>> {};
 
-TEST_P(PartGroupTest, AfterItsTimeTheGroupGathersAndGoesBackToThePoolOfItsType) {
+// Whatever the group says it is, it goes back to the pool that made it (poolIndex: the zombie parts' pool,
+// whose groups the timings below are of), and to none when no pool made it (-1).
+TEST_P(PartGroupTest, AfterItsTimeTheGroupGathersAndGoesBackToThePoolThatMadeIt) {
     const auto [type, poolIndex] = GetParam();
     PoolObject* pools[] = {scene->enemyPartsPool.get(), scene->blockPartsPool.get(),
                            scene->firePilePartsPool.get()};
-    platform::GameObject* group = scene->enemyPartsPool->getPoolItem();
+    platform::GameObject* group =
+        poolIndex >= 0 ? pools[poolIndex]->getPoolItem()
+                       : world.Instantiate(scene->enemyPartsPool->objectPrefab, {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(group, nullptr);
     auto* parts = group->GetComponent<EnemyPartController>();
     parts->effectType = type;
     group->transform().setPosition({3.0f, 2.0f, 0.0f});
@@ -271,8 +276,8 @@ TEST_P(PartGroupTest, AfterItsTimeTheGroupGathersAndGoesBackToThePoolOfItsType) 
 
 INSTANTIATE_TEST_SUITE_P(PartTypes, PartGroupTest,
                          ::testing::Values(std::pair{EnemyPartController::PartType::enemy, 0},
-                                           std::pair{EnemyPartController::PartType::block, 1},
-                                           std::pair{EnemyPartController::PartType::fire, 2},
+                                           std::pair{EnemyPartController::PartType::block, 0},
+                                           std::pair{EnemyPartController::PartType::fire, 0},
                                            std::pair{EnemyPartController::PartType::trap, -1}));
 
 TEST_F(DestructiblesTest, ASinglePieceFliesAlongTheDirectionAndLaterOnesLeanFurther) {

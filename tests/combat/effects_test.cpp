@@ -42,23 +42,26 @@ class BloodReturn : public EffectsTest, public ::testing::WithParamInterface<Blo
     }
 };
 
-TEST_P(BloodReturn, DestroyHandsTheItemToThePoolOfItsType) {
-    // Any pool's item will do: the type alone picks the pool it returns to.
-    platform::GameObject* item = scene->bloodPool1->getPoolItem();
+TEST_P(BloodReturn, DestroyHandsTheItemBackToThePoolThatMadeItWhateverItsType) {
+    // The item says it is of another type than its pool's: the pool that made it takes it back, and no
+    // other pool gains it.
+    PoolObject* maker = PoolOf(GetParam());
+    platform::GameObject* item = maker->getPoolItem();
     auto* blood = item->GetComponent<BloodController>();
-    blood->effectType = GetParam();
+    blood->effectType = static_cast<BloodType>((static_cast<int>(GetParam()) + 1) % 4);
     blood->Destroy();
     EXPECT_FALSE(item->activeSelf());
-    EXPECT_TRUE(Holds(*PoolOf(GetParam()), item));
+    for (BloodType other : {BloodType::type1, BloodType::type2, BloodType::explode1, BloodType::explode2})
+        EXPECT_EQ(Holds(*PoolOf(other), item), other == GetParam()) << static_cast<int>(other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, BloodReturn,
                          ::testing::Values(BloodType::type1, BloodType::type2, BloodType::explode1,
                                            BloodType::explode2));
 
-TEST_F(EffectsTest, BloodOfAnUnknownTypeIsOnlyDeactivated) {
-    platform::GameObject* item = scene->bloodPool1->getPoolItem();
-    item->GetComponent<BloodController>()->effectType = static_cast<BloodType>(7);
+TEST_F(EffectsTest, BloodNoPoolMadeIsOnlyDeactivated) {
+    platform::GameObject* item = world.Instantiate(scene->bloodPool1->objectPrefab, {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(item, nullptr);
     item->GetComponent<BloodController>()->Destroy();
     EXPECT_FALSE(item->activeSelf());
     for (PoolObject* pool : {scene->bloodPool1.get(), scene->bloodPool2.get(), scene->explodePool1.get(),
@@ -97,14 +100,16 @@ TEST_F(EffectsTest, TheFlameReturnsAfterItsClipDetachedAndKeepsOnlyTheSignOfItsS
 }
 
 struct ShellCase {
-    ShellType type;
-    bool toPistolPool;
+    ShellType type;       // what the shell says it is
+    bool fromPistolPool;  // which pool made it
 };
 
 class ShellReturn : public EffectsTest, public ::testing::WithParamInterface<ShellCase> {};
 
-TEST_P(ShellReturn, ARifleShellGoesToThePistolPool) {
-    platform::GameObject* shell = scene->playerShellShotgunPool->getPoolItem();
+TEST_P(ShellReturn, AShellGoesBackToThePoolThatMadeItWhateverItsType) {
+    PoolObject* maker =
+        GetParam().fromPistolPool ? scene->playerShellPistolPool.get() : scene->playerShellShotgunPool.get();
+    platform::GameObject* shell = maker->getPoolItem();
     auto* controller = shell->GetComponent<ShellController>();
     controller->shellType = GetParam().type;
     shell->transform().SetParent(&level->transform());
@@ -113,13 +118,13 @@ TEST_P(ShellReturn, ARifleShellGoesToThePistolPool) {
     EXPECT_FALSE(shell->activeSelf());
     EXPECT_EQ(shell->transform().parent(), nullptr);
     EXPECT_EQ(controller->rigidBody->velocity(), (platform::Vec2{0.0f, 0.0f}));
-    EXPECT_EQ(Holds(*scene->playerShellPistolPool, shell), GetParam().toPistolPool);
-    EXPECT_EQ(Holds(*scene->playerShellShotgunPool, shell), !GetParam().toPistolPool);
+    EXPECT_EQ(Holds(*scene->playerShellPistolPool, shell), GetParam().fromPistolPool);
+    EXPECT_EQ(Holds(*scene->playerShellShotgunPool, shell), !GetParam().fromPistolPool);
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ShellReturn,
-                         ::testing::Values(ShellCase{ShellType::rifle, true},
-                                           ShellCase{ShellType::shotgun, false}));
+                         ::testing::Values(ShellCase{ShellType::shotgun, true},
+                                           ShellCase{ShellType::rifle, false}));
 
 struct Facing {
     float soldierScaleX;

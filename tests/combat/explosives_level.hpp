@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "game/level_state.hpp"
+#include "support/frames.hpp"
 
 #include <memory>
 #include <string>
@@ -52,11 +53,8 @@ class ExplosivesLevel : public ::testing::Test {
         EXPECT_NE(soldier, nullptr);
     }
 
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
-    void Seconds(float s) { Frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
+    void Seconds(float s) { Frame(test_support::FramesIn(s)); }
     void Hold(platform::Key key) { platform::Input::Of(world).SetKey(key, true); }
     void Release(platform::Key key) { platform::Input::Of(world).SetKey(key, false); }
     // Puts an object (with its body, if any) at rest at x, y.

@@ -11,6 +11,7 @@
 #include "platform/core/world.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/scenes/template_library.hpp"
+#include "support/frames.hpp"
 
 // A level controller over the shipped effect and bullet templates: the bullet pool on its object, one
 // generic pool per effect kind on children, and the tuning registry with distinct bullet damages.
@@ -49,10 +50,7 @@ class LevelFixture : public ::testing::Test {
         pool->objectPrefab = Prefab(prefab);
         return pool;
     }
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
     // One physics step per frame.
     void PhysicsSteps(int steps) {
         for (int i = 0; i < steps; ++i)

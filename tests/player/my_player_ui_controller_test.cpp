@@ -1,4 +1,5 @@
 #include "player/my_player_ui_controller.hpp"
+#include "support/frames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ class HandOver : public ::testing::Test {
         controls = o->AddComponent<MyPlayerUIController>();
         Frame();
     }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            world.Step(1.0f / 60.0f);
-    }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
     MyPlayerController* soldier = nullptr;
     MyPlayerUIController* controls = nullptr;

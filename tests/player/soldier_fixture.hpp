@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "game/level_state.hpp"
+#include "support/frames.hpp"
 
 #include "combat/pool_object.hpp"
 #include "game/resources_controller.hpp"
@@ -47,10 +48,7 @@ class SoldierFixture : public ::testing::Test {
         pool->objectPrefab = {world.templates().Get(prefab), prefab};
         return pool;
     }
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
     platform::RigidBody2D& Body() { return *object->GetComponent<platform::RigidBody2D>(); }
 
     platform::World world{EVAC_SOURCE_DATA_DIR, 3};

@@ -3,6 +3,7 @@
 // looks, so that the camera's background colour never shows.
 #include <gtest/gtest.h>
 #include "game/level_state.hpp"
+#include "support/frames.hpp"
 
 #include <string>
 #include <vector>
@@ -41,11 +42,8 @@ class KitLevel : public ::testing::TestWithParam<const char*> {
         ASSERT_NE(soldier, nullptr);
     }
 
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
-    void Seconds(float s) { Frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
+    void Seconds(float s) { Frame(test_support::FramesIn(s)); }
     void Hold(Key key) { platform::Input::Of(world).SetKey(key, true); }
     void Release(Key key) { platform::Input::Of(world).SetKey(key, false); }
     platform::Vec3 Position() const { return soldier->transform().position(); }

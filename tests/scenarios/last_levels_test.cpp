@@ -4,6 +4,7 @@
 // a chasm, so that nothing can wait behind it; both name the airdrop counter's pictures.
 #include <gtest/gtest.h>
 #include "game/level_state.hpp"
+#include "support/frames.hpp"
 
 #include <algorithm>
 #include <string>
@@ -40,11 +41,8 @@ class LastLevel : public ::testing::Test {
         ASSERT_NE(soldier, nullptr);
     }
 
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
-    void Seconds(float s) { Frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
+    void Seconds(float s) { Frame(test_support::FramesIn(s)); }
     platform::Vec3 Position() const { return soldier->transform().position(); }
     void PlaceSoldier(float x, float y) {
         soldier->transform().setPosition({x, y, 0.0f});

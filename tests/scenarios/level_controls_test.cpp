@@ -71,8 +71,9 @@ void ExpectSame(const Outcome& with, const Outcome& without) {
     EXPECT_EQ(with.weapon, without.weapon);
 }
 
-// Keys only: P pauses, Tab three times reaches Settings, Return opens it; every game key in Settings;
-// Escape back to the pause menu, Escape again continues. The level goes on as if no key had been pressed.
+// Keys only: P pauses, Tab three times reaches Settings, Return opens it; every game key in Settings, and
+// the pause key (it resumes only from the pause menu itself); Escape back to the pause menu, Escape again
+// continues. The level goes on as if no key had been pressed.
 TEST(LevelControls, EveryGameKeyInSettingsOverAPausedLevelChangesNothing) {
     std::string menus = "2.5 down p\n2.55 up p\n";
     for (int i = 0; i < 3; ++i)
@@ -85,7 +86,8 @@ TEST(LevelControls, EveryGameKeyInSettingsOverAPausedLevelChangesNothing) {
         const SettingsMenu* settings = SettingsMenu::Registered(game.world);
         settingsShown = settings && settings->shown();
     };
-    const Outcome with = PlayLevel(menus + EveryGameKey(3.5) + back, 9.0, look);
+    const std::string pauseKey = "4.6 down p\n4.65 up p\n";
+    const Outcome with = PlayLevel(menus + EveryGameKey(3.5) + pauseKey + back, 9.0, look);
     ASSERT_TRUE(settingsShown) << "the keys reached the settings screen";
     const Outcome without = PlayLevel(menus + back, 9.0);
     ExpectSame(with, without);
@@ -94,6 +96,21 @@ TEST(LevelControls, EveryGameKeyInSettingsOverAPausedLevelChangesNothing) {
     for (const auto& line : with.trace)
         pauses += line.find("\"event\":\"pause\"") != std::string::npos;
     EXPECT_EQ(pauses, 2) << "paused once and continued once";
+}
+
+// The pause key is a switch: P pauses, P again (on the pause menu) resumes, as Escape does.
+TEST(LevelControls, ThePauseKeyPressedAgainResumes) {
+    platform::SettingsStore store;
+    GameFlow game(store, 3);
+    game.Start("0", "2.5 down p\n2.55 up p\n3.0 down p\n3.05 up p\n");
+    game.RunTo(2.8);
+    EXPECT_EQ(game.world.time().timeScale, 0.0f) << "paused";
+    game.RunTo(3.3);
+    EXPECT_EQ(game.world.time().timeScale, 1.0f) << "and going on again";
+    std::vector<std::string> paused;
+    for (const auto& line : game.world.trace().captured())
+        if (line.value("event", "") == "pause") paused.push_back(line.at("paused").dump());
+    EXPECT_EQ(paused, (std::vector<std::string>{"true", "false"}));
 }
 
 struct EndCase {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "game/level_state.hpp"
+#include "support/frames.hpp"
 
 #include <string>
 
@@ -31,7 +32,8 @@ class SoldierLevel : public ::testing::Test {
         world.setStore(&store);
         platform::InstallStandardSystems(world);
         world.trace().Capture();
-        // Class-wide values outlive levels; a stale weapon from another test must not leak in.
+        // The world's level state outlives scene loads: a weapon left in hand from an earlier level, which
+        // the level's start puts back to the pistol.
         LevelState::Of(world).weaponInHand = WeaponType::rifle;
         world.Instantiate(platform::Template{world.templates().Get("Persistent"), "Persistent"}, {});
         const auto error = world.LoadSceneNow("SoldierTest");
@@ -41,11 +43,8 @@ class SoldierLevel : public ::testing::Test {
         EXPECT_NE(soldier, nullptr);
     }
 
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(1.0f / 60.0f);
-    }
-    void Seconds(float s) { Frame(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Frame(int frames = 1) { test_support::StepFrames(world, frames); }
+    void Seconds(float s) { Frame(test_support::FramesIn(s)); }
     void Hold(platform::Key key) { platform::Input::Of(world).SetKey(key, true); }
     void Release(platform::Key key) { platform::Input::Of(world).SetKey(key, false); }
     platform::Vec3 Position() const { return soldier->transform().position(); }

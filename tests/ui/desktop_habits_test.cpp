@@ -7,14 +7,16 @@
 // A pause menu stand-in: counts the calls and stops the game as the real one does.
 class HabitsPauseMenu : public platform::Component {
   public:
-    int pauses = 0;
+    int pauses = 0, resumes = 0;
     void Pause() {
         ++pauses;
         world().time().timeScale = 0.0f;
     }
+    void ResumeFromKey() { ++resumes; }
 };
 EVAC_DESCRIBE(HabitsPauseMenu) {
     c.op("Pause", &HabitsPauseMenu::Pause);
+    c.op("ResumeFromKey", &HabitsPauseMenu::ResumeFromKey);
 }
 
 namespace {
@@ -41,11 +43,23 @@ class DesktopHabitsTest : public MenuWorld {
     HabitsPauseMenu* menu = nullptr;
 };
 
-TEST_F(DesktopHabitsTest, PPausesTheLevelOnce) {
+TEST_F(DesktopHabitsTest, PPausesTheLevelOnceAndAgainAsksTheMenuToResume) {
     Tap(platform::Key::p);
     EXPECT_EQ(menu->pauses, 1);
-    Tap(platform::Key::p);  // already paused
+    EXPECT_EQ(menu->resumes, 0);
+    Tap(platform::Key::p);  // already paused: the menu decides (it resumes only when it is on top)
     EXPECT_EQ(menu->pauses, 1);
+    EXPECT_EQ(menu->resumes, 1);
+}
+
+TEST_F(DesktopHabitsTest, WhilePausedEscapeAndTheFocusLeavingAskNothing) {
+    Tap(platform::Key::p);
+    world.FindByName("Story")->GetComponent<platform::Canvas>()->Show(false);
+    Tap(platform::Key::escape);
+    platform::Input::Of(world).LoseFocus();
+    Run(1.0 / 60.0);
+    EXPECT_EQ(menu->pauses, 1);
+    EXPECT_EQ(menu->resumes, 0);
 }
 
 TEST_F(DesktopHabitsTest, LosingTheWindowFocusPauses) {

@@ -1,5 +1,6 @@
 #include "zombie_level.hpp"
 #include "game/level_state.hpp"
+#include "support/frames.hpp"
 
 #include "platform/app/standard_systems.hpp"
 
@@ -29,8 +30,7 @@ void ZombieLevel::Load(const std::string& scene) {
 }
 
 void ZombieLevel::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        world.Step(kFrame);
+    test_support::StepFrames(world, n);
 }
 
 void ZombieLevel::StopSpawning() {

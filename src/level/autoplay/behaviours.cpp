@@ -21,7 +21,7 @@ constexpr const char* kDrop = "drop";
 }  // namespace
 
 void AutoplayBehaviours::Reset() {
-    hurtLately_ = breakFor_ = breakRest_ = 0.0f;
+    hurtLately_ = breakFor_ = breakRest_ = keepAwayFor_ = 0.0f;
     lastHealth_ = 1.0f;
     leavingStep_ = nullptr;
     sampleFor_ = 0.0f;
@@ -32,15 +32,23 @@ void AutoplayBehaviours::LeftStep(const AutoplayLevelMap& map, platform::Vec3 me
 }
 
 void AutoplayBehaviours::Decide(AutoplayFrame& f) {
+    goal_ = f.me;
     PickTargets(f);
     if (BreakOut(f) || BackOff(f) || KeepFromBlasts(f) || FetchWhenHurt(f) || HoldFire(f) || Shoot(f)) return;
     f.keys.Hold(platform::Key::lctrl, false);
     if (ToBelow(f) || HoldGround(f)) return;
     const platform::Vec3 goal = Goal(f);
+    goal_ = goal;
     if (Barricade(f, goal)) return;
     // A goal off his floor is reached by a planned route where he has seen one.
-    const bool routed = doing_ == kSample || doing_ == kHelicopter || doing_ == kDrop;
+    bool routed = doing_ == kSample || doing_ == kHelicopter || doing_ == kDrop;
     platform::Vec3 to = goal;
+    // A goal over a pit is touched on the way across it, not stood under: jumped by sight, which keeps a
+    // margin at its edges that a planned touch does not.
+    if (float x = 0.0f; f.map.OverHazard(goal, f.me, &x)) {
+        to = {x, f.me.y, f.me.z};
+        routed = false;
+    }
     if (routed && f.planner && f.soldier) {
         const AutoplayPlanner::Step step = f.planner->Steer(f.keys, *f.soldier, goal, f.dt, &to);
         if (step == AutoplayPlanner::Step::steered) return;
@@ -59,6 +67,13 @@ void AutoplayBehaviours::StepAway(AutoplayFrame& f, bool fromRight, float by) {
 
 void AutoplayBehaviours::Face(AutoplayFrame& f, bool right, bool fire) {
     const bool turn = right != f.facingRight;
+    // The turn's short step would take him over a pit's edge: a step back from it first.
+    if (turn && f.map.HazardAhead(f.me, right ? 1 : -1, f.tune.edgeRoom)) {
+        f.keys.Hold(platform::Key::lctrl, false);
+        f.keys.Hold(platform::Key::right, !right);
+        f.keys.Hold(platform::Key::left, right);
+        return;
+    }
     f.keys.Hold(platform::Key::right, turn && right);
     f.keys.Hold(platform::Key::left, turn && !right);
     if (fire) f.keys.Hold(platform::Key::lctrl, !turn);
@@ -196,12 +211,14 @@ bool AutoplayBehaviours::FetchWhenHurt(AutoplayFrame& f) {
     // blinks out: what is on screen is what is left.
     AutoplayPerception::Seen& drop = f.drop;
     drop = f.eyes.NearestLoot(f.me);
-    // An item that came down on a floor above is out of reach from here.
-    if (drop.found && drop.at.y > f.me.y + f.tune.ledgeReach) drop.found = false;
+    // An item that came down on a floor above is out of reach from here, one that fell into a pit too.
+    if (drop.found && (drop.at.y > f.me.y + f.tune.ledgeReach || f.map.InPit(drop.at, f.me.y)))
+        drop.found = false;
     if (!drop.found) {
         drop = f.eyes.NearestChute(f.me);
-        // A falling crate is met on the ground below it.
+        // A falling crate is met on the ground below it, unless it is coming down into a pit.
         if (drop.found) drop.at.y = f.me.y;
+        if (drop.found && f.map.OverGap(drop.at.x, f.me.y)) drop.found = false;
     }
     const float toDrop = drop.found ? std::fabs(drop.at.x - f.me.x) : 1e9f;
     // Going for the drop only while it gets him closer: held up (bitten, penned), he fights a while.
@@ -262,7 +279,8 @@ bool AutoplayBehaviours::ToBelow(AutoplayFrame& f) {
     if (const AutoplayLevelMap::Step* step = f.map.StepUnder(f.me)) {
         // The end is chosen once per step: with zombies under both ends he would swing between them.
         if (step != leavingStep_) {
-            const float left = step->left - 0.5f, right = step->right + 0.5f;
+            // Far enough past an end that he is off it, not standing on its corner.
+            const float left = step->left - 0.8f, right = step->right + 0.8f;
             const bool zombieRight = p.x > f.me.x;
             const float away = zombieRight ? left : right, toward = zombieRight ? right : left;
             leavingStep_ = step;
@@ -270,6 +288,7 @@ bool AutoplayBehaviours::ToBelow(AutoplayFrame& f) {
         }
         x = leaveAt_;
     }
+    goal_ = {x, f.me.y, f.me.z};
     if (!f.route.JumpAhead(f.keys, f.tune, f.map, f.me, x > f.me.x ? 1 : -1))
         f.route.WalkTo(f.keys, f.tune, f.me, {x, f.me.y, f.me.z}, f.dt);
     return true;
@@ -309,9 +328,14 @@ platform::Vec3 AutoplayBehaviours::Goal(AutoplayFrame& f) {
     }
     if (f.dry && z.target && z.best < f.tune.fireRange) {
         // Nothing to shoot with and no drop in sight yet: keep away from the nearest one.
+        // The way chosen is kept a while: with zombies on both sides he would swing between them.
         doing_ = "keep_away";
-        const bool zombieRight = z.target->transform().position().x > me.x;
-        return {me.x + (zombieRight ? -4.0f : 4.0f), me.y, me.z};
+        keepAwayFor_ -= f.dt;
+        if (keepAwayFor_ <= 0.0f) {
+            keepAwayDir_ = z.target->transform().position().x > me.x ? -1 : 1;
+            keepAwayFor_ = f.tune.keepAwaySeconds;
+        }
+        return {me.x + 4.0f * static_cast<float>(keepAwayDir_), me.y, me.z};
     }
     if (platform::Vec3 at; !samplesDone && SampleGoal(f, &at)) {
         doing_ = kSample;

@@ -51,6 +51,8 @@ class AutoplayBehaviours {
     void Reset();
     void Decide(AutoplayFrame& f);
     const char* doing() const { return doing_; }
+    // Where the frame's goal was (his own feet when he stood and fought), for the trace.
+    platform::Vec3 goal() const { return goal_; }
     void set_doing(const char* doing) { doing_ = doing; }
     // The soldier left the step he was getting off.
     void LeftStep(const AutoplayLevelMap& map, platform::Vec3 me);
@@ -78,12 +80,15 @@ class AutoplayBehaviours {
     // the trigger once he faces that way.
     void Face(AutoplayFrame& f, bool right, bool fire);
 
-    const char* doing_ = "";      // the frame's decision, for the trace
+    const char* doing_ = "";  // the frame's decision, for the trace
+    platform::Vec3 goal_;
     float waitedFor_ = 0.0f;      // seconds spent waiting for zombies on another floor
     float movingOnFor_ = 0.0f;    // seconds left of walking on after such a wait
     float unseenFor_ = 0.0f;      // seconds without a zombie in view
     float searchFor_ = 0.0f;      // seconds left of this leg of the search
     int searchDir_ = 1;           // the leg's direction: +1 right, -1 left
+    float keepAwayFor_ = 0.0f;    // seconds left of keeping away the way chosen
+    int keepAwayDir_ = 1;         // that way: +1 right, -1 left
     float atDoorFor_ = 0.0f;      // seconds at the helicopter's door without boarding
     float stepOutFor_ = 0.0f;     // seconds left of stepping out of its door
     float dropStuckFor_ = 0.0f;   // seconds going for a drop without getting closer

@@ -31,6 +31,17 @@ class AutoplayLevelMap {
     bool HazardAhead(platform::Vec3 me, int dir, float reach) const;
     // p lies down in a gap of the floor at height floorY.
     bool InPit(platform::Vec3 p, float floorY) const;
+    // x lies over the middle of something to jump on the floor at height floorY (what comes down there
+    // falls in or sets it off).
+    bool OverGap(float x, float floorY) const;
+    // p (a goal) hangs over something to jump, within a jump of its floor: true, with *to the x to make
+    // for from `me`: on its floor, beyond it (p is touched on the jump over); from higher up, short of it
+    // on his side (down first, and jumped from there: a fall from a roof carries him too little way).
+    bool OverHazard(platform::Vec3 p, platform::Vec3 me, float* to) const;
+    // Standing on a step or roof within `lead` of its end going `dir`, with a pit or the like on the floor
+    // below a short fall past that end (a walk off the edge would come down in it): true, with how far
+    // past the end its near and far edges lie (metres, going `dir`).
+    bool PitPastEdge(platform::Vec3 me, int dir, float lead, float* near, float* far) const;
     // The step the soldier stands on, if any.
     const Step* StepUnder(platform::Vec3 me) const;
 

@@ -17,6 +17,8 @@ constexpr float kOneJump = 1.3f;     // metres: a goal no higher over his feet i
 constexpr float kAtTakeOff = 0.08f;  // metres from a take-off column's middle that count as there
 constexpr float kSettle = 0.15f;     // seconds standing still at a take-off before it
 constexpr float kStalled = 8.0f;     // seconds on a route without getting a metre nearer
+constexpr float kNoLift = 0.5f;      // seconds after a jump's press that he should be off his feet
+constexpr float kRetry = 6.0f;       // seconds by sight after that before the goal is planned again
 constexpr float kHeadroom = 2.5f;    // metres of air taken to be over the top of the view
 }  // namespace
 
@@ -28,7 +30,7 @@ void AutoplayPlanner::Reset() {
     flying_ = false;
     replanIn_ = 0.0f;
     nearest_ = 1e9f;
-    nearerAt_ = 0.0;
+    stalledFor_ = 0.0f;
     givenUp_ = false;
     routing_ = false;
 }
@@ -77,6 +79,18 @@ bool AutoplayPlanner::Plan(const AutoplaySoldier& soldier, platform::Vec3 goal) 
     return false;
 }
 
+int AutoplayPlanner::OffSide(const Move& leg) const {
+    // The side of the take-off column with nothing under it to stand on.
+    const int below = leg.from.row + 1;
+    const auto holds = [&](int column) {
+        constexpr std::uint8_t kHolds = LevelGrid::solid | LevelGrid::oneWay | LevelGrid::breakable;
+        return grid_.Inside(below, column) && (grid_.At(below, column).kinds & kHolds) != 0;
+    };
+    const bool left = !holds(leg.from.column - 1), right = !holds(leg.from.column + 1);
+    if (left != right) return left ? -1 : 1;
+    return leg.to.column >= leg.from.column ? 1 : -1;
+}
+
 std::size_t AutoplayPlanner::NextFlight() const {
     std::size_t i = leg_;
     while (i + 1 < route_.size() &&
@@ -96,23 +110,31 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const Autop
     };
     const float up = goal.y - me.y;
     if (!same(goal, planned_)) routing_ = false;
-    if (up <= kOnFloor || (!routing_ && up <= kOneJump)) {
+    // A goal below him (off the roof he stands on) is planned too: the way down is by an edge.
+    const bool below = up < -kOnFloor;
+    if ((!below && up <= kOnFloor) || (!below && !routing_ && up <= kOneJump)) {
         route_.clear();
         routing_ = false;
         return Step::none;
     }
-    // A route that gets him no nearer for a while (the plan and the ground disagree) is given up for
-    // that goal: he goes for it by sight.
-    if (givenUp_ && same(goal, givenUpAt_)) return Step::none;
+    // A route that gets him no nearer while he follows it (the plan and the ground disagree) is given up
+    // for that goal for a while: he goes for it by sight, then plans afresh from wherever that took him.
+    // Time spent fighting on the way is no time on the route.
+    if (givenUp_ && same(goal, givenUpAt_)) {
+        givenUpFor_ -= dt;
+        if (givenUpFor_ > 0.0f) return Step::none;
+    }
+    givenUp_ = false;
     const float away = std::fabs(goal.x - me.x) + std::fabs(goal.y - me.y);
-    const double now = soldier.world->time().time;
     if (away < nearest_ - 1.0f || !same(goal, planned_)) {
         nearest_ = away;
-        nearerAt_ = now;
-    } else if (now - nearerAt_ > kStalled) {
+        stalledFor_ = 0.0f;
+    } else if ((stalledFor_ += dt) > kStalled) {
         givenUp_ = true;
         givenUpAt_ = goal;
+        givenUpFor_ = kRetry;
         nearest_ = 1e9f;
+        stalledFor_ = 0.0f;
         route_.clear();
         return Step::none;
     }
@@ -128,7 +150,11 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const Autop
     if (!flight || leg.to.row >= leg.from.row) {
         // Along his floor, across a gap or down: walked by sight (which keeps a margin at gaps that the
         // plan does not), towards where the leg ends.
-        *walkTo = {Centre(leg.to.column), me.y, me.z};
+        // A drop is walked off the edge it leaves by (its landing may lie back under that floor).
+        const float x = leg.kind == Move::Kind::drop
+                            ? Centre(leg.from.column) + static_cast<float>(OffSide(leg)) * grid_.cell() * 2.0f
+                            : Centre(leg.to.column);
+        *walkTo = {x, me.y, me.z};
         if (std::fabs(walkTo->x - me.x) < 0.3f) route_.clear();  // there: plan again from here
         return Step::walk;
     }
@@ -150,6 +176,7 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const Autop
     leg_ = next;
     flying_ = true;
     flownFor_ = 0.0f;
+    liftWait_ = 0.0f;
     takeOffY_ = me.y;
     landedFrames_ = 0;
     if (leg.kind == Move::Kind::jump) keys.Tap(platform::Key::space);
@@ -166,8 +193,14 @@ bool AutoplayPlanner::Fly(AutoplayControls& keys, const AutoplaySoldier& soldier
     const float y = soldier.feet.y;
     // The flight's ticks count from when he leaves the ground (a jump pressed now lifts him a frame or
     // two later); past its last tick he keeps the last way steered until he is down.
-    if (flownFor_ > 0.0f || std::fabs(y - takeOffY_) > 0.002f || leg.kind == Move::Kind::drop)
+    if (flownFor_ > 0.0f || std::fabs(y - takeOffY_) > 0.002f || leg.kind == Move::Kind::drop) {
         flownFor_ += dt;
+    } else if ((liftWait_ += dt) > kNoLift) {
+        // The jump did not lift him (his feet were on no floor the game counts): plan again.
+        flying_ = false;
+        route_.clear();
+        return false;
+    }
     const float tick = reach_.tick();
     const int k = tick > 0.0f ? static_cast<int>(flownFor_ / tick) : 0;
     const int ticks = static_cast<int>(leg.steer.size());

@@ -46,6 +46,8 @@ class AutoplayPlanner {
   private:
     bool Plan(const AutoplaySoldier& soldier, platform::Vec3 goal);
     float Centre(int column) const { return grid_.Left(column) + grid_.cell() * 0.5f; }
+    // The way (-1 left, +1 right) a drop steps off its take-off column's floor.
+    int OffSide(const Move& leg) const;
     // The next leg that leaves the floor (a jump or a drop), or the last one.
     std::size_t NextFlight() const;
 
@@ -56,15 +58,17 @@ class AutoplayPlanner {
     Reachability reach_;
     std::vector<Move> route_;
     std::size_t leg_ = 0;
-    platform::Vec3 planned_;  // the goal the route leads to
-    float nearest_ = 1e9f;    // metres: the nearest he has come to the goal on this route
-    double nearerAt_ = 0.0;   // game time he last got a metre nearer
-    bool routing_ = false;    // on a route to planned_
-    bool givenUp_ = false;    // a route got him nowhere for the goal at givenUpAt_
+    platform::Vec3 planned_;   // the goal the route leads to
+    float nearest_ = 1e9f;     // metres: the nearest he has come to the goal on this route
+    float stalledFor_ = 0.0f;  // seconds following the route since he last got a metre nearer
+    bool routing_ = false;     // on a route to planned_
+    bool givenUp_ = false;     // a route got him nowhere for the goal at givenUpAt_
     platform::Vec3 givenUpAt_;
-    float replanIn_ = 0.0f;  // seconds to the next plan while following
+    float givenUpFor_ = 0.0f;  // seconds left before that goal is planned again
+    float replanIn_ = 0.0f;    // seconds to the next plan while following
     bool flying_ = false;
     float flownFor_ = 0.0f;  // seconds since he left the ground
+    float liftWait_ = 0.0f;  // seconds since the jump's press, before he left the ground
     float takeOffY_ = 0.0f;  // metres: his feet's height at the take-off
     int landedFrames_ = 0;   // frames in a row without a change of height after the flight's steer
     float lastY_ = 0.0f;

@@ -8,6 +8,11 @@
 #include "level/autoplay/level_map.hpp"
 #include "platform/core/game_object.hpp"
 
+namespace {
+constexpr float kLiftCheck = 0.15f;  // seconds into a jump by which he is well off his feet...
+constexpr float kLifted = 0.35f;     // ...by this many metres
+}  // namespace
+
 void AutoplayRoute::Observe(platform::Vec3 me) {
     settled_ = std::fabs(me.y - lastY_) < 0.002f ? settled_ + 1 : 0;
 }
@@ -22,9 +27,20 @@ bool AutoplayRoute::Crossing(AutoplayControls& keys, platform::Vec3 me, float dt
         crossing_ = 0;
         return false;
     }
+    // A jump that did not lift him (he stood on something the game does not jump him from, a crate): he
+    // stops short instead of walking on into what he meant to clear.
+    crossPeak_ = std::max(crossPeak_, me.y);
+    if (!dropShort_ && crossingFor_ > kLiftCheck && crossPeak_ - crossFromY_ < kLifted) {
+        crossing_ = 0;
+        keys.Hold(platform::Key::right, false);
+        keys.Hold(platform::Key::left, false);
+        return true;
+    }
     keys.Hold(platform::Key::lctrl, false);
-    keys.Hold(platform::Key::right, crossing_ > 0);
-    keys.Hold(platform::Key::left, crossing_ < 0);
+    // Stepping off short of a pit: off his feet, he lets go and falls straight.
+    const bool letGo = dropShort_ && settled_ == 0;
+    keys.Hold(platform::Key::right, crossing_ > 0 && !letGo);
+    keys.Hold(platform::Key::left, crossing_ < 0 && !letGo);
     return true;
 }
 
@@ -60,6 +76,20 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
     if (dir == 0) return false;
     // On his feet: no change of height for a few frames (the top of a jump lasts one).
     const bool standing = settled_ >= 3;
+    // Off a roof's end with a pit below where a walk off it comes down: he steps off and drops straight,
+    // short of it, to jump it from its floor; one that begins right under the end is jumped from the roof.
+    if (float near = 0.0f, far = 0.0f; standing && map.PitPastEdge(me, dir, tune.edgeLead, &near, &far)) {
+        const float edge = me.x + static_cast<float>(dir) * tune.edgeLead;
+        crossing_ = dir;
+        crossingFor_ = 0.0f;
+        crossFromY_ = crossPeak_ = me.y;
+        dropShort_ = near >= tune.dropRoom;
+        crossUntil_ = dropShort_ ? edge : edge + static_cast<float>(dir) * far;
+        if (!dropShort_) keys.Tap(platform::Key::space);
+        keys.Hold(platform::Key::right, dir > 0);
+        keys.Hold(platform::Key::left, dir < 0);
+        return true;
+    }
     for (const AutoplayLevelMap::Hazard& h : map.hazards()) {
         const platform::GameObject* o = h.object.get();
         // On its floor, or above it on a step or in the air and coming down towards it.
@@ -79,7 +109,9 @@ bool AutoplayRoute::JumpAhead(AutoplayControls& keys, const Autoplay& tune, cons
         }
         if (ahead > lead) continue;
         crossing_ = dir;
+        dropShort_ = false;
         crossingFor_ = 0.0f;
+        crossFromY_ = crossPeak_ = me.y;
         crossUntil_ = centre + static_cast<float>(dir) * (h.halfWidth + 0.3f);
         keys.Tap(platform::Key::space);
         keys.Hold(platform::Key::right, dir > 0);

@@ -45,4 +45,7 @@ class AutoplayRoute {
     int crossing_ = 0;          // while jumping a gap: the direction held (+1 right, -1 left), else 0
     float crossUntil_ = 0.0f;   // x past which the crossing ends
     float crossingFor_ = 0.0f;  // seconds since the crossing began
+    bool dropShort_ = false;    // the crossing is a step off a roof's end, to fall straight
+    float crossFromY_ = 0.0f;   // his feet's height when the crossing began
+    float crossPeak_ = 0.0f;    // the highest they have been since
 };

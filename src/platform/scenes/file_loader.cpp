@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/animation/animator.hpp"
+#include "platform/animation/animator_controller.hpp"
 #include "platform/core/class_info.hpp"
 #include "platform/core/field_codec.hpp"
 #include "platform/core/game_object.hpp"
@@ -116,6 +118,33 @@ void FileLoader::CheckPlacement(const SceneBuild& build) {
         Fail(placed ? "the scale in the world (with its parents') is beyond " + NumberText(kScaleLimit)
                     : "the position in the world (with its parents' offsets) is beyond " +
                           NumberText(kWorldLimit) + " units from the origin");
+    }
+}
+
+void FileLoader::CheckAnimationEvents(const SceneBuild& build) {
+    for (const auto& o : build.objects) {
+        for (const auto& c : o->components()) {
+            const auto* animator = dynamic_cast<const Animator*>(c.get());
+            if (!animator || !animator->controller) continue;
+            const auto check = [&](const AnimationClip& clip) {
+                for (const AnimationEvent& event : clip.events) {
+                    bool answered = false;
+                    for (const auto& other : o->components())
+                        if (other->classInfo() && other->classInfo()->FindOperation(event.operation))
+                            answered = true;
+                    if (answered) continue;
+                    object_ = o->path();
+                    field_ = "Animator.controller";
+                    Fail("the event '" + event.operation + "' of clip '" + clip.name + "' of animator '" +
+                         animator->controller->name + "': no component of this object has that operation");
+                }
+            };
+            for (const auto& clip : animator->controller->ownClips)
+                check(*clip);
+            for (const AnimatorLayer& layer : animator->controller->layers)
+                for (const AnimatorState& state : layer.states)
+                    if (state.clip) check(*state.clip);
+        }
     }
 }
 

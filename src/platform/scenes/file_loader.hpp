@@ -41,6 +41,9 @@ class FileLoader : public LoadContext {
     void Finish();
     // Fails on an object whose world position or scale, summed up its parents, leaves the world.
     void CheckPlacement(const SceneBuild& build);
+    // Fails on an animation event of an animator's controller that no component of the animator's object
+    // answers (operation calls of controls are checked as they are read).
+    void CheckAnimationEvents(const SceneBuild& build);
     void CheckVersion();
 
     [[noreturn]] void Fail(const std::string& message) override;

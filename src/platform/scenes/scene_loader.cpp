@@ -178,6 +178,7 @@ SceneBuild LoadSceneFile(World& world, const std::string& name) {
     }
     loader.Finish();
     loader.CheckPlacement(build);
+    loader.CheckAnimationEvents(build);
     return build;
 }
 

@@ -39,6 +39,7 @@ GameObject* TemplateLibrary::Get(std::string_view name) {
     GameObject* root = loader.BuildObject(doc["object"], nullptr, build, true);
     loader.Finish();
     loader.CheckPlacement(build);
+    loader.CheckAnimationEvents(build);
     sizes_.emplace(n, Size{build.objects.size(), build.components});
     for (auto& o : build.objects) {
         o->MarkTemplate();

@@ -6,6 +6,18 @@
 
 namespace platform {
 
+namespace {
+// Whether a component of the object (of class `component`, when named) has the operation.
+bool Answers(const GameObject& object, const std::string& operation, const std::string& component) {
+    for (const auto& c : object.components()) {
+        if (!c->alive() || !c->classInfo()) continue;
+        if (!component.empty() && c->className() != component) continue;
+        if (c->classInfo()->FindOperation(operation)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool OperationCall::Call() const {
     GameObject* object = target.get();
     if (!object) {
@@ -51,6 +63,14 @@ void FieldCodec<OperationCall>::Read(OperationCall& out, const nlohmann::json& v
             ctx.Fail("unknown key '" + key + "' of an operation call");
         }
     }
+    // Once the file's objects exist (the target is a reference): a misspelt operation is this file's
+    // fault now, not a silent no-op the first time the control fires.
+    ctx.Defer([&out, &ctx] {
+        const GameObject* object = out.target.get();
+        if (object && !Answers(*object, out.operation, out.component))
+            ctx.Fail("no component" + (out.component.empty() ? "" : " " + out.component) + " of '" +
+                     object->path() + "' has the operation '" + out.operation + "'");
+    });
 }
 
 void FieldCodec<OperationCall>::Copy(const OperationCall& from, OperationCall& to, const CloneMap& map) {

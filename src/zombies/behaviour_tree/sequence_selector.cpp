@@ -6,7 +6,25 @@ namespace Ramora {
 
 namespace {
 
-BTState ReportImpossible(int& activeChild) {
+// One step of a branch that runs its children in order: the active child's `onward` result moves on to
+// the next child (and, after the last, ends the branch with it); the other result ends the branch at
+// once. A sequence goes onward on success, a selector on failure. An empty branch answers `onward`.
+BTState StepInOrder(const NodeList& children, int& activeChild, BTState onward) {
+    if (children.empty()) return onward;
+    const BTState result = children[activeChild]->Tick();
+    switch (result) {
+        case BTState::Failure:
+        case BTState::Success:
+            if (result == onward && ++activeChild < static_cast<int>(children.size()))
+                return BTState::Continue;
+            activeChild = 0;
+            return result;
+        case BTState::Continue:
+            return BTState::Continue;
+        case BTState::Abort:
+            activeChild = 0;
+            return BTState::Abort;
+    }
     platform::Log::Error(kImpossibleResultMessage);
     activeChild = 0;
     return BTState::Failure;
@@ -15,41 +33,11 @@ BTState ReportImpossible(int& activeChild) {
 }  // namespace
 
 BTState Sequence::Tick() {
-    if (children.empty()) return BTState::Success;
-    switch (children[activeChild]->Tick()) {
-        case BTState::Failure:
-            activeChild = 0;
-            return BTState::Failure;
-        case BTState::Success:
-            if (++activeChild < childCount()) return BTState::Continue;
-            activeChild = 0;
-            return BTState::Success;
-        case BTState::Continue:
-            return BTState::Continue;
-        case BTState::Abort:
-            activeChild = 0;
-            return BTState::Abort;
-    }
-    return ReportImpossible(activeChild);
+    return StepInOrder(children, activeChild, BTState::Success);
 }
 
 BTState Selector::Tick() {
-    if (children.empty()) return BTState::Failure;
-    switch (children[activeChild]->Tick()) {
-        case BTState::Failure:
-            if (++activeChild < childCount()) return BTState::Continue;
-            activeChild = 0;
-            return BTState::Failure;
-        case BTState::Success:
-            activeChild = 0;
-            return BTState::Success;
-        case BTState::Continue:
-            return BTState::Continue;
-        case BTState::Abort:
-            activeChild = 0;
-            return BTState::Abort;
-    }
-    return ReportImpossible(activeChild);
+    return StepInOrder(children, activeChild, BTState::Failure);
 }
 
 }  // namespace Ramora
