@@ -741,14 +741,5 @@ def main():
     print(f"{len(index['sprites'])} sprites written to {out}")
 
 
-def main_with_tilesets():
-    main()
-    # Tiled's tilesets are cut from these sprites: written with them.
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import make_tilesets
-    make_tilesets.write(sys.argv[1] if len(sys.argv) > 1 else
-                        os.path.join(os.path.dirname(__file__), "..", "..", "data"))
-
-
 if __name__ == "__main__":
-    main_with_tilesets()
+    main()

@@ -8,7 +8,7 @@
   not a tile), with the fields of their template's own components as properties and the template's values
   as defaults; the project lists the level files (data/maps).
 
-Run by tools/make_sprites/make_sprites.py after the sprites; on its own: make_tilesets.py [DATA_DIR].
+Run it after tools/make_sprites/make_sprites.py (the tiles are cut from the sprites): make_tilesets.py [DATA_DIR].
 """
 import json
 import os
