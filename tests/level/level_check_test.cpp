@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"more_samples_asked", "0", "data/missions/0.json: field 'collectExamplesMission' asks for 3",
                "places 2"},
         Broken{"short_row", "0", "data/maps/0.map: row 3, column 2: the row stops short", "'.'"},
-        Broken{"not_in_list", "12", "data/scenes/12.json: level 12 is not in the game manager's levels",
+        // Far past the game's levels, so that a level added to the game does not put it in the list.
+        Broken{"not_in_list", "99", "data/scenes/99.json: level 99 is not in the game manager's levels",
                "missionList"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.fixture); });
 
