@@ -19,9 +19,12 @@ COMMENT = ("The failure screen, hidden until the soldier has lain dead for the l
 NAME = "LooseCanvas"
 
 # (child of the screen, component type or None for the child itself, field, value); a field "color[1]"
-# sets one channel; "onClick.operation" the first call's operation; "Label.text" the label child's text.
+# sets one channel; "onClick.operation" the first call's operation; "Label.text" the label child's text,
+# "Label.id" drops the label's id; "component" replaces the whole component.
 OVERRIDES = [
-    (None, "WinCanvasMenu", "type", "LoseCanvasMenu"),
+    # The failure's menu in place of the win's (whose way-on text and label are the win's alone).
+    (None, "WinCanvasMenu", "component", {"type": "LoseCanvasMenu"}),
+    ("Next", None, "Label.id", None),
     ("Board", "Image", "sprite", "panel_lose"),
     ("Title", "Text", "text", "You are dead"),
     ("Title", "Text", "color[1]", 0.55),
@@ -60,6 +63,11 @@ def failure_screen(win):
         obj = targets[name] if name else root
         if field == "Label.text":
             component(child(obj, "Label"), "Text")["text"] = value
+        elif field == "Label.id":
+            child(obj, "Label").pop("id", None)
+        elif field == "component":
+            components = obj["components"]
+            components[components.index(component(obj, kind))] = copy.deepcopy(value)
         elif kind is None:
             obj[field] = value
         elif field == "onClick.operation":

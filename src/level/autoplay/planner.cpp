@@ -18,6 +18,7 @@ constexpr float kAtTakeOff = 0.08f;  // metres from a take-off column's middle t
 constexpr float kSettle = 0.15f;     // seconds standing still at a take-off before it
 constexpr float kStalled = 8.0f;     // seconds on a route without getting a metre nearer
 constexpr float kNoLift = 0.5f;      // seconds after a jump's press that he should be off his feet
+constexpr int kCaughtFrames = 20;    // frames at one height that end a flight before its last tick
 constexpr float kRetry = 6.0f;       // seconds by sight after that before the goal is planned again
 constexpr float kHeadroom = 2.5f;    // metres of air taken to be over the top of the view
 }  // namespace
@@ -33,6 +34,7 @@ void AutoplayPlanner::Reset() {
     stalledFor_ = 0.0f;
     givenUp_ = false;
     routing_ = false;
+    failedFlights_ = 0;
 }
 
 void AutoplayPlanner::Look(platform::World& world) {
@@ -178,6 +180,7 @@ AutoplayPlanner::Step AutoplayPlanner::Steer(AutoplayControls& keys, const Autop
     flownFor_ = 0.0f;
     liftWait_ = 0.0f;
     takeOffY_ = me.y;
+    takeOffX_ = me.x;
     landedFrames_ = 0;
     if (leg.kind == Move::Kind::jump) keys.Tap(platform::Key::space);
     Fly(keys, soldier, 0.0f);
@@ -210,9 +213,20 @@ bool AutoplayPlanner::Fly(AutoplayControls& keys, const AutoplaySoldier& soldier
     keys.Hold(platform::Key::left, steer < 0);
     landedFrames_ = std::fabs(y - lastY_) < 0.002f ? landedFrames_ + 1 : 0;
     lastY_ = y;
-    if ((k >= ticks && landedFrames_ >= 3) || flownFor_ > 6.0f) {
+    // Held at one height mid-flight (caught on a step's corner: he is wider than the plan's column), the
+    // flight is over too. Two in a row that got him nowhere: the goal is left to sight for a while.
+    const bool caught = k < ticks && landedFrames_ >= kCaughtFrames;
+    if ((k >= ticks && landedFrames_ >= 3) || caught || flownFor_ > 6.0f) {
         flying_ = false;
         route_.clear();  // landed: the next plan starts from where he is
+        const bool nowhere = std::fabs(soldier.feet.x - takeOffX_) < 0.5f && std::fabs(y - takeOffY_) < 0.5f;
+        failedFlights_ = nowhere ? failedFlights_ + 1 : 0;
+        if (failedFlights_ >= 2) {
+            failedFlights_ = 0;
+            givenUp_ = true;
+            givenUpAt_ = planned_;
+            givenUpFor_ = kRetry;
+        }
     }
     return true;
 }

@@ -70,6 +70,8 @@ class AutoplayPlanner {
     float flownFor_ = 0.0f;  // seconds since he left the ground
     float liftWait_ = 0.0f;  // seconds since the jump's press, before he left the ground
     float takeOffY_ = 0.0f;  // metres: his feet's height at the take-off
+    float takeOffX_ = 0.0f;  // metres: and where along the level
+    int failedFlights_ = 0;  // flights in a row that left him where he took off
     int landedFrames_ = 0;   // frames in a row without a change of height after the flight's steer
     float lastY_ = 0.0f;
     float standFor_ = 0.0f;  // seconds standing at the take-off column
