@@ -99,6 +99,7 @@ void Autoplay::Decide() {
     planner_.Look(world());
     const AutoplaySoldier body{&world(), soldier->transform().position(), SoldierMover(*soldier),
                                1u << soldier->playerOnTheGround | 1u << soldier->playerInAir};
+    if (!planner_.prepared()) planner_.Prepare(body);
     AutoplayFrame f{*this, keys_, map_, eyes_, route_, body.feet};
     f.planner = &planner_;
     f.soldier = &body;

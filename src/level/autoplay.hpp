@@ -58,6 +58,8 @@ class Autoplay : public platform::Component {
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
     bool finished() const { return finished_; }
+    // Routes planned so far (for the tests: that planning happened while they looked).
+    int plansMade() const { return planner_.plansMade(); }
 
   private:
     void Decide();
