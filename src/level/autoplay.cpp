@@ -23,6 +23,8 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("dropRoom", &Autoplay::dropRoom);
     c.field("edgeRoom", &Autoplay::edgeRoom);
     c.field("keepAwaySeconds", &Autoplay::keepAwaySeconds);
+    c.field("blastPatience", &Autoplay::blastPatience);
+    c.field("blastRest", &Autoplay::blastRest);
     c.field("jumpSpan", &Autoplay::jumpSpan);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
