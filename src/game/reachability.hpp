@@ -169,7 +169,7 @@ class Reachability {
     mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> seen_;
     mutable std::size_t seenCount_ = 0;
     mutable std::uint32_t stamp_ = 0;
-    mutable std::vector<std::int8_t> steer_;  // scratch of SteerTo
-    const std::vector<std::int8_t> noSteer_;
+    mutable std::vector<std::int8_t> steer_;    // scratch of SteerTo
+    const std::vector<std::int8_t> noSteer_{};  // braces: clang deletes the default constructor without them
     std::vector<std::pair<float, int>> heap_;
 };
