@@ -204,6 +204,8 @@ void SceneController::LevelIsWon() {
     StopSpawning();
     platform::World& w = world();
     AdvertController::ShowBanner(world());
+    if (const platform::Canvas* canvas = winCanvas.get())
+        if (WinCanvasMenu* menu = canvas->GetComponent<WinCanvasMenu>()) menu->Prepare(PlaysItsOwnMission());
     ShowScreen(w, winCanvas.get(), "WinCanvas");
     GameManager& gm = GameManager::Of(world());
     // Replaying an earlier level never takes away the levels already unlocked; a level outside the list

@@ -178,10 +178,14 @@ bool EnemySpawnController::ChooseOutOfSight(platform::Random& random, Vec3 base,
     const platform::View view = camera ? camera->view() : platform::View{};
     const float half = camera ? view.halfWidth() : 0.0f;
     const float centre = camera ? view.center.x : base.x;
+    // In the air he is measured from where he left the ground (the floor a zombie walks in on), but
+    // kept half a view from where he is now: a jump towards the point must not bring it close.
+    const float now = LevelState::Of(world()).soldierPosition.x;
     for (int k = 0; k < 2; ++k) {
         const float dir = (first + k) % 2 == 0 ? 1.0f : -1.0f;
         const float toEdge = dir > 0.0f ? centre + half - base.x : base.x - (centre - half);
-        const float dx = dir * (std::max(half, toEdge) + sightMargin + farther);
+        const float toHim = std::max(0.0f, dir * (now - base.x)) + half;
+        const float dx = dir * (std::max({half, toEdge, toHim}) + sightMargin + farther);
         if (DeadEndAlong(world(), {base.x, base.y + kProbeHeight}, dx, kZombieHalfWidth, hits_)) continue;
         // Nor where it could not walk to him: behind a low step, a wall or a gap in his floor.
         if (WayBlocked(base, dx)) continue;

@@ -38,8 +38,14 @@ std::optional<int> WinAfter(const std::filesystem::path& storeFile, float second
     EXPECT_NE(level.GetComponent<DailyLevel>(), nullptr);
     level.LevelIsWon();
     if (maxLevel) *maxLevel = GameManager::Of(world).maxLevel;
-    // Its win screen's way on is the main menu.
-    world.FindObjectOfType<WinCanvasMenu>(true)->OnNextLevel();
+    // Its win screen's way on is the main menu, and its button says so.
+    WinCanvasMenu* win = world.FindObjectOfType<WinCanvasMenu>(true);
+    EXPECT_NE(win->nextLabel.get(), nullptr);
+    if (const platform::Text* label = win->nextLabel.get()) {
+        EXPECT_EQ(label->text, win->ownMissionNextText);
+        EXPECT_FALSE(label->text.empty());
+    }
+    win->OnNextLevel();
     EXPECT_TRUE(world.hasPendingLoad());
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(world.sceneName(), "MainMenu");
@@ -61,6 +67,21 @@ TEST(DailyLevel, KeepsTheDaysBestTimeThroughARestartAndUnlocksNothing) {
     ASSERT_TRUE(faster);
     EXPECT_LT(*faster, *first);
     EXPECT_EQ(WinAfter(file, 4.0f), faster);
+}
+
+// A level of the game's list keeps its way-on button as drawn: it leads to the next level.
+TEST(DailyLevel, AListedLevelsWinScreenStillLeadsToTheNextLevel) {
+    platform::SettingsStore store;
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    ASSERT_FALSE(test_support::StartLevel(world, store, 0, 0));
+    world.Step(1.0f / 60.0f);
+    WinCanvasMenu* win = world.FindObjectOfType<WinCanvasMenu>(true);
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(win->nextLabel.get(), nullptr);
+    const std::u16string drawn = win->nextLabel->text;
+    SceneController::Of(world).LevelIsWon();
+    EXPECT_EQ(win->nextLabel->text, drawn);
+    EXPECT_NE(win->nextLabel->text, win->ownMissionNextText);
 }
 
 TEST(DailyLevel, ShowsItsTimeAsMinutesAndSeconds) {

@@ -1,6 +1,7 @@
 // Every shipped level on every difficulty, with a soldier who stands still, over several seeds: each
 // zombie starts out of the camera's sight and at least half the view's width from him, none reaches him
-// in the first seconds, and on the first level he lives long enough to read the screen.
+// in the first seconds, and on the first level he lives long enough to read the screen. The same placing
+// holds while he goes through the level (the built-in player plays it: runs, jumps, turns back).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "camera/player_position.hpp"
 #include "game/level_state.hpp"
 #include "game/scene_controller.hpp"
+#include "level/autoplay.hpp"
 #include "level_start.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
@@ -34,7 +36,8 @@ struct IdleRun {
     std::vector<std::string> faults;
 };
 
-IdleRun RunIdle(int level, int difficulty, std::uint64_t seed) {
+// `played`: the built-in player plays instead of the soldier standing still.
+IdleRun RunLevel(int level, int difficulty, std::uint64_t seed, bool played = false) {
     IdleRun run;
     platform::SettingsStore store;
     platform::World world{EVAC_SOURCE_DATA_DIR, seed};
@@ -44,6 +47,7 @@ IdleRun RunIdle(int level, int difficulty, std::uint64_t seed) {
         run.faults.push_back(error->what());
         return run;
     }
+    if (played) world.CreateObject("Autoplay")->AddComponent<Autoplay>();
     std::size_t seen = 0;
     std::vector<ZombieController*> zombies;
     for (int frame = 0; frame < static_cast<int>(kSeconds * 60.0f); ++frame) {
@@ -100,7 +104,7 @@ TEST_P(SpawnFairness, ZombiesStartOutOfSightAndNoneReachesAnIdleSoldierEarly) {
     const Case c = GetParam();
     int spawned = 0;
     for (std::uint64_t seed : {1u, 2u, 3u}) {
-        const IdleRun run = RunIdle(c.level, c.difficulty, seed);
+        const IdleRun run = RunLevel(c.level, c.difficulty, seed);
         for (const std::string& fault : run.faults)
             ADD_FAILURE() << "seed " << seed << ": " << fault;
         spawned += run.spawned;
@@ -113,6 +117,15 @@ TEST_P(SpawnFairness, ZombiesStartOutOfSightAndNoneReachesAnIdleSoldierEarly) {
         }
     }
     EXPECT_GT(spawned, 0) << "zombies come at all";
+}
+
+TEST_P(SpawnFairness, ZombiesStartOutOfSightOfASoldierGoingThroughTheLevel) {
+    const Case c = GetParam();
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        const IdleRun run = RunLevel(c.level, c.difficulty, seed, true);
+        for (const std::string& fault : run.faults)
+            ADD_FAILURE() << "seed " << seed << ": " << fault;
+    }
 }
 
 std::vector<Case> AllLevels() {
