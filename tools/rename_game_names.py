@@ -381,6 +381,8 @@ def fix_pieces(token):
 
 
 def rename_token(token, fields=True):
+    if any(p.fullmatch(token) for p in PROTECTED):
+        return token
     token = EVERYWHERE.get(token, token)
     if fields:
         token = TOKENS.get(token, token)
@@ -388,7 +390,8 @@ def rename_token(token, fields=True):
 
 
 def rename_words(text, fields=True):
-    return TOKEN.sub(lambda m: rename_token(m.group(0), fields), text)
+    # A name followed by ".json" is a file's (a template, a scene): never a field's.
+    return TOKEN.sub(lambda m: rename_token(m.group(0), fields and not text.startswith(".json", m.end())), text)
 
 
 def rename_paths(text):
