@@ -381,7 +381,9 @@ def fix_pieces(token):
 
 
 def rename_token(token, fields=True):
-    if any(p.fullmatch(token) for p in PROTECTED):
+    # The failure screen's object name keeps its spelling wherever it stands (max_level and the other
+    # protected keys are fields in code, renamed there).
+    if token == "LooseCanvas":
         return token
     token = EVERYWHERE.get(token, token)
     if fields:
