@@ -23,8 +23,16 @@
   const canvas = document.getElementById('canvas');
   const fullscreen = document.getElementById('fullscreen');
 
+  // A test may run the game on a clock of its own, set before this script runs (an init script):
+  // window.evacTest = { clock: true, runUntil: 0 }. Each frame is then 1/60 s of the game's time whatever
+  // the machine's clock says, and frames stop once evac.frames reaches evac.runUntil (null: they run on),
+  // so that the test's touches land on the frames it chose. With the address's seed, a run is then the
+  // same on a fast machine and on a slow one.
+  const test = window.evacTest || {};
+
   // What the tests (and a curious player's console) read: every line the game printed, the errors, the
-  // exit status once the game ends, and whether the saves were written back.
+  // exit status once the game ends, whether the saves were written back, and how many frames ran (one
+  // call of the game's frame each; a headless run or a picture steps several of its fixed frames in one).
   const evac = (window.evac = {
     lines: [],
     firstLineAt: null,
@@ -32,8 +40,18 @@
     exitStatus: null,
     running: false,
     savesSynced: 0,
+    frames: 0,
+    runUntil: test.runUntil ?? null,
     readFile: (path) => window.FS.readFile(path),
   });
+
+  if (test.clock) {
+    let now = 0;
+    performance.now = () => now;
+    evac.advanceClock = () => {
+      now = (evac.frames * 1000) / 60;
+    };
+  }
 
   function showProgress(done, total) {
     const share = total > 0 ? Math.min(1, done / total) : 0;
@@ -140,6 +158,12 @@
       loading.classList.add('done');
       evac.running = true;
       canvas.focus();
+    },
+    // A frame runs only while the test lets it (see window.evacTest above).
+    preMainLoop: () => evac.runUntil === null || evac.frames < evac.runUntil,
+    postMainLoop: () => {
+      evac.frames++;
+      if (evac.advanceClock) evac.advanceClock();
     },
     onExit: (status) => {
       evac.exitStatus = status;

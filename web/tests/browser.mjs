@@ -67,8 +67,11 @@ export async function launch() {
 }
 
 // Opens `url` in a new page of `context` and gathers what the page reports: page errors and console errors.
-export async function open(context, url) {
+// `testClock` runs the game on the page's test clock (see web/page.js): 1/60 s of game time a frame, and
+// with `held` no frame until runFrames lets them.
+export async function open(context, url, { testClock = false, held = false } = {}) {
   const page = await context.newPage();
+  if (testClock) await page.addInitScript((t) => (window.evacTest = t), { clock: true, runUntil: held ? 0 : null });
   const problems = [];
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('console', (m) => {
@@ -102,4 +105,24 @@ export async function waitForEvent(page, test, timeoutMs) {
     if (Date.now() > deadline) throw new Error(`no such event within ${timeoutMs} ms`);
     await new Promise((r) => setTimeout(r, 100));
   }
+}
+
+// Lets a held game run `count` more frames and waits until they ran. The wait's limit is only there for a
+// page that stopped: the frames themselves owe nothing to the clock.
+export async function runFrames(page, count, timeoutMs = 120000) {
+  const until = await page.evaluate((n) => (window.evac.runUntil = window.evac.frames + n), count);
+  await page.waitForFunction((u) => window.evac.frames >= u || window.evac.exitStatus !== null, until,
+    { timeout: timeoutMs, polling: 16 });
+}
+
+// The game's printed lines so far, parsed (lines that are not JSON, such as warnings, left out).
+export async function eventsOf(page) {
+  const lines = await page.evaluate(() => window.evac.lines);
+  return lines.flatMap((line) => {
+    try {
+      return [JSON.parse(line)];
+    } catch {
+      return [];
+    }
+  });
 }

@@ -9,7 +9,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { launch, open, serve, waitForEvent } from './browser.mjs';
+import { eventsOf, launch, open, runFrames, serve, waitForEvent } from './browser.mjs';
 import { decodePng, differingPixels } from './png.mjs';
 
 const site = resolve(process.env.EVAC_SITE || 'build-web/site');
@@ -52,7 +52,7 @@ test('the page is at most 6 MB gzipped', () => {
 test('the page opens on the main menu, with the title and the icon', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const { page, problems } = await open(context, server.url + '?trace=-');
-  const first = await waitForEvent(page, (e) => e.event === 'scene_loaded', 30000);
+  const first = await waitForEvent(page, (e) => e.event === 'scene_loaded', 120000);
   assert.equal(first.scene, 'MainMenu');
   const at = await page.evaluate(() => window.evac.firstLineAt);
   console.log(`# main menu after ${Math.round(at)} ms`);
@@ -67,24 +67,28 @@ test('the page opens on the main menu, with the title and the icon', async () =>
   await context.close();
 });
 
+// On the page's test clock with a seed: the same run however slowly the machine draws it, which the game
+// itself ends after its time limit (the wall clock's limit is only for a page that stopped).
 test('the built-in player wins level 1 in the page, and a reload keeps the progress', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const { page, problems } = await open(context, server.url + '?scene=0&autoplay&trace=-');
-  const won = await waitForEvent(page, (e) => e.event === 'level_won' || e.event === 'level_failed', 8 * 60000);
+  const { page, problems } = await open(context, server.url + '?scene=0&autoplay&seed=1&seconds=300&trace=-',
+    { testClock: true });
+  const won = await waitForEvent(page, (e) => e.event === 'level_won' || e.event === 'level_failed', 30 * 60000);
   assert.equal(won.event, 'level_won');
-  assert.equal(await exitStatus(page, 30000), 0);
+  console.log(`# level 1 won by the built-in player at ${won.time} s of game time`);
+  assert.equal(await exitStatus(page, 120000), 0);
   const summary = (await page.evaluate(() => window.evac.lines)).map((l) => JSON.parse(l)).find((e) => e.event === 'summary');
   assert.equal(summary.max_level, 1);
   // The saves reach the browser's storage after the write (a write-back after every change).
-  await page.waitForFunction(() => window.evac.savesSynced > 0, null, { timeout: 10000 });
+  await page.waitForFunction(() => window.evac.savesSynced > 0, null, { timeout: 60000 });
   assert.deepEqual(await problemsOf(page, problems), []);
 
   // Short runs on the same store, the page loaded anew and then reloaded: their summaries tell what the
   // store held.
   await page.goto(server.url + '?frames=20&trace=-');
-  assert.equal((await waitForEvent(page, (e) => e.event === 'summary', 30000)).max_level, 1);
+  assert.equal((await waitForEvent(page, (e) => e.event === 'summary', 120000)).max_level, 1);
   await page.reload();
-  assert.equal((await waitForEvent(page, (e) => e.event === 'summary', 30000)).max_level, 1);
+  assert.equal((await waitForEvent(page, (e) => e.event === 'summary', 120000)).max_level, 1);
   assert.deepEqual(await problemsOf(page, problems), []);
   await context.close();
 });
@@ -95,7 +99,7 @@ test('a picture taken in the page is the native game\'s, pixel for pixel', async
     { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const { page, problems } = await open(context, server.url + '?scene=0&screenshot=/tmp/shot.png&at=20');
-  assert.equal(await exitStatus(page, 5 * 60000), 0);
+  assert.equal(await exitStatus(page, 10 * 60000), 0);
   const webShot = Buffer.from(await page.evaluate(() => Array.from(window.evac.readFile('/tmp/shot.png'))));
   const a = decodePng(readFileSync(nativeShot));
   const b = decodePng(webShot);
@@ -134,48 +138,60 @@ const CONTROLS = {
   fire: [0.82, 0.872],
 };
 
-test('a phone plays level 1 by touch alone to its first kill', async () => {
+// Level 1 played by touch on a phone, on the page's test clock: the script counts frames of 1/60 s, so it
+// means the same however fast the machine runs the page, and with a seed in the address a run is the
+// same every time. Over several seeds, so that no one lucky run carries it.
+//
+// The soldier starts by the street's left end, so the zombies come from his right. He runs a few steps
+// (the first zombie waits for that), then fires single shots well apart: a zombie ducks under a bullet
+// that passes near it and gets up a second after the last one, so shots that close together keep it
+// down, out of reach, while it crawls up to bite, and waste the pistol's few rounds; shots further apart
+// meet it standing.
+// (EVAC_TOUCH_SEEDS=1,2,3,4,... tries more.)
+const TOUCH_SEEDS = (process.env.EVAC_TOUCH_SEEDS || '1,2,3').split(',').map(Number);
+const FRAMES = 60; // a second of game time on the test clock
+const TOUCH_GIVE_UP = 150 * FRAMES;
+
+async function playByTouch(seed) {
   const viewport = { width: 844, height: 390 };
   const context = await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  const { page, problems } = await open(context, server.url + '?scene=0&trace=-');
-  await waitForEvent(page, (e) => e.event === 'level_started', 30000);
-  await page.waitForTimeout(500);
+  const { page, problems } = await open(context, server.url + `?scene=0&seed=${seed}&trace=-`,
+    { testClock: true, held: true });
+  await runFrames(page, FRAMES / 2);
+  assert.ok((await eventsOf(page)).some((e) => e.event === 'level_started'), 'level 1 did not start');
   const picture = await pictureOf(page);
-  const point = (name, id) => ({
+  const point = (name) => ({
     x: picture.x + CONTROLS[name][0] * picture.width,
     y: picture.y + CONTROLS[name][1] * picture.height,
-    id,
+    id: 1,
   });
   const cdp = await context.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  const hold = async (name, ms) => {
-    await touch('touchStart', [point(name, 1)]);
-    await page.waitForTimeout(ms);
+  const hold = async (name, frames) => {
+    await touch('touchStart', [point(name)]);
+    await runFrames(page, frames);
     await touch('touchEnd', []);
   };
-  const seen = async (names) => {
-    const lines = await page.evaluate(() => window.evac.lines);
-    return lines.map((l) => JSON.parse(l)).find((e) => names.includes(e.event));
-  };
-  // Zombies come from both sides and bite from up close: run a few steps one way, turn back and fire two
-  // bursts, then the other way.
+  const first = async (names) => (await eventsOf(page)).find((e) => names.includes(e.event));
+  await hold('right', FRAMES * 0.6);
   let kill = null;
   let death = null;
-  const deadline = Date.now() + 3 * 60000;
-  for (let turn = 0; !kill && !death && Date.now() < deadline; turn++) {
-    const [away, back] = turn % 2 ? ['left', 'right'] : ['right', 'left'];
-    await hold(away, 600);
-    await hold(back, 60);
-    // Short taps: a zombie goes down under fire and is hit as it gets up between them.
-    for (let burst = 0; burst < 4; burst++) {
-      await hold('fire', 150);
-      await page.waitForTimeout(350);
-    }
-    kill = await seen(['zombie_killed']);
-    death = await seen(['player_dead', 'level_failed']);
+  let shots = 0;
+  while (!kill && !death && (await page.evaluate(() => window.evac.frames)) < TOUCH_GIVE_UP) {
+    await hold('fire', FRAMES * 0.15);
+    await runFrames(page, FRAMES * 1.5);
+    kill = await first(['zombie_killed']);
+    death = await first(['player_dead', 'level_failed']);
   }
-  assert.ok(kill, death ? 'the soldier died before his first kill' : 'no zombie killed');
-  console.log(`# first kill by touch at ${kill.time} s of game time`);
+  shots = (await eventsOf(page)).filter((e) => e.event === 'shot').length;
+  assert.ok(shots > 0, 'no touch on the fire control fired');
+  assert.ok(kill, death ? `seed ${seed}: the soldier died before his first kill` : `seed ${seed}: no zombie killed`);
+  assert.ok(!death || death.time > kill.time, `seed ${seed}: the soldier died before his first kill`);
+  console.log(`# seed ${seed}: first kill by touch at ${kill.time} s of game time, ${shots} shots`);
   assert.deepEqual(await problemsOf(page, problems), []);
   await context.close();
+}
+
+test('a phone plays level 1 by touch alone to its first kill', { concurrency: true }, async (t) => {
+  await Promise.all(TOUCH_SEEDS.map((seed) => t.test(`seed ${seed}`, () => playByTouch(seed))));
 });

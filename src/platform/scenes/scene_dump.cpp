@@ -41,7 +41,8 @@ std::string DescribeSceneBuild(const SceneBuild& build) {
                (o.activeSelf() ? "" : " | inactive") + " | at " + Numbers({p.x, p.y, p.z}) + " | turn " +
                Numbers({t.localRotation()}) + " | scale " + Numbers({s.x, s.y, s.z}) + " |";
         for (const auto& c : o.components()) {
-            const ClassInfo* info = ClassRegistry::Get().Find(std::type_index(typeid(*c)));
+            const Component& component = *c;  // clang warns on typeid of a call (the smart pointer's *)
+            const ClassInfo* info = ClassRegistry::Get().Find(std::type_index(typeid(component)));
             out += " " + (info ? info->name : std::string("?"));
         }
         out += "\n";
