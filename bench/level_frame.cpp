@@ -52,7 +52,8 @@ void LevelFrame(benchmark::State& state) {
     const long long allocations = alloc_counter::Stop();
     allocationsPerFrame[n] = static_cast<double>(allocations) / kCountedFrames;
     const double perFrame = frames > 0 ? 1e6 / static_cast<double>(frames) : 0.0;  // seconds to us a frame
-    state.counters["zombies"] = level.released;
+    state.counters["zombies"] = level.inPlay;
+    state.counters["released"] = level.releasedInAll();
     state.counters["bodies"] = static_cast<double>(physics.box2d().GetBodyCount());
     state.counters["frame_cpu_us"] = cpu * perFrame;
     state.counters["box2d_cpu_us"] = step.cpuSeconds * perFrame;

@@ -61,16 +61,16 @@ bool Sharp() {
     return text && std::string(text) == "1";
 }
 
-// Holds the crowd out of the pool and the soldier up, frame after frame.
+// Holds the crowd in view and the soldier up, frame after frame.
 class Crowd : public platform::Component {
   public:
     void OnFrame() override {
-        if (!released_) released_ = bench::ReleaseCrowdInView(world(), kCrowd) > 0;
+        crowd_.Hold(world());
         bench::KeepSoldierAlive(world());
     }
 
   private:
-    bool released_ = false;
+    bench::Crowd crowd_{kCrowd, bench::Placement::inView};
 };
 
 struct Figures {

@@ -3,12 +3,15 @@
 repository's copy: a hand edit of a generated file, or a generator changed without being run, fails here.
 Prints one line per file that differs or is missing and exits 1 when there is one.
 
-  tools/check_generated.py [--only NAME ...]     NAME: menus, sprites, tilesets, sounds, icons
+  tools/check_generated.py [--only NAME ...]     NAME: menus, sprites, tilesets, "zombie animators", "end screens", sounds,
+                                                   icons
   tools/check_generated.py --self-test           also plants a change in a copy of one generated file
 
 Generated: the menu scenes and their templates (tools/make_menus.py), the pixel art and its index
 (tools/make_sprites/make_sprites.py), the Tiled tilesets, object types and project
-(tools/make_sprites/make_tilesets.py), the sounds (tools/make_sounds.py), the icons (tools/make_icons.py).
+(tools/make_sprites/make_tilesets.py), the climber's and the torn zombie's animators from the walker's
+(tools/make_zombie_animators.py), the failure screen from the win screen (tools/make_end_screens.py), the
+sounds (tools/make_sounds.py), the icons (tools/make_icons.py).
 Everything else under data/ is written by hand (data/README.md says which is which).
 """
 import filecmp
@@ -28,6 +31,9 @@ GENERATORS = {
     "sprites": (lambda out: ["tools/make_sprites/make_sprites.py", os.path.join(out, "data")], ["data/sprites"], []),
     "tilesets": (lambda out: ["tools/make_sprites/make_tilesets.py", os.path.join(out, "data")], ["data/maps/tiles"],
                  ["data/maps/legends", "data/templates", "data/sprites"]),
+    "zombie animators": (lambda out: ["tools/make_zombie_animators.py", os.path.join(out, "data")], [],
+                         ["data/animators"]),
+    "end screens": (lambda out: ["tools/make_end_screens.py", os.path.join(out, "data")], [], ["data/templates"]),
     "sounds": (lambda out: ["tools/make_sounds.py", os.path.join(out, "data", "sounds")], ["data/sounds"], []),
     "icons": (lambda out: ["tools/make_icons.py", out], ["data", "packaging/icons"], []),
 }

@@ -332,8 +332,10 @@ HELP_PAGES = [
       picture("Arrow", "arrow", (64, 64), (90, 70)),
       picture("Helicopter", "evac_heli_0", (264, 120), (0, -90))],
      "Kill as many zombies as the skull counter asks for and collect the virus samples the vial counts. "
-     "The yellow arrow at the top of the screen points the way to the nearest sample.\n\n"
-     "When both counters read Complete, run for the helicopter and board it."),
+     "The yellow arrow at the top of the screen points the way to the nearest sample, then to the "
+     "helicopter.\n\n"
+     "When both counters read Complete, run for the helicopter and board it.\n\n"
+     "Shots fly over a zombie crawling under your fire: hold fire until it gets up."),
     ("Ammunition and airdrops",
      [picture("Pistol", "ammo_pistol", (80, 40), (-110, 110)), hud_text("Rounds", "7/ 63", 30, (150, 50), (20, 110)),
       picture("Rifle", "ammo_rifle", (96, 40), (-110, 40)),

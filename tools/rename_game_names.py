@@ -381,6 +381,10 @@ def fix_pieces(token):
 
 
 def rename_token(token, fields=True):
+    # The failure screen's object name keeps its spelling wherever it stands (max_level and the other
+    # protected keys are fields in code, renamed there).
+    if token == "LooseCanvas":
+        return token
     token = EVERYWHERE.get(token, token)
     if fields:
         token = TOKENS.get(token, token)
@@ -388,7 +392,8 @@ def rename_token(token, fields=True):
 
 
 def rename_words(text, fields=True):
-    return TOKEN.sub(lambda m: rename_token(m.group(0), fields), text)
+    # A name followed by ".json" is a file's (a template, a scene): never a field's.
+    return TOKEN.sub(lambda m: rename_token(m.group(0), fields and not text.startswith(".json", m.end())), text)
 
 
 def rename_paths(text):

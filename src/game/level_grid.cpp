@@ -10,6 +10,14 @@ LevelGrid::LevelGrid(int rows, int columns, float cell, platform::Vec2 origin)
       origin_(origin),
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_)) {}
 
+void LevelGrid::Reset(int rows, int columns, float cell, platform::Vec2 origin) {
+    rows_ = std::max(rows, 0);
+    columns_ = std::max(columns, 0);
+    cell_ = cell;
+    origin_ = origin;
+    cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), Cell{});
+}
+
 const LevelGrid::Cell& LevelGrid::At(int row, int column) const {
     static const Cell empty;
     if (!Inside(row, column)) return empty;

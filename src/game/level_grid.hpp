@@ -31,6 +31,8 @@ class LevelGrid {
     LevelGrid() = default;
     // `cell`: metres; `origin`: the world position of the bottom-left corner of the bottom row.
     LevelGrid(int rows, int columns, float cell, platform::Vec2 origin);
+    // The same on this grid's storage, emptied: no allocation while it is no larger than it has been.
+    void Reset(int rows, int columns, float cell, platform::Vec2 origin);
 
     // Marks the cells the box covers by more than a quarter of a cell each way (or by most of the box,
     // for a box thinner than that), so a floor's 0.2 m slab counts where it is and a part peeping a few

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 // Heights within a centimetre are the same: a floor's top and the feet standing on it.
@@ -122,24 +121,47 @@ void Reachability::TouchBody(int column, float feet, float seconds, int from, in
 }
 
 void Reachability::Relax(int state, float seconds, int from, Move::Kind kind,
-                         std::vector<std::int8_t> steer) {
+                         const std::vector<std::int8_t>& steer) {
     const auto s = static_cast<std::size_t>(state);
     if (done_[s] || seconds >= best_[s]) return;
     best_[s] = seconds;
     via_[s].from = from;
     via_[s].kind = kind;
-    via_[s].steer = std::move(steer);
+    via_[s].steer.assign(steer.begin(), steer.end());
     heap_.emplace_back(-seconds, state);
     std::push_heap(heap_.begin(), heap_.end());
 }
 
-std::vector<std::int8_t> Reachability::SteerTo(int node) const {
-    std::vector<std::int8_t> steer;
+const std::vector<std::int8_t>& Reachability::SteerTo(int node) const {
+    steer_.clear();
     for (int n = node; n >= 0 && flight_[static_cast<std::size_t>(n)].parent >= 0;
          n = flight_[static_cast<std::size_t>(n)].parent)
-        steer.push_back(flight_[static_cast<std::size_t>(n)].dx);
-    std::reverse(steer.begin(), steer.end());
-    return steer;
+        steer_.push_back(flight_[static_cast<std::size_t>(n)].dx);
+    std::reverse(steer_.begin(), steer_.end());
+    return steer_;
+}
+
+bool Reachability::SeeOnce(std::uint64_t key) const {
+    // Kept at most half full; grown (the only allocation) when a flight goes through more states than
+    // any before it.
+    if (seen_.empty() || (seenCount_ + 1) * 2 > seen_.size()) {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> old;
+        old.swap(seen_);
+        seen_.assign(std::max<std::size_t>(1024, old.size() * 2), {0, 0});
+        seenCount_ = 0;
+        for (const auto& [k, s] : old)
+            if (k != 0 && s == stamp_) SeeOnce(k);
+    }
+    const std::size_t mask = seen_.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
+        auto& slot = seen_[i];
+        if (slot.second != stamp_ || slot.first == 0) {
+            slot = {key, stamp_};
+            ++seenCount_;
+            return true;
+        }
+        if (slot.first == key) return false;
+    }
 }
 
 bool Reachability::BodyCovers(float feet, int row) const {
@@ -151,7 +173,12 @@ void Reachability::Fly(int from, int flown, OnLand onLand) const {
     const float takeoff = FeetOf(from);
     const int column = from % grid_.columns();
     flight_.clear();
-    seen_.clear();
+    // A new stamp forgets the last flight's states (a wrap of the stamp clears the table for real).
+    if (++stamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), std::pair<std::uint64_t, std::uint32_t>{0, 0});
+        stamp_ = 1;
+    }
+    seenCount_ = 0;
     safe_.clear();
     const int first = flown == 0 ? column : flown == 1 ? column - 1 : column + 1;
     flight_.push_back({first, flown == 0 ? kJump : kFall, 0, takeoff, 0, -1, 0});
@@ -194,7 +221,7 @@ void Reachability::Fly(int from, int flown, OnLand onLand) const {
             }
             const float feet = n.base + ProfileY(n.profile, n.k);
             if (feet < floor || OverlapsKind(c, feet, LevelGrid::kill)) continue;
-            if (!seen_.insert(key(c, n.profile, n.k, n.base)).second) continue;
+            if (!SeeOnce(key(c, n.profile, n.k, n.base))) continue;
             flight_.push_back(n);
         }
     }
@@ -223,14 +250,18 @@ void Reachability::Compute(const LevelGrid& grid, const Mover& mover, platform::
     MakeProfiles();
     const auto cells = static_cast<std::size_t>(grid_.rows()) * static_cast<std::size_t>(grid_.columns());
     best_.assign(cells, kNever);
-    via_.resize(cells);
-    for (Via& v : via_) {
-        v.from = -1;
-        v.steer.clear();
+    // Never shrunk: each state's steer keeps its room from one search to the next.
+    if (via_.size() < cells) via_.resize(cells);
+    for (std::size_t s = 0; s < cells; ++s) {
+        via_[s].from = -1;
+        via_[s].steer.clear();
+        via_[s].steer.reserve(longestSteer());
     }
     done_.assign(cells, false);
     touch_.assign(cells, Touch{});
     heap_.clear();
+    // A state is pushed once for each time it is reached faster: room for a few each, kept.
+    if (heap_.capacity() < cells * 4) heap_.reserve(cells * 4);
     started_ = false;
     startState_ = -1;
 
@@ -291,28 +322,51 @@ float Reachability::SecondsToTouch(int row, int column) const {
     return touch_[static_cast<std::size_t>(row * grid_.columns() + column)].seconds;
 }
 
-std::vector<Move> Reachability::RouteTo(Spot spot) const {
-    std::vector<Move> route;
-    const int row = spot.row + 1;
-    if (!grid_.Inside(row, spot.column)) return route;
-    int state = StateOf(row, spot.column);
-    if (best_[static_cast<std::size_t>(state)] == kNever) return route;
+void Reachability::Put(std::vector<Move>& out, std::size_t at, Move::Kind kind, Spot from, Spot to,
+                       float seconds, const std::vector<std::int8_t>& steer) {
+    if (at >= out.size()) out.resize(at + 1);
+    Move& m = out[at];
+    m.kind = kind;
+    m.from = from;
+    m.to = to;
+    m.seconds = seconds;
+    m.steer.assign(steer.begin(), steer.end());
+}
+
+std::size_t Reachability::RouteInto(int state, std::vector<Move>& out, std::size_t first) const {
+    if (best_[static_cast<std::size_t>(state)] == kNever) return first;
+    std::size_t n = first;
     while (state != startState_) {
         const Via& v = via_[static_cast<std::size_t>(state)];
         const float seconds =
             best_[static_cast<std::size_t>(state)] - best_[static_cast<std::size_t>(v.from)];
-        route.push_back({v.kind, SpotOf(v.from), SpotOf(state), seconds, v.steer});
+        Put(out, n++, v.kind, SpotOf(v.from), SpotOf(state), seconds, v.steer);
         state = v.from;
     }
-    std::reverse(route.begin(), route.end());
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first),
+                 out.begin() + static_cast<std::ptrdiff_t>(n));
+    return n;
+}
+
+std::vector<Move> Reachability::RouteTo(Spot spot) const {
+    std::vector<Move> route;
+    const int row = spot.row + 1;
+    if (!grid_.Inside(row, spot.column)) return route;
+    route.resize(RouteInto(StateOf(row, spot.column), route, 0));
     return route;
 }
 
 std::vector<Move> Reachability::RouteToTouch(int row, int column) const {
-    if (!Touches(row, column)) return {};
+    std::vector<Move> route;
+    route.resize(RouteToTouch(row, column, route));
+    return route;
+}
+
+std::size_t Reachability::RouteToTouch(int row, int column, std::vector<Move>& out) const {
+    if (!Touches(row, column)) return 0;
     const Touch& t = touch_[static_cast<std::size_t>(row * grid_.columns() + column)];
-    std::vector<Move> route = RouteTo(SpotOf(t.from));
-    if (t.flown < 0) return route;
+    std::size_t n = RouteInto(t.from, out, 0);
+    if (t.flown < 0) return n;
     // The same flight again, to the first tick that touches the cell on the way to a landing.
     Fly(t.from, t.flown, [](int, int, int) {});
     int node = -1;
@@ -320,10 +374,7 @@ std::vector<Move> Reachability::RouteToTouch(int row, int column) const {
         if (safe_[i] && flight_[i].column == column && BodyCovers(FeetOf(flight_[i]), row))
             node = static_cast<int>(i);
     const float from = best_[static_cast<std::size_t>(t.from)];
-    route.push_back({t.flown == 0 ? Move::Kind::jump : Move::Kind::drop,
-                     SpotOf(t.from),
-                     {row, column},
-                     t.seconds - from,
-                     node >= 0 ? SteerTo(node) : std::vector<std::int8_t>{}});
-    return route;
+    Put(out, n++, t.flown == 0 ? Move::Kind::jump : Move::Kind::drop, SpotOf(t.from), {row, column},
+        t.seconds - from, node >= 0 ? SteerTo(node) : noSteer_);
+    return n;
 }

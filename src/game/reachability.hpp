@@ -1,7 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "game/level_grid.hpp"
@@ -89,6 +90,11 @@ class Reachability {
     // The fastest route to a standing spot from which he touches the cell, then the flight that does,
     // if he touches it only in the air.
     std::vector<Move> RouteToTouch(int row, int column) const;
+    // The same into `out`, whose first moves (and their steers' room) are reused: the number of moves,
+    // 0 when out of reach. `out` never shrinks, so a caller that plans again and again stops allocating.
+    std::size_t RouteToTouch(int row, int column, std::vector<Move>& out) const;
+    // The most ticks a steer can have: room to keep for one.
+    std::size_t longestSteer() const { return profiles_[0].size(); }
 
   private:
     struct Air {  // one tick of a flight
@@ -125,7 +131,7 @@ class Reachability {
     float CeilingBetween(int column, float headLow, float headHigh) const;
     float ProfileY(int profile, int k) const;
     void TouchBody(int column, float feet, float seconds, int from, int flown);
-    void Relax(int state, float seconds, int from, Move::Kind kind, std::vector<std::int8_t> steer);
+    void Relax(int state, float seconds, int from, Move::Kind kind, const std::vector<std::int8_t>& steer);
     // Flies from standing state `from` (flown: 0 a jump, 1 off the left edge, 2 off the right edge),
     // tick by tick, every steer at every tick, earliest first, into flight_; calls `onLand(state, ticks,
     // node)` for each landing that neither kills him nor is off the grid, and marks in safe_ the ticks of
@@ -136,7 +142,15 @@ class Reachability {
     void FlyFrom(int from, int flown, float seconds);
     float FeetOf(const Air& a) const { return a.base + ProfileY(a.profile, a.k); }
     bool BodyCovers(float feet, int row) const;
-    std::vector<std::int8_t> SteerTo(int node) const;
+    // The steers from the take-off to flight_[node], into steer_.
+    const std::vector<std::int8_t>& SteerTo(int node) const;
+    // The route to standing state `state` into out[first...]: the index past its last move, or `first`.
+    std::size_t RouteInto(int state, std::vector<Move>& out, std::size_t first) const;
+    static void Put(std::vector<Move>& out, std::size_t at, Move::Kind kind, Spot from, Spot to,
+                    float seconds, const std::vector<std::int8_t>& steer);
+    // The set of air states a flight has been through, as open addressing over keys (never 0) stamped
+    // with the flight they were put in by: a new flight forgets the last one's by a new stamp.
+    bool SeeOnce(std::uint64_t key) const;
 
     LevelGrid grid_;
     Mover mover_;
@@ -152,6 +166,10 @@ class Reachability {
     std::vector<Touch> touch_;         // per cell
     mutable std::vector<Air> flight_;  // scratch of Fly
     mutable std::vector<bool> safe_;
-    mutable std::unordered_set<std::uint64_t> seen_;
+    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> seen_;
+    mutable std::size_t seenCount_ = 0;
+    mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<std::int8_t> steer_;    // scratch of SteerTo
+    const std::vector<std::int8_t> noSteer_{};  // braces: clang deletes the default constructor without them
     std::vector<std::pair<float, int>> heap_;
 };

@@ -23,6 +23,8 @@ EVAC_DESCRIBE(Autoplay) {
     c.field("dropRoom", &Autoplay::dropRoom);
     c.field("edgeRoom", &Autoplay::edgeRoom);
     c.field("keepAwaySeconds", &Autoplay::keepAwaySeconds);
+    c.field("blastPatience", &Autoplay::blastPatience);
+    c.field("blastRest", &Autoplay::blastRest);
     c.field("jumpSpan", &Autoplay::jumpSpan);
     c.field("hazardHalfWidth", &Autoplay::hazardHalfWidth);
     c.field("trapHalfWidth", &Autoplay::trapHalfWidth);
@@ -99,6 +101,7 @@ void Autoplay::Decide() {
     planner_.Look(world());
     const AutoplaySoldier body{&world(), soldier->transform().position(), SoldierMover(*soldier),
                                1u << soldier->playerOnTheGround | 1u << soldier->playerInAir};
+    if (!planner_.prepared()) planner_.Prepare(body);
     AutoplayFrame f{*this, keys_, map_, eyes_, route_, body.feet};
     f.planner = &planner_;
     f.soldier = &body;

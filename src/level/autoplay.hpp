@@ -28,6 +28,8 @@ class Autoplay : public platform::Component {
     float jumpLead = 0.9f;         // metres before a narrow hazard's near edge to take off...
     float edgeLead = 0.25f;        // metres before a roof's end to jump off it over a pit below...
     float dropRoom = 1.2f;         // ...unless the pit begins this far past the end: then he drops short
+    float blastPatience = 6.0f;    // seconds kept from a bomb lately after which he goes on past it...
+    float blastRest = 5.0f;        // ...for this long
     float keepAwaySeconds = 1.0f;  // seconds he keeps the way he chose to keep away from zombies, dry
     float edgeRoom = 0.4f;         // metres to a pit's edge within which he turns only after a step back
     float jumpLeadWide = 0.45f;    // ...and before a wide one (a pit, a trap's slab)...
@@ -58,6 +60,8 @@ class Autoplay : public platform::Component {
     void OnFrame() override;
     // The run is over for the player: an end screen is up, or the soldier has lain dead for a while.
     bool finished() const { return finished_; }
+    // Routes planned so far (for the tests: that planning happened while they looked).
+    int plansMade() const { return planner_.plansMade(); }
 
   private:
     void Decide();

@@ -26,11 +26,20 @@ const T* OnOrAbove(const platform::GameObject& object) {
 }  // namespace
 
 void AddSceneToGrid(platform::World& world, LevelGrid& grid, unsigned soldierLayers) {
-    std::vector<platform::Collider*> colliders;
+    SceneGridScratch scratch;
+    AddSceneToGrid(world, grid, soldierLayers, scratch);
+}
+
+void AddSceneToGrid(platform::World& world, LevelGrid& grid, unsigned soldierLayers,
+                    SceneGridScratch& scratch) {
+    std::vector<platform::Collider*>& colliders = scratch.colliders;
+    colliders.clear();
     world.FindObjectsOfType(colliders);
-    std::vector<PlatformController*> platforms;
+    std::vector<PlatformController*>& platforms = scratch.platforms;
+    platforms.clear();
     world.FindObjectsOfType(platforms);
-    std::vector<const platform::Collider*> decks;
+    std::vector<const platform::Collider*>& decks = scratch.decks;
+    decks.clear();
     for (const PlatformController* p : platforms)
         if (const platform::Collider* deck = p->col.get()) decks.push_back(deck);
     const auto& matrix = platform::PhysicsWorld::Of(world).layerMatrix();

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/missions_manager.hpp"
 #include "game/scene_controller.hpp"
+#include "pickups/collectible_controller.hpp"
 #include "platform/core/world.hpp"
 #include "platform/store/settings_store.hpp"
 #include "player/my_player_controller.hpp"
 #include "support/allocation_counter.hpp"
+#include "zombies/enemy_spawn_controller.hpp"
 
 namespace {
 
@@ -50,6 +54,52 @@ TEST(AutoplayCost, DecidingAllocatesNothingFrameAfterFrame) {
     ASSERT_NE(missions, nullptr);
     EXPECT_GE(missions->killedZombies, 2) << "the player should have been fighting";
     EXPECT_EQ(allocations, 0) << "over 30 s of play";
+}
+
+// Planning a route up to a raised sample (a grid of what he has seen, the search over it, the route)
+// reuses room made when the level starts: the player allocates nothing while it plans, climbs and plans
+// again. Level 3: a sample put on the upper floor that two one-way steps lead to.
+TEST(AutoplayCost, PlanningARouteAllocatesNothing) {
+    platform::SettingsStore store;
+    platform::World world(EVAC_SOURCE_DATA_DIR, 1);
+    ASSERT_FALSE(test_support::StartLevel(world, store, 2, 0));
+    world.Step(1.0f / 60.0f);
+    if (EnemySpawnController* spawner = SceneController::Of(world).enemySpawnController.get()) {
+        spawner->increaseEnemyByTime = false;
+        spawner->maxEnemyCountAlive = 0;
+        spawner->enemyLimitInScene = 0;
+    }
+    MyPlayerController* soldier = SceneController::Of(world).playerController.get();
+    ASSERT_NE(soldier, nullptr);
+    soldier->transform().setPosition({38.0f, 0.05f, 0.0f});
+    std::vector<ExampleController*> samples;
+    world.FindObjectsOfType(samples);
+    ASSERT_FALSE(samples.empty());
+    ExampleController* raised = samples.front();
+    raised->transform().setPosition({25.25f, 3.0f, 0.0f});
+    for (int i = 0; i < 60; ++i)
+        world.Step(1.0f / 60.0f);
+    platform::GameObject* holder = world.CreateObject("Autoplay");
+    Autoplay* player = holder->AddComponent<Autoplay>();
+    holder->SetActive(false);  // not dispatched by the world: the test calls it
+    player->OnFrame();         // the level's start: it finds the level and makes its room
+    world.Step(1.0f / 60.0f);
+    long long allocations = 0;
+    {
+        AllocationCounter counter;
+        AllocationCounter::Pause();
+        for (int i = 0; i < 60 * 30 && raised->gameObject().activeInHierarchy(); ++i) {
+            AllocationCounter::Resume();
+            player->OnFrame();
+            AllocationCounter::Pause();
+            world.Step(1.0f / 60.0f);
+        }
+        AllocationCounter::Resume();
+        allocations = counter.count();
+    }
+    EXPECT_FALSE(raised->gameObject().activeInHierarchy()) << "the raised sample should be taken";
+    EXPECT_GE(player->plansMade(), 2) << "the player should have planned its way up";
+    EXPECT_EQ(allocations, 0) << "while planning and following " << player->plansMade() << " routes";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,34 @@ TEST(LevelCheck, PassesEveryShippedLevelAndRoutesToEachGoal) {
         EXPECT_GE(check.routes.size(), 2u) << "level " << level;
         for (const std::string& route : check.routes)
             EXPECT_NE(route.find(" m, "), std::string::npos) << route;
+    }
+}
+
+// The widest pit the checker lets him jump, with the game's own soldier (his run, jump and fall from the
+// shipped templates): a take-off from the last column of the floor, his middle a quarter of a metre short
+// of its edge, and a landing once his leading half reaches the far floor. Six empty cells (3 m) are
+// jumped; seven are not.
+TEST(LevelCheck, APitOfThreeMetresIsJumpedAndOneOfThreeAndAHalfIsNot) {
+    for (const auto& [pit, passes] : {std::pair{5, true}, std::pair{6, true}, std::pair{7, false}}) {
+        TempDataDir dir;
+        Overlay(dir, {kLevels / "base"});
+        std::string floor(40, '#');
+        floor.replace(12, static_cast<std::size_t>(pit), static_cast<std::size_t>(pit), ' ');
+        fs::remove(dir.path() / "maps" / "0.map");
+        std::ofstream(dir.path() / "maps" / "0.map") << "========================================\n"
+                                                        "|                                      |\n"
+                                                        "|                                      |\n"
+                                                        "|                                      |\n"
+                                                        "|                                      |\n"
+                                                        "|                                      |\n"
+                                                        "|                                      |\n"
+                                                        "|                                      |\n"
+                                                        "|  S       v           v      G   E    |\n"
+                                                     << floor << "\n"
+                                                     << "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n";
+        const LevelCheck check = CheckLevel(dir.path(), "0");
+        EXPECT_EQ(check.passed(), passes)
+            << pit * 0.5 << " m: " << (check.faults.empty() ? "no fault" : check.faults[0]);
     }
 }
 
@@ -99,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"more_samples_asked", "0", "data/missions/0.json: field 'collectExamplesMission' asks for 3",
                "places 2"},
         Broken{"short_row", "0", "data/maps/0.map: row 3, column 2: the row stops short", "'.'"},
-        Broken{"not_in_list", "12", "data/scenes/12.json: level 12 is not in the game manager's levels",
+        // Far past the game's levels, so that a level added to the game does not put it in the list.
+        Broken{"not_in_list", "99", "data/scenes/99.json: level 99 is not in the game manager's levels",
                "missionList"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.fixture); });
 

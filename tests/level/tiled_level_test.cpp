@@ -1,5 +1,5 @@
-// Levels drawn in Tiled: a small one made from an empty map (a floor, the soldier, one sample, the
-// helicopter and its mission, tests/data/tiled/drawn) is a level like any other, and a table of broken
+// Levels drawn in Tiled: a small one painted in Tiled from an empty map (a floor, the soldier, one sample,
+// the helicopter and its mission, tests/data/tiled/drawn) is a level like any other, and a table of broken
 // maps, each one fault over it, is refused with one line naming the file, the layer, the tile or object
 // and the field.
 #include <gtest/gtest.h>

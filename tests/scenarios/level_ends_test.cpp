@@ -2,9 +2,11 @@
 // where he can reach them, and the helicopter takes him when he is already aboard its trigger as the last
 // goal is met.
 #include <gtest/gtest.h>
+#include <cstdint>
 #include "game/level_state.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,8 @@ namespace {
 // Level 4 (the lab): its ends stand at x 7.5 and 110, the helicopter at x 104.
 constexpr int kLevel = 3;
 
-class LevelEnds : public ::testing::Test {
+// The parameter is the world's seed: what each test says holds on every seed it runs with.
+class LevelEnds : public ::testing::TestWithParam<std::uint64_t> {
   protected:
     LevelEnds() {
         world.trace().Capture();
@@ -60,13 +63,13 @@ class LevelEnds : public ::testing::Test {
 
     static constexpr float kFrame = 1.0f / 60.0f;
     platform::SettingsStore store;
-    platform::World world{EVAC_SOURCE_DATA_DIR, 7};
+    platform::World world{EVAC_SOURCE_DATA_DIR, GetParam()};
 };
 
 // Against either end, every zombie comes where he can be reached: on his open side when his own side
 // is out, never past an end (half a zombie's width, 0.25, inside), out of the camera's sight but not
 // farther than a view's width beyond it.
-TEST_F(LevelEnds, ZombiesSpawnOnlyInsideTheEnds) {
+TEST_P(LevelEnds, ZombiesSpawnOnlyInsideTheEnds) {
     struct Case {
         float x;        // where he stands
         bool leftOpen;  // which side the spawns must lean to
@@ -94,7 +97,7 @@ TEST_F(LevelEnds, ZombiesSpawnOnlyInsideTheEnds) {
 
 // Out of ammunition against the right end, the crate comes down on his other side, wholly inside; in the
 // open it comes at the authored offset, and either way he can walk to it and take it.
-TEST_F(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
+TEST_P(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
     struct Case {
         float x;
         float expected;  // the drop's x
@@ -122,7 +125,7 @@ TEST_F(LevelEnds, AnAirdropComesDownWhereHeCanReachIt) {
 
 // He waits in the helicopter's trigger, refused; when the last goal is met he is called and taken
 // aboard without stepping out, and the level is won 2 seconds later.
-TEST_F(LevelEnds, StandingInTheHelicopterWhenTheGoalsCompleteTakesHimAboard) {
+TEST_P(LevelEnds, StandingInTheHelicopterWhenTheGoalsCompleteTakesHimAboard) {
     HoldAt(104.0f, 1.0f, [] {});
     const auto actions = [&] {
         std::vector<std::string> out;
@@ -151,5 +154,9 @@ TEST_F(LevelEnds, StandingInTheHelicopterWhenTheGoalsCompleteTakesHimAboard) {
         world.Step(kFrame);
     EXPECT_EQ(Events("level_won").size(), 1u);
 }
+
+// 7 is the seed the tests were written with.
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelEnds,
+                         ::testing::Values(std::uint64_t{7}, std::uint64_t{1}, std::uint64_t{2}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/level_state.hpp"
 #include "support/frames.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "camera/player_position.hpp"
@@ -25,8 +26,9 @@
 #include "player/my_player_controller.hpp"
 
 // The shipped SoldierTest level, headless, with the systems the program makes, in its order, and the
-// trace kept in memory. Keys are held through the platform's input, as a player would.
-class SoldierLevel : public ::testing::Test {
+// trace kept in memory. Keys are held through the platform's input, as a player would. The parameter is
+// the world's seed: what the tests say holds on every seed they run with (kSoldierLevelSeeds).
+class SoldierLevel : public ::testing::TestWithParam<std::uint64_t> {
   protected:
     SoldierLevel() {
         world.setStore(&store);
@@ -53,6 +55,10 @@ class SoldierLevel : public ::testing::Test {
         return t ? t->utf8() : std::string("<none>");
     }
     platform::SettingsStore store;
-    platform::World world{EVAC_SOURCE_DATA_DIR, 7};
+    platform::World world{EVAC_SOURCE_DATA_DIR, GetParam()};
     MyPlayerController* soldier = nullptr;
 };
+
+// The seeds every SoldierLevel test runs with (7 is the one they were written with).
+inline const auto kSoldierLevelSeeds =
+    ::testing::Values(std::uint64_t{7}, std::uint64_t{1}, std::uint64_t{2});

@@ -9,7 +9,7 @@ namespace {
 
 using platform::Key;
 
-TEST_F(SoldierLevel, HoldingRightForTwoSecondsRunsHimRightAtHisSpeed) {
+TEST_P(SoldierLevel, HoldingRightForTwoSecondsRunsHimRightAtHisSpeed) {
     const float x0 = Position().x;
     Hold(Key::right);
     Seconds(2.0f);
@@ -22,7 +22,7 @@ TEST_F(SoldierLevel, HoldingRightForTwoSecondsRunsHimRightAtHisSpeed) {
     EXPECT_GT(soldier->transform().localScale().x, 0.0f);
 }
 
-TEST_F(SoldierLevel, TheCameraFollowsHimWithItsOffsetAndKeepsItsHeight) {
+TEST_P(SoldierLevel, TheCameraFollowsHimWithItsOffsetAndKeepsItsHeight) {
     platform::Camera* camera = platform::Camera::main(world);
     ASSERT_NE(camera, nullptr);
     auto* follow = camera->GetComponent<CameraMove>();
@@ -36,7 +36,7 @@ TEST_F(SoldierLevel, TheCameraFollowsHimWithItsOffsetAndKeepsItsHeight) {
     EXPECT_FLOAT_EQ(camera->transform().position().y, y0);
 }
 
-TEST_F(SoldierLevel, HoldingLeftTurnsHimAndTheWallStopsHim) {
+TEST_P(SoldierLevel, HoldingLeftTurnsHimAndTheWallStopsHim) {
     Hold(Key::left);
     Seconds(4.0f);
     EXPECT_FALSE(soldier->movementSettings.facingRight);
@@ -45,7 +45,7 @@ TEST_F(SoldierLevel, HoldingLeftTurnsHimAndTheWallStopsHim) {
     EXPECT_NEAR(Position().x, -5.35f, 0.05f);
 }
 
-TEST_F(SoldierLevel, SpaceJumpsAndHeLandsOnTheGroundLayer) {
+TEST_P(SoldierLevel, SpaceJumpsAndHeLandsOnTheGroundLayer) {
     Seconds(0.5f);
     ASSERT_TRUE(soldier->IsGrounded());
     const float y0 = Position().y;
@@ -85,7 +85,7 @@ class SoldierOnALedge : public SoldierLevel {
     }
 };
 
-TEST_F(SoldierOnALedge, SteppingOffHigherThanTheDeathHeightKills) {
+TEST_P(SoldierOnALedge, SteppingOffHigherThanTheDeathHeightKills) {
     StepOffLedgeAt(27.5f, 6.5f);
     EXPECT_TRUE(soldier->dead);
     EXPECT_LE(soldier->health, 0);
@@ -93,7 +93,7 @@ TEST_F(SoldierOnALedge, SteppingOffHigherThanTheDeathHeightKills) {
     EXPECT_NEAR(Position().y, 0.0f, 0.05f);
 }
 
-TEST_F(SoldierOnALedge, SteppingOffBelowTheDeathHeightIsSafe) {
+TEST_P(SoldierOnALedge, SteppingOffBelowTheDeathHeightIsSafe) {
     StepOffLedgeAt(33.5f, 5.5f);
     EXPECT_FALSE(soldier->dead);
     EXPECT_EQ(soldier->health, 100);
@@ -101,7 +101,7 @@ TEST_F(SoldierOnALedge, SteppingOffBelowTheDeathHeightIsSafe) {
     EXPECT_EQ(soldier->gameObject().layer(), soldier->playerOnTheGround);
 }
 
-TEST_F(SoldierLevel, WalkingIntoFireCostsFiveAndTheTraceShowsIt) {
+TEST_P(SoldierLevel, WalkingIntoFireCostsFiveAndTheTraceShowsIt) {
     Hold(Key::left);
     Seconds(1.2f);
     Release(Key::left);
@@ -110,5 +110,9 @@ TEST_F(SoldierLevel, WalkingIntoFireCostsFiveAndTheTraceShowsIt) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ((*last)["health"], 95);
 }
+
+// One instantiation for every SoldierLevel test of the program (soldier_weapons_test.cpp's too).
+INSTANTIATE_TEST_SUITE_P(Seeds, SoldierLevel, kSoldierLevelSeeds);
+INSTANTIATE_TEST_SUITE_P(Seeds, SoldierOnALedge, kSoldierLevelSeeds);
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 using platform::Key;
 
-TEST_F(SoldierLevel, TheLevelStartsWithAFullPistolEvenAfterAnotherWeapon) {
+TEST_P(SoldierLevel, TheLevelStartsWithAFullPistolEvenAfterAnotherWeapon) {
     EXPECT_EQ(LevelState::Of(world).weaponInHand, WeaponType::pistol);
     EXPECT_EQ(AmmoText(), "7/ 21");
     EXPECT_EQ(soldier->health, 100);
@@ -25,7 +25,7 @@ TEST_F(SoldierLevel, TheLevelStartsWithAFullPistolEvenAfterAnotherWeapon) {
     EXPECT_EQ(picture->sprite, ResourcesController::Of(world).ammoPistol);
 }
 
-TEST_F(SoldierLevel, LeftControlFiresPistolBulletsThatHitTheTarget) {
+TEST_P(SoldierLevel, LeftControlFiresPistolBulletsThatHitTheTarget) {
     auto* target = world.FindObjectOfType<TargetDummy>();
     ASSERT_NE(target, nullptr);
     Hold(Key::lctrl);
@@ -47,7 +47,7 @@ TEST_F(SoldierLevel, LeftControlFiresPistolBulletsThatHitTheTarget) {
     EXPECT_EQ((*shot)["reserve"], 21);
 }
 
-TEST_F(SoldierLevel, AnEmptyCartridgeReloadsFromTheReserveAndTheHeldTriggerWaits) {
+TEST_P(SoldierLevel, AnEmptyCartridgeReloadsFromTheReserveAndTheHeldTriggerWaits) {
     Hold(Key::lctrl);
     // Seven shots take 1.8 s at 0.3 s each; the reload takes the 0.5 s of its clip.
     Seconds(2.0f);
@@ -63,7 +63,7 @@ TEST_F(SoldierLevel, AnEmptyCartridgeReloadsFromTheReserveAndTheHeldTriggerWaits
     EXPECT_EQ(AmmoText(), std::to_string(soldier->weaponInHand.bulletsInCartridge) + "/ 14");
 }
 
-TEST_F(SoldierLevel, WithNothingLeftTheHeldTriggerClicksAgainAndAgain) {
+TEST_P(SoldierLevel, WithNothingLeftTheHeldTriggerClicksAgainAndAgain) {
     soldier->weaponInHand.bulletsInReserve = 0;
     soldier->weaponInHand.bulletsInCartridge = 1;
     const auto heard = RecordingAudio::On(world);
@@ -87,7 +87,7 @@ TEST_F(SoldierLevel, WithNothingLeftTheHeldTriggerClicksAgainAndAgain) {
     EXPECT_EQ(AmmoText(), "0/ 0");
 }
 
-TEST_F(SoldierLevel, SwitchingWeaponsSwapsTheAnimatorAndTheHudPicture) {
+TEST_P(SoldierLevel, SwitchingWeaponsSwapsTheAnimatorAndTheHudPicture) {
     WeaponSystem& weapons = *SceneController::Of(world).weaponSystem;
     weapons.AddPlayerType(WeaponType::rifle, 30);
     Frame();

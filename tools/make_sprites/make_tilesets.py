@@ -8,7 +8,7 @@
   not a tile), with the fields of their template's own components as properties and the template's values
   as defaults; the project lists the level files (data/maps).
 
-Run by tools/make_sprites/make_sprites.py after the sprites; on its own: make_tilesets.py [DATA_DIR].
+Run it after tools/make_sprites/make_sprites.py (the tiles are cut from the sprites): make_tilesets.py [DATA_DIR].
 """
 import json
 import os
@@ -160,8 +160,7 @@ def class_properties(data, entry):
     return props
 
 
-def main():
-    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data")
+def write(data):
     tiles_dir = os.path.join(data, "maps", "tiles")
     os.makedirs(tiles_dir, exist_ok=True)
     classes = {}
@@ -209,6 +208,10 @@ def main():
     with open(os.path.join(data, "evac.tiled-project"), "w") as f:
         json.dump(project, f, indent=1)
         f.write("\n")
+
+
+def main():
+    write(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data"))
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ constexpr const char* kDrop = "drop";
 }  // namespace
 
 void AutoplayBehaviours::Reset() {
-    hurtLately_ = breakFor_ = breakRest_ = keepAwayFor_ = 0.0f;
+    hurtLately_ = breakFor_ = breakRest_ = keepAwayFor_ = blastKeptFor_ = 0.0f;
     lastHealth_ = 1.0f;
     leavingStep_ = nullptr;
     sampleFor_ = 0.0f;
@@ -182,6 +182,14 @@ bool AutoplayBehaviours::KeepFromBlasts(AutoplayFrame& f) {
             ? blastStuckFor_ + f.dt
             : 0.0f;
     if (blastStuckFor_ > 0.4f) blastRest_ = 2.0f;
+    // Swinging between a goal and keeping clear of a bomb beside its way (the bomb in the middle):
+    // after a while of it he goes on past it.
+    const bool kept = doing_ == kClearOfBlast || doing_ == kAwayFromBlast;
+    blastKeptFor_ = std::max(0.0f, blastKeptFor_ + (kept ? f.dt : -0.5f * f.dt));
+    if (blastKeptFor_ > f.tune.blastPatience) {
+        blastKeptFor_ = 0.0f;
+        blastRest_ = f.tune.blastRest;
+    }
     blastRest_ -= f.dt;
     const bool mindBlasts = blastRest_ <= 0.0f && z.best > f.tune.backOff;
     if ((z.nearCount > 0 || z.below) && !f.allDone && mindBlasts) {

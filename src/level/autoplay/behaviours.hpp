@@ -95,6 +95,7 @@ class AutoplayBehaviours {
     float dropRest_ = 0.0f;       // seconds left of fighting before going for a drop again
     float blastStuckFor_ = 0.0f;  // seconds kept from a blast without getting anywhere
     float blastRest_ = 0.0f;      // seconds left of fighting regardless of barrels near
+    float blastKeptFor_ = 0.0f;   // seconds kept from blasts lately (fading while not)
     float retreatFor_ = 0.0f;     // seconds of backing off left
     float retreatRest_ = 0.0f;    // seconds before backing off is tried again
     float hurtLately_ = 0.0f;     // health bar lost lately, fading

@@ -7,6 +7,7 @@
 #include "level/scene_grid.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/world.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr float kHeadroom = 2.5f;    // metres of air taken to be over the top o
 
 void AutoplayPlanner::Reset() {
     camera_ = nullptr;
+    prepared_ = false;
     seenAny_ = false;
     route_.clear();
     leg_ = 0;
@@ -35,6 +37,33 @@ void AutoplayPlanner::Reset() {
     givenUp_ = false;
     routing_ = false;
     failedFlights_ = 0;
+}
+
+void AutoplayPlanner::Prepare(const AutoplaySoldier& soldier) {
+    prepared_ = true;
+    // The level's extent: every collider's box, with the headroom a plan takes over what it has seen.
+    std::vector<platform::Collider*>& colliders = scratch_.colliders;
+    colliders.clear();
+    soldier.world->FindObjectsOfType(colliders);
+    if (colliders.empty()) return;
+    platform::Vec2 lo = colliders.front()->bounds().min(), hi = colliders.front()->bounds().max();
+    for (const platform::Collider* c : colliders) {
+        lo = {std::min(lo.x, c->bounds().min().x), std::min(lo.y, c->bounds().min().y)};
+        hi = {std::max(hi.x, c->bounds().max().x), std::max(hi.y, c->bounds().max().y)};
+    }
+    const int left = static_cast<int>(std::floor(lo.x / kCell)) - 1;
+    const int bottom = static_cast<int>(std::floor(lo.y / kCell)) - 1;
+    const int columns = static_cast<int>(std::ceil(hi.x / kCell)) + 1 - left;
+    const int rows = static_cast<int>(std::ceil((hi.y + kHeadroom) / kCell)) + 1 - bottom;
+    grid_.Reset(rows, columns, kCell, {static_cast<float>(left) * kCell, static_cast<float>(bottom) * kCell});
+    AddSceneToGrid(*soldier.world, grid_, soldier.layers, scratch_);
+    // A search over all of it sizes the search's own lists; a route may walk every column twice.
+    reach_.Compute(grid_, soldier.mover, {soldier.feet.x, soldier.feet.y});
+    std::vector<Move>& moves = route_.storage();
+    moves.resize(static_cast<std::size_t>(columns) * 2);
+    for (Move& m : moves)
+        m.steer.reserve(reach_.longestSteer());
+    route_.clear();
 }
 
 void AutoplayPlanner::Look(platform::World& world) {
@@ -60,6 +89,7 @@ bool AutoplayPlanner::Plan(const AutoplaySoldier& soldier, platform::Vec3 goal) 
     planned_ = goal;
     replanIn_ = kReplan;
     if (!seenAny_) return false;
+    ++plans_;
     // The seen part of the level on the maps' lattice through the origin.
     const int left = static_cast<int>(std::floor(seenLow_.x / kCell));
     const int bottom = static_cast<int>(std::floor(seenLow_.y / kCell));
@@ -67,15 +97,14 @@ bool AutoplayPlanner::Plan(const AutoplaySoldier& soldier, platform::Vec3 goal) 
     // Above what he has seen is taken for open air, room for him to stand on the highest floor seen.
     const int rows = static_cast<int>(std::ceil((seenHigh_.y + kHeadroom) / kCell)) - bottom;
     if (columns <= 0 || rows <= 0) return false;
-    grid_ = LevelGrid(rows, columns, kCell,
-                      {static_cast<float>(left) * kCell, static_cast<float>(bottom) * kCell});
-    AddSceneToGrid(*soldier.world, grid_, soldier.layers);
+    grid_.Reset(rows, columns, kCell, {static_cast<float>(left) * kCell, static_cast<float>(bottom) * kCell});
+    AddSceneToGrid(*soldier.world, grid_, soldier.layers, scratch_);
     reach_.Compute(grid_, soldier.mover, {soldier.feet.x, soldier.feet.y});
     if (!reach_.started()) return false;
     // The goal's own cell, else the one above it (a pickup drawn from its foot).
     const int row = grid_.RowAt(goal.y + kCell * 0.5f), column = grid_.ColumnAt(goal.x);
     for (const int r : {row, row - 1}) {
-        route_ = reach_.RouteToTouch(r, column);
+        route_.set_size(reach_.RouteToTouch(r, column, route_.storage()));
         if (!route_.empty()) return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include "game/level_grid.hpp"
 #include "game/reachability.hpp"
+#include "level/scene_grid.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/vec.hpp"
 
@@ -30,6 +31,11 @@ struct AutoplaySoldier {
 class AutoplayPlanner {
   public:
     void Reset();
+    // At the level's start: room for plans over the whole level (its grid, search and route), so that
+    // planning as he plays allocates nothing.
+    bool prepared() const { return prepared_; }
+    int plansMade() const { return plans_; }
+    void Prepare(const AutoplaySoldier& soldier);
     // Widens what he has seen by the camera's view.
     void Look(platform::World& world);
     enum class Step {
@@ -51,12 +57,30 @@ class AutoplayPlanner {
     // The next leg that leaves the floor (a jump or a drop), or the last one.
     std::size_t NextFlight() const;
 
+    // The route's legs, in storage kept from plan to plan.
+    class Legs {
+      public:
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        const Move& operator[](std::size_t i) const { return moves_[i]; }
+        void clear() { count_ = 0; }
+        std::vector<Move>& storage() { return moves_; }
+        void set_size(std::size_t n) { count_ = n; }
+
+      private:
+        std::vector<Move> moves_;
+        std::size_t count_ = 0;
+    };
+
     platform::Ref<platform::Camera> camera_;
+    bool prepared_ = false;
+    int plans_ = 0;
+    SceneGridScratch scratch_;
     bool seenAny_ = false;
     platform::Vec2 seenLow_, seenHigh_;  // world units: the corners of what has been on screen
     LevelGrid grid_;
     Reachability reach_;
-    std::vector<Move> route_;
+    Legs route_;
     std::size_t leg_ = 0;
     platform::Vec3 planned_;   // the goal the route leads to
     float nearest_ = 1e9f;     // metres: the nearest he has come to the goal on this route

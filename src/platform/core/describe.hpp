@@ -162,10 +162,13 @@ struct ClassRegistrar {
 #define EVAC_CAT_INNER(a, b) a##b
 #define EVAC_CAT(a, b) EVAC_CAT_INNER(a, b)
 
-// Describes a class once, next to its definition: the data name is the class name as written.
-#define EVAC_DESCRIBE_AS(Type, Name)                                                    \
-    static void EVAC_CAT(evac_describe_, __LINE__)(::platform::ClassBuilder<Type> & c); \
-    static const ::platform::ClassRegistrar<Type> EVAC_CAT(evac_registrar_, __LINE__)(  \
-        Name, &EVAC_CAT(evac_describe_, __LINE__));                                     \
-    static void EVAC_CAT(evac_describe_, __LINE__)([[maybe_unused]] ::platform::ClassBuilder<Type> & c)
+// Describes a class once, next to its definition: the data name is the class name as written. The
+// helpers are numbered by __COUNTER__, not by line, so that two files compiled as one (a unity build)
+// never give two of them one name.
+#define EVAC_DESCRIBE_AS(Type, Name) EVAC_DESCRIBE_NUMBERED(Type, Name, __COUNTER__)
+#define EVAC_DESCRIBE_NUMBERED(Type, Name, N)                                    \
+    static void EVAC_CAT(evac_describe_, N)(::platform::ClassBuilder<Type> & c); \
+    static const ::platform::ClassRegistrar<Type> EVAC_CAT(evac_registrar_, N)(  \
+        Name, &EVAC_CAT(evac_describe_, N));                                     \
+    static void EVAC_CAT(evac_describe_, N)([[maybe_unused]] ::platform::ClassBuilder<Type> & c)
 #define EVAC_DESCRIBE(Type) EVAC_DESCRIBE_AS(Type, #Type)

@@ -18,12 +18,16 @@ World*& CurrentSlot() {
     return current;
 }
 
+// A component of a class that was never described runs at the default order 0. (Comparing it by
+// creation alone against everything made the order intransitive: where such a component ended up among
+// the others then hung on whatever else the lists held, menus included.)
+int OrderOf(const Component* c) {
+    return c->classInfo() ? c->classInfo()->executionOrder : 0;
+}
+
 bool ByOrder(const Component* a, const Component* b) {
-    return a->classInfo() && b->classInfo()
-               ? (a->classInfo()->executionOrder != b->classInfo()->executionOrder
-                      ? a->classInfo()->executionOrder < b->classInfo()->executionOrder
-                      : a->serial() < b->serial())
-               : a->serial() < b->serial();
+    const int oa = OrderOf(a), ob = OrderOf(b);
+    return oa != ob ? oa < ob : a->serial() < b->serial();
 }
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {

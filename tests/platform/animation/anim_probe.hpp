@@ -9,6 +9,7 @@
 #include "platform/animation/state_hook.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/world.hpp"
+#include "support/frames.hpp"
 
 // A component whose operations animation events call; it writes every call and every state-hook
 // notification of its object into `lines`, so a test reads the story in order.
@@ -41,8 +42,6 @@ class AnimProbeHook : public platform::StateHook {
     void Note(platform::Animator& a, const char* what);
 };
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // A world with one object carrying an animator and a probe.
 struct AnimWorld {
     platform::World world{EVAC_SOURCE_DATA_DIR, 1};
@@ -53,7 +52,7 @@ struct AnimWorld {
     // A controller made from JSON text in the test, registered in the world's library under `name`.
     const platform::AnimatorController* Make(const std::string& name, const std::string& json);
     const platform::AnimatorController* Load(const std::string& name);
-    void Run(int frames, float dt = kFrame);
+    void Run(int frames, float dt = test_support::kFrameSeconds);
     int ShortHash(int layer) const { return animator->GetCurrentAnimatorStateInfo(layer).shortNameHash; }
     bool In(const char* state, int layer = 0) const {
         return ShortHash(layer) == platform::Animator::StringToHash(state);

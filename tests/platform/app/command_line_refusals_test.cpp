@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/run_game.hpp"
+#include "support/shipped_levels.hpp"
 #include "support/temp_data_dir.hpp"
 
 namespace {
@@ -34,12 +35,24 @@ TEST_P(CommandLineRefuses, WithOneShortLineNamingTheOption) {
     ExpectRefusal(RunGame(args), GetParam().option, args);
 }
 
+// A level past the game's last (the count read from the data, so that a level added to the game moves it).
+TEST(CommandLineRefusesLevel, PastTheLastOfTheGamesLevels) {
+    const int levels = test_support::ShippedLevelCount();
+    ASSERT_GT(levels, 0);
+    const std::string names = "--level must be from 0 to " + std::to_string(levels - 1);
+    for (const std::string& given :
+         {std::string("99 --scene ZombieTest --frames 2"), std::to_string(levels) + " --frames 2"}) {
+        TempDataDir dir;
+        const std::string args =
+            "--headless --level " + given + " --store '" + (dir.path() / "s.json").string() + "'";
+        ExpectRefusal(RunGame(args), names, args);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, CommandLineRefuses,
     ::testing::Values(
         BadArguments{"--level -3", "--level"}, BadArguments{"--level two", "--level"},
-        BadArguments{"--level 99 --scene ZombieTest --frames 2", "--level must be from 0 to 11"},
-        BadArguments{"--level 12 --frames 2", "--level must be from 0 to 11"},
         BadArguments{"--difficulty 3", "--difficulty must be 0, 1 or 2"},
         BadArguments{"--difficulty -1", "--difficulty"}, BadArguments{"--frames 0", "--frames"},
         BadArguments{"--frames -3", "--frames"}, BadArguments{"--frames 2.5", "--frames"},

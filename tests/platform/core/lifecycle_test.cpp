@@ -5,6 +5,9 @@
 #include "support/recorder.hpp"
 #include "support/temp_data_dir.hpp"
 
+// A component of a class nobody described.
+class PlainRecorder : public Recorder {};
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -15,14 +18,18 @@ class Lifecycle : public ::testing::Test {
     void TearDown() override { CurrentJournal() = nullptr; }
 
     // The object is made inactive first so that the label is in place before any hook runs.
-    Recorder* Make(platform::World& world, const std::string& label, platform::GameObject** out = nullptr) {
+    template <class T = Recorder>
+    T* MakeOf(platform::World& world, const std::string& label, platform::GameObject** out = nullptr) {
         platform::GameObject* o = world.CreateObject(label);
         if (out) *out = o;
         o->SetActive(false);
-        auto* r = o->AddComponent<Recorder>();
+        auto* r = o->AddComponent<T>();
         r->label = label;
         o->SetActive(true);
         return r;
+    }
+    Recorder* Make(platform::World& world, const std::string& label, platform::GameObject** out = nullptr) {
+        return MakeOf<Recorder>(world, label, out);
     }
 
     Journal journal;
@@ -50,6 +57,22 @@ TEST_F(Lifecycle, ExecutionOrderThenCreationOrderInEveryPhase) {
     EXPECT_LT(journal.IndexOf("early:start"), journal.IndexOf("first:start"));
     EXPECT_LT(journal.IndexOf("early:frame"), journal.IndexOf("first:frame"));
     EXPECT_LT(journal.IndexOf("early:late"), journal.IndexOf("first:late"));
+}
+
+// A component of an undescribed class runs at the default order, by creation among the others: made
+// before a described one of the same order it runs before it, and after one of a lower order whenever
+// that was made. (Compared by creation alone it ran before the early one made after it.)
+TEST_F(Lifecycle, AnUndescribedComponentRunsAtTheDefaultOrder) {
+    platform::World world(EVAC_SOURCE_DATA_DIR);
+    MakeOf<PlainRecorder>(world, "plain");
+    MakeOf<Recorder>(world, "first");
+    MakeOf<EarlyRecorder>(world, "early");
+    world.Step(kFrame);
+    for (const std::string phase : {":start", ":frame", ":late"}) {
+        SCOPED_TRACE(phase);
+        EXPECT_LT(journal.IndexOf("early" + phase), journal.IndexOf("plain" + phase));
+        EXPECT_LT(journal.IndexOf("plain" + phase), journal.IndexOf("first" + phase));
+    }
 }
 
 TEST_F(Lifecycle, PhysicsStepsFollowTheFixedStepOfScaledTime) {
