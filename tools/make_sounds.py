@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sounds into data/sounds/NAME.wav (22050 Hz, 16-bit, mono).
+"""Synthesises the game's sounds into data/sounds/NAME.flac (22050 Hz, 16-bit, mono, lossless).
 
 Every sound is made here from sine, square, saw and filtered noise, with a fixed random seed per sound,
 so running the tool again writes the same files. Loops (helicopter, plane, the two tunes) are rendered
@@ -11,9 +11,9 @@ with their tails wrapped round to the start, so they repeat without a click.
 import math
 import os
 import random
-import struct
 import sys
-import wave
+
+from flac_writer import write_flac
 
 RATE = 22050  # samples per second
 TAU = 2.0 * math.pi
@@ -571,13 +571,8 @@ def build_all():
     return s
 
 
-def write_wav(path, samples):
-    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767.0))))) for v in samples)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(data)
+def write_sound(path, samples):
+    write_flac(path, [max(-32767, min(32767, int(round(v * 32767.0)))) for v in samples], RATE)
 
 
 def main():
@@ -585,7 +580,7 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "sounds")
     os.makedirs(out_dir, exist_ok=True)
     for name, (samples, peak) in sorted(build_all().items()):
-        write_wav(os.path.join(out_dir, name + ".wav"), normalise(samples, peak))
+        write_sound(os.path.join(out_dir, name + ".flac"), normalise(samples, peak))
         print("%-18s %5.2f s" % (name, len(samples) / RATE))
 
 

@@ -35,6 +35,7 @@
   // call of the game's frame each; a headless run or a picture steps several of its fixed frames in one).
   const evac = (window.evac = {
     lines: [],
+    said: [], // the game's own warnings and errors (its standard error), among the lines
     firstLineAt: null,
     errors: [],
     exitStatus: null,
@@ -131,6 +132,7 @@
     },
     printErr: (line) => {
       evac.lines.push(line);
+      evac.said.push(line);
       console.warn(line);
     },
     setStatus: (status) => {

@@ -28,10 +28,11 @@ after(async () => {
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
-// The problems a page reported, its own (page.js) among them.
+// The problems a page reported, its own (page.js) among them, and what the game said on its standard
+// error (a sound it cannot decode, a refused file).
 async function problemsOf(page, problems) {
-  const own = await page.evaluate(() => window.evac.errors);
-  return [...problems, ...own];
+  const { errors, said } = await page.evaluate(() => ({ errors: window.evac.errors, said: window.evac.said }));
+  return [...problems, ...errors, ...said.map((line) => 'the game said: ' + line)];
 }
 
 async function exitStatus(page, timeoutMs) {
@@ -77,7 +78,7 @@ test('the built-in player wins level 1 in the page, and a reload keeps the progr
   assert.equal(won.event, 'level_won');
   console.log(`# level 1 won by the built-in player at ${won.time} s of game time`);
   assert.equal(await exitStatus(page, 120000), 0);
-  const summary = (await page.evaluate(() => window.evac.lines)).map((l) => JSON.parse(l)).find((e) => e.event === 'summary');
+  const summary = (await eventsOf(page)).find((e) => e.event === 'summary');
   assert.equal(summary.max_level, 1);
   // The saves reach the browser's storage after the write (a write-back after every change).
   await page.waitForFunction(() => window.evac.savesSynced > 0, null, { timeout: 60000 });

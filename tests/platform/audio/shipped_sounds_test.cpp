@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_clip.hpp"
@@ -12,7 +15,7 @@
 
 namespace {
 
-// Every clip the game names, as data/sounds holds it: 22050 Hz, 16-bit, mono PCM, short.
+// Every clip the game names, as data/sounds holds it: FLAC of 22050 Hz, 16-bit, mono PCM, short.
 struct Shipped {
     const char* name;
     float longest;       // seconds
@@ -20,11 +23,30 @@ struct Shipped {
 };
 class ShippedSound : public ::testing::TestWithParam<Shipped> {};
 
-std::uint32_t ReadU32(std::ifstream& in, std::streamoff at) {
-    unsigned char b[4] = {};
-    in.seekg(at);
-    in.read(reinterpret_cast<char*>(b), 4);
-    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+// The samples of a clip as the game's mixer decodes them, opened at the clip's own format so that
+// nothing is converted; empty when the mixer cannot decode it.
+std::vector<std::int16_t> DecodedSamples(const std::string& path) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string restore = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::int16_t> samples;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
+            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
+                samples.resize(chunk->alen / sizeof(std::int16_t));
+                std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
+                Mix_FreeChunk(chunk);
+            }
+            Mix_CloseAudio();
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (previous) {
+        setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    return samples;
 }
 
 TEST_P(ShippedSound, LoadsAsAShortMonoClip) {
@@ -33,12 +55,23 @@ TEST_P(ShippedSound, LoadsAsAShortMonoClip) {
     EXPECT_GT(clip->length, 0.0f);
     EXPECT_LE(clip->length, GetParam().longest);
     EXPECT_GE(clip->length, GetParam().shortest);
+    ASSERT_TRUE(clip->path.ends_with(".flac")) << clip->path;
 
+    // The stream information, right after "fLaC" and its block header.
     std::ifstream in(clip->path, std::ios::binary);
-    const std::uint32_t channelsAndFormat = ReadU32(in, 20);  // the fmt chunk right after the header
-    EXPECT_EQ(channelsAndFormat, 1u | (1u << 16)) << "PCM, one channel";
-    EXPECT_EQ(ReadU32(in, 24), 22050u);
-    EXPECT_EQ(ReadU32(in, 32) >> 16, 16u) << "bits per sample";
+    unsigned char info[8 + 34] = {};
+    in.read(reinterpret_cast<char*>(info), sizeof info);
+    const unsigned char* p = info + 8 + 10;
+    const std::uint32_t rate = (std::uint32_t{p[0]} << 12) | (std::uint32_t{p[1]} << 4) | (p[2] >> 4);
+    const unsigned channels = ((p[2] >> 1) & 7u) + 1;
+    const unsigned bits = (((p[2] & 1u) << 4) | (p[3] >> 4)) + 1;
+    EXPECT_EQ(rate, 22050u);
+    EXPECT_EQ(channels, 1u);
+    EXPECT_EQ(bits, 16u);
+
+    // The mixer decodes it to as many samples as the header's length says.
+    const std::vector<std::int16_t> samples = DecodedSamples(clip->path);
+    EXPECT_EQ(static_cast<float>(samples.size()) / 22050.0f, clip->length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,11 +97,7 @@ class ShippedLoop : public ::testing::TestWithParam<const char*> {};
 TEST_P(ShippedLoop, EndFlowsIntoItsStart) {
     platform::World world(EVAC_SOURCE_DATA_DIR, 1);
     const auto* clip = world.assets().Get<platform::AudioClip>(GetParam());
-    std::ifstream in(clip->path, std::ios::binary);
-    in.seekg(44);  // the data of the plain 44-byte header the tool writes
-    std::vector<std::int16_t> samples;
-    for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof(s));)
-        samples.push_back(s);
+    const std::vector<std::int16_t> samples = DecodedSamples(clip->path);
     ASSERT_GT(samples.size(), 2u);
     int largestStep = 0;
     for (std::size_t i = 1; i < samples.size(); ++i)

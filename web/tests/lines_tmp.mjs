@@ -1,0 +1,11 @@
+import { launch, open, serve, waitForEvent } from '/work/wt-i25/web/tests/browser.mjs';
+const server = await serve(process.argv[2]);
+const browser = await launch();
+const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+const { page, problems } = await open(context, server.url + '?scene=0&trace=-&seed=1');
+await waitForEvent(page, (e) => e.event === 'level_started', 60000);
+await page.waitForTimeout(3000);
+const lines = await page.evaluate(() => window.evac.lines);
+for (const l of lines) if (!l.startsWith('{')) console.log(l);
+console.log('problems', problems);
+await browser.close(); await server.close();
