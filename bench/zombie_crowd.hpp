@@ -55,8 +55,10 @@ class Crowd {
             platform::GameObject* copy = world.Instantiate(t, pool.transform().position());
             if (!copy) return false;
             copy->SetActive(false);
-            pool.itemList.push_back(copy);
             pool.copies.push_back(copy);
+            // Room for every copy to be handed back, as the pool keeps for its own.
+            pool.itemList.reserve(pool.copies.size());
+            pool.itemList.push_back(copy);
         }
         platform::GameObject* item = pool.getItem();
         if (!item) return false;
