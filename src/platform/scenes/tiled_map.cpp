@@ -85,9 +85,8 @@ class Reader {
         const json doc = json::parse(text, nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) Fail("", "not a Tiled JSON map (save it as .tmj)");
         if (doc.contains("type") && doc["type"] != "map") Fail("type", "expected \"map\"");
-        if (doc.value("orientation", std::string()) != "orthogonal")
-            Fail("orientation", "expected \"orthogonal\"");
-        if (doc.value("infinite", false))
+        if (Text(doc, "orientation", "") != "orthogonal") Fail("orientation", "expected \"orthogonal\"");
+        if (Flag(doc, "infinite", ""))
             Fail("infinite", "an infinite map is not read: untick Infinite in the map's properties");
         map_.width = Int(doc, "width", 1, kMaxColumns);
         map_.height = Int(doc, "height", 1, kMaxRows);
@@ -113,6 +112,28 @@ class Reader {
                              const std::string& message) const {
         throw DataError(map_.label, "", "",
                         where + (field.empty() ? "" : ", field '" + field + "'") + ": " + message);
+    }
+
+    // The keys a map may leave out. One that is given must be of its kind: a text where Tiled writes
+    // true or false is a slip in a hand-edited file, named like any other field.
+    [[noreturn]] void FailIn(const std::string& where, const char* key, const std::string& message) const {
+        if (where.empty()) Fail(key, message);
+        FailAt(where, key, message);
+    }
+    std::string Text(const json& o, const char* key, const std::string& where) const {
+        if (!o.contains(key)) return "";
+        if (!o[key].is_string()) FailIn(where, key, "expected text");
+        return o[key].get<std::string>();
+    }
+    bool Flag(const json& o, const char* key, const std::string& where) const {
+        if (!o.contains(key)) return false;
+        if (!o[key].is_boolean()) FailIn(where, key, "expected true or false");
+        return o[key].get<bool>();
+    }
+    long long Whole(const json& o, const char* key, const std::string& where) const {
+        if (!o.contains(key)) return 0;
+        if (!o[key].is_number_integer()) FailIn(where, key, "expected a whole number");
+        return o[key].get<long long>();
     }
 
     int Int(const json& o, const char* key, int lo, int hi) const {
@@ -180,7 +201,9 @@ class Reader {
             if (doc.is_discarded() || !doc.is_object())
                 throw DataError(set.label, "", "", "not a Tiled JSON tileset (save it as .tsj)");
         }
-        set.name = doc.value("name", set.label);
+        if (doc.contains("name") && !doc["name"].is_string())
+            throw DataError(set.label, "", "name", "expected text");
+        set.name = doc.contains("name") ? doc["name"].get<std::string>() : set.label;
         if (!doc.contains("tilecount") || !doc["tilecount"].is_number_unsigned() ||
             doc["tilecount"].get<std::uint64_t>() > kMaxTilesetTiles)
             throw DataError(set.label, "", "tilecount", "expected a whole number up to 65536");
@@ -193,8 +216,10 @@ class Reader {
                     throw DataError(set.label, "", "tiles", "expected tiles with an id under the tile count");
                 const std::size_t id = tile["id"].get<std::size_t>();
                 if (!tile.contains("properties")) continue;
+                if (!tile["properties"].is_array())
+                    throw DataError(set.label, "", "tiles", "expected a list of properties on a tile");
                 for (const json& p : tile["properties"]) {
-                    if (!p.is_object() || p.value("name", std::string()) != "kind") continue;
+                    if (!p.is_object() || !p.contains("name") || p["name"] != "kind") continue;
                     if (!p.contains("value") || !p["value"].is_string() ||
                         p["value"].get<std::string>().empty())
                         throw DataError(set.label, "", "",
@@ -235,7 +260,7 @@ class Reader {
             if (!l.is_object() || !l.contains("type") || !l["type"].is_string())
                 Fail("layers", "expected layers with a type");
             const std::string type = l["type"].get<std::string>();
-            const std::string name = QuoteText(l.value("name", std::string()), 60);
+            const std::string name = QuoteText(Text(l, "name", "a layer"), 60);
             if (type == "tilelayer") {
                 ReadTileLayer(l, name);
             } else if (type == "objectgroup") {
@@ -254,8 +279,8 @@ class Reader {
     void ReadTileLayer(const json& l, const std::string& name) {
         const std::string where = "layer '" + name + "'";
         if (l.contains("chunks")) FailAt(where, "chunks", "an infinite map's layer is not read");
-        if (l.value("width", 0) != map_.width || l.value("height", 0) != map_.height ||
-            l.value("x", 0) != 0 || l.value("y", 0) != 0)
+        if (Whole(l, "width", where) != map_.width || Whole(l, "height", where) != map_.height ||
+            Whole(l, "x", where) != 0 || Whole(l, "y", where) != 0)
             FailAt(where, "width", "a tile layer covers the whole map");
         if (!l.contains("data")) FailAt(where, "data", "missing");
         const std::size_t n = map_.cells.size();
@@ -269,8 +294,7 @@ class Reader {
                 gids.push_back(g.get<std::uint32_t>());
             }
         } else if (data.is_string()) {
-            if (l.value("encoding", std::string()) != "base64" ||
-                !l.value("compression", std::string()).empty())
+            if (Text(l, "encoding", where) != "base64" || !Text(l, "compression", where).empty())
                 FailAt(where, "compression",
                        "a compressed layer is not read: set the map's tile layer format to CSV");
             bool ok = false;
@@ -335,7 +359,7 @@ class Reader {
         if (o.contains("polygon") || o.contains("polyline") || o.contains("text"))
             FailAt(where, "", "a polygon, line or text is not read: use a point or a rectangle");
         if (o.contains("gid")) t.y -= t.height;  // a tile object stands on its (x, y)
-        t.point = o.value("point", false) || (t.width == 0.0 && t.height == 0.0);
+        t.point = Flag(o, "point", where) || (t.width == 0.0 && t.height == 0.0);
         if (t.width < 0.0 || t.height < 0.0) FailAt(where, "width", "expected a size of 0 or more");
         const double right = static_cast<double>(map_.width) * map_.tileWidth;
         const double bottom = static_cast<double>(map_.height) * map_.tileHeight;
@@ -362,7 +386,8 @@ class Reader {
         const auto dot = name.rfind('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
             FailAt(where, field, "expected Component.field (the field of the template's component it sets)");
-        const std::string type = p.value("type", std::string("string"));
+        if (p.contains("type") && !p["type"].is_string()) FailAt(where, field, "expected the type as text");
+        const std::string type = p.contains("type") ? p["type"].get<std::string>() : "string";
         const json& v = p["value"];
         const bool fits = type == "int"      ? v.is_number_integer()
                           : type == "float"  ? v.is_number()
@@ -405,7 +430,12 @@ std::string TiledObject::Where() const {
 }
 
 TiledMap ReadTiledMap(const std::string& text, const std::string& label, const TiledFileReader& readFile) {
-    return Reader(label, readFile).Run(text);
+    try {
+        return Reader(label, readFile).Run(text);
+    } catch (const json::exception& e) {
+        // A shape the reader's own checks did not foresee is still a fault of the file, never a crash.
+        throw DataError(label, "", "", std::string("not a readable Tiled map: ") + e.what());
+    }
 }
 
 }  // namespace platform

@@ -158,6 +158,22 @@ TEST(TiledMap, FaultsNameTheMapTheLayerAndTheTileOrObject) {
     infinite["infinite"] = true;
     EXPECT_EQ(FaultOf(infinite),
               t + "field 'infinite': an infinite map is not read: untick Infinite in the map's properties");
+    // Keys a map may leave out, given with the wrong kind of value (a hand edit), are named too.
+    json textPoint = Point(1, "soldier", 8, 32);
+    textPoint["point"] = "yes";
+    EXPECT_EQ(
+        FaultOf(Map({Things({textPoint})})),
+        t + "layer 'Things', object of class 'soldier' (id 1) at (8, 32), field 'point': expected true or "
+            "false");
+    json textWidth = Tiles({0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1});
+    textWidth["width"] = "4";
+    EXPECT_EQ(FaultOf(Map({textWidth})), t + "layer 'Level', field 'width': expected a whole number");
+    json numberedLayer = Things({});
+    numberedLayer["name"] = 7;
+    EXPECT_EQ(FaultOf(Map({numberedLayer})), t + "a layer, field 'name': expected text");
+    json textInfinite = Map({});
+    textInfinite["infinite"] = "no";
+    EXPECT_EQ(FaultOf(textInfinite), t + "field 'infinite': expected true or false");
     json unknown = Map({});
     unknown["properties"].push_back({{"name", "music"}, {"type", "string"}, {"value", "loud"}});
     EXPECT_EQ(FaultOf(unknown),
