@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/scenes/data_error.hpp"
+#include "platform/scenes/json_file.hpp"
 #include "platform/scenes/scene_build.hpp"
 
 namespace platform {
@@ -82,7 +83,7 @@ class Reader {
     }
 
     TiledMap Run(const std::string& text) {
-        const json doc = json::parse(text, nullptr, false);
+        const json doc = Parse(text, map_.label);
         if (doc.is_discarded() || !doc.is_object()) Fail("", "not a Tiled JSON map (save it as .tmj)");
         if (doc.contains("type") && doc["type"] != "map") Fail("type", "expected \"map\"");
         if (Text(doc, "orientation", "") != "orthogonal") Fail("orientation", "expected \"orthogonal\"");
@@ -105,6 +106,15 @@ class Reader {
     }
 
   private:
+    // The nesting bound every data file of the game is read under; an unreadable text is a discarded
+    // value, which the callers refuse in their own words.
+    static json Parse(const std::string& text, const std::string& label) {
+        if (JsonNesting(text) > kJsonNestingLimit)
+            throw DataError(label, "", "",
+                            "nested deeper than " + std::to_string(kJsonNestingLimit) + " lists and objects");
+        return json::parse(text, nullptr, false);
+    }
+
     [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
         throw DataError(map_.label, "", field, message);
     }
@@ -197,7 +207,7 @@ class Reader {
             set.label = Beside(map_.label, source);
             const auto text = readFile_(source);
             if (!text) Fail("tilesets", "tileset " + set.label + " does not exist");
-            doc = json::parse(*text, nullptr, false);
+            doc = Parse(*text, set.label);
             if (doc.is_discarded() || !doc.is_object())
                 throw DataError(set.label, "", "", "not a Tiled JSON tileset (save it as .tsj)");
         }
@@ -404,7 +414,7 @@ class Reader {
         // A text property may hold JSON for a field that is a list or an object ("[1, 2]").
         if (v.is_string() && !v.get<std::string>().empty() &&
             (v.get<std::string>()[0] == '[' || v.get<std::string>()[0] == '{')) {
-            const json parsed = json::parse(v.get<std::string>(), nullptr, false);
+            const json parsed = Parse(v.get<std::string>(), map_.label);
             if (parsed.is_discarded()) FailAt(where, field, "not valid JSON in a list or object value");
             component[key] = parsed;
         } else {

@@ -174,6 +174,14 @@ TEST(TiledMap, FaultsNameTheMapTheLayerAndTheTileOrObject) {
     json textInfinite = Map({});
     textInfinite["infinite"] = "no";
     EXPECT_EQ(FaultOf(textInfinite), t + "field 'infinite': expected true or false");
+    // The nesting bound of every data file holds for maps too, before anything is parsed.
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    try {
+        platform::ReadTiledMap(deep, "data/maps/t.tmj", [](const std::string&) { return std::nullopt; });
+        ADD_FAILURE() << "a map nested 300 deep was read";
+    } catch (const platform::DataError& e) {
+        EXPECT_EQ(std::string(e.what()), t + "nested deeper than 200 lists and objects");
+    }
     json unknown = Map({});
     unknown["properties"].push_back({{"name", "music"}, {"type", "string"}, {"value", "loud"}});
     EXPECT_EQ(FaultOf(unknown),
